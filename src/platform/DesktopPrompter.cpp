@@ -1,0 +1,161 @@
+#include "DesktopPrompter.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+Prompter* g_installed = nullptr;
+
+QWidget* parentWindow()
+{
+    return QApplication::activeWindow();
+}
+
+QMessageBox::Icon iconOf(int style)
+{
+    switch (style & 0x70) {
+    case Prompter::Critical:
+        return QMessageBox::Critical;
+    case Prompter::Question:
+        return QMessageBox::Question;
+    case Prompter::Exclamation:
+        return QMessageBox::Warning;
+    case Prompter::Information:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+struct ButtonSet
+{
+    int buttons;
+    QMessageBox::StandardButton standard[3];
+    int answers[3];
+};
+
+// Buttons of each button-set code, with the answer code each one gives.
+const ButtonSet kButtonSets[] = {
+    {Prompter::OkOnly, {QMessageBox::Ok, QMessageBox::NoButton, QMessageBox::NoButton}, {1, 0, 0}},
+    {Prompter::OkCancel, {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::NoButton}, {1, 2, 0}},
+    {Prompter::YesNoCancel, {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}, {6, 7, 2}},
+    {Prompter::YesNo, {QMessageBox::Yes, QMessageBox::No, QMessageBox::NoButton}, {6, 7, 0}},
+};
+
+} // namespace
+
+Prompter& prompter()
+{
+    static DesktopPrompter desktop;
+    return g_installed ? *g_installed : desktop;
+}
+
+void setPrompter(Prompter* p)
+{
+    g_installed = p;
+}
+
+int DesktopPrompter::messageBox(const QString& prompt, int style, const QString& title)
+{
+    const ButtonSet* set = &kButtonSets[0];
+    for (const ButtonSet& s : kButtonSets) {
+        if (s.buttons == (style & 0x0F))
+            set = &s;
+    }
+    QMessageBox box(iconOf(style), title, prompt, QMessageBox::NoButton, parentWindow());
+    QMessageBox::StandardButton buttons[3] = {};
+    int count = 0;
+    for (QMessageBox::StandardButton b : set->standard) {
+        if (b != QMessageBox::NoButton)
+            buttons[count++] = box.addButton(b) ? b : QMessageBox::NoButton;
+    }
+    const int defaultIndex = (style & DefaultButton2) && count > 1 ? 1 : 0;
+    box.setDefaultButton(buttons[defaultIndex]);
+    box.exec();
+    const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
+    for (int i = 0; i < count; ++i) {
+        if (buttons[i] == clicked)
+            return set->answers[i];
+    }
+    // Closed with Escape or the window's close button: Cancel where there is one, else the only answer.
+    for (int i = 0; i < count; ++i) {
+        if (set->answers[i] == Cancel)
+            return Cancel;
+    }
+    return count == 1 ? set->answers[0] : NoAnswer;
+}
+
+QString DesktopPrompter::customBox(const QString& prompt, int icon, const QString& title,
+                                   const QStringList& captions)
+{
+    if (captions.isEmpty() || captions.size() > 6)
+        return QString();
+    QMessageBox box(parentWindow());
+    box.setWindowTitle(title);
+    box.setText(prompt);
+    box.setIcon(icon == 32514 ? QMessageBox::Question : icon == 32515 ? QMessageBox::Warning
+                                                                     : QMessageBox::NoIcon);
+    QList<QPushButton*> buttons;
+    for (const QString& caption : captions) {
+        QPushButton* b = box.addButton(caption, QMessageBox::ActionRole);
+        buttons.append(b);
+        if (caption.compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0)
+            box.setEscapeButton(b);
+        if (caption.compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0
+            || caption.compare(QLatin1String("Ok"), Qt::CaseInsensitive) == 0)
+            box.setDefaultButton(b);
+    }
+    box.setWindowFlag(Qt::WindowCloseButtonHint, false);
+    box.exec();
+    const int index = buttons.indexOf(static_cast<QPushButton*>(box.clickedButton()));
+    return index >= 0 ? captions.at(index) : QString();
+}
+
+bool DesktopPrompter::inputBox(const QString& prompt, const QString& title, QString& text)
+{
+    bool ok = false;
+    const QString answer =
+        QInputDialog::getText(parentWindow(), title, prompt, QLineEdit::Normal, text, &ok);
+    if (ok)
+        text = answer;
+    return ok;
+}
+
+QString DesktopPrompter::openFileName(const QString& title, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parentWindow(), title, folder, filter);
+}
+
+QString DesktopPrompter::saveFileName(const QString& title, const QString& suggested, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parentWindow(), title, suggested, filter);
+}
+
+QString DesktopPrompter::folderName(const QString& title, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(parentWindow(), title, folder);
+}
+
+bool DesktopPrompter::chooseFont(const QString& title, QFont& font)
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, parentWindow(), title);
+    if (ok)
+        font = chosen;
+    return ok;
+}
+
+bool DesktopPrompter::chooseColour(const QString& title, QColor& colour)
+{
+    const QColor chosen = QColorDialog::getColor(colour, parentWindow(), title);
+    if (!chosen.isValid())
+        return false;
+    colour = chosen;
+    return true;
+}

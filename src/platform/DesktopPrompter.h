@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Prompter.h"
+
+// Prompts shown with Qt's standard dialogs, parented to the active window.
+class DesktopPrompter : public Prompter
+{
+public:
+    int messageBox(const QString& prompt, int style, const QString& title) override;
+    QString customBox(const QString& prompt, int icon, const QString& title,
+                      const QStringList& captions) override;
+    bool inputBox(const QString& prompt, const QString& title, QString& text) override;
+    QString openFileName(const QString& title, const QString& folder, const QString& filter) override;
+    QString saveFileName(const QString& title, const QString& suggested, const QString& filter) override;
+    QString folderName(const QString& title, const QString& folder) override;
+    bool chooseFont(const QString& title, QFont& font) override;
+    bool chooseColour(const QString& title, QColor& colour) override;
+};

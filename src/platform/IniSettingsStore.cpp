@@ -1,0 +1,122 @@
+#include "IniSettingsStore.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+
+SettingsStore* g_installed = nullptr;
+
+// QSettings treats '/' and '\' as group separators; section and key names must not split.
+QString escaped(const QString& name)
+{
+    QString out = name;
+    out.replace(QLatin1Char('/'), QLatin1String("%2F"));
+    out.replace(QLatin1Char('\\'), QLatin1String("%5C"));
+    return out;
+}
+
+QString unescaped(const QString& name)
+{
+    QString out = name;
+    out.replace(QLatin1String("%2F"), QLatin1String("/"));
+    out.replace(QLatin1String("%5C"), QLatin1String("\\"));
+    return out;
+}
+
+QString path(const QString& section, const QString& key)
+{
+    return escaped(section) + QLatin1Char('/') + escaped(key);
+}
+
+} // namespace
+
+SettingsStore& settingsStore()
+{
+    static IniSettingsStore user;
+    return g_installed ? *g_installed : user;
+}
+
+void setSettingsStore(SettingsStore* store)
+{
+    g_installed = store;
+}
+
+IniSettingsStore::IniSettingsStore(const QString& folder)
+    : m_folder(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                                      + QLatin1String("/Quillo")
+                                : folder)
+{
+}
+
+IniSettingsStore::~IniSettingsStore()
+{
+    for (auto& entry : m_files)
+        entry.second->sync();
+}
+
+QString IniSettingsStore::fileName(const QString& application) const
+{
+    return QDir(m_folder).filePath(escaped(application) + QLatin1String(".ini"));
+}
+
+QSettings& IniSettingsStore::settingsFor(const QString& application) const
+{
+    auto it = m_files.find(application);
+    if (it == m_files.end()) {
+        QDir().mkpath(m_folder);
+        auto settings = std::make_unique<QSettings>(fileName(application), QSettings::IniFormat);
+        it = m_files.emplace(application, std::move(settings)).first;
+    }
+    return *it->second;
+}
+
+QString IniSettingsStore::value(const QString& application, const QString& section, const QString& key,
+                                const QString& def) const
+{
+    const QVariant v = settingsFor(application).value(path(section, key));
+    if (!v.isValid())
+        return def;
+    // A value written by hand with an unquoted comma reads back as a list; keep it as written.
+    if (v.userType() == QMetaType::QStringList)
+        return v.toStringList().join(QLatin1Char(','));
+    return v.toString();
+}
+
+void IniSettingsStore::setValue(const QString& application, const QString& section, const QString& key,
+                                const QString& value)
+{
+    settingsFor(application).setValue(path(section, key), value);
+}
+
+bool IniSettingsStore::contains(const QString& application, const QString& section, const QString& key) const
+{
+    return settingsFor(application).contains(path(section, key));
+}
+
+void IniSettingsStore::removeKey(const QString& application, const QString& section, const QString& key)
+{
+    settingsFor(application).remove(path(section, key));
+}
+
+void IniSettingsStore::removeSection(const QString& application, const QString& section)
+{
+    settingsFor(application).remove(escaped(section));
+}
+
+QStringList IniSettingsStore::keys(const QString& application, const QString& section) const
+{
+    QSettings& s = settingsFor(application);
+    s.beginGroup(escaped(section));
+    QStringList out;
+    for (const QString& k : s.childKeys())
+        out.append(unescaped(k));
+    s.endGroup();
+    return out;
+}
+
+void IniSettingsStore::sync()
+{
+    for (auto& entry : m_files)
+        entry.second->sync();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+// Every message box, question, input box and file, folder, font or colour dialog the program shows goes
+// through this interface. The desktop implementation uses Qt's dialogs; tests install a scripted one.
+class Prompter
+{
+public:
+    // Button sets, icons and default-button flag of a message box style word (added together).
+    enum Style : int {
+        OkOnly = 0,
+        OkCancel = 1,
+        YesNoCancel = 3,
+        YesNo = 4,
+        Critical = 16,
+        Question = 32,
+        Exclamation = 48,
+        Information = 64,
+        DefaultButton2 = 256,
+    };
+    // Answer codes of a message box.
+    enum Answer : int { NoAnswer = 0, Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+
+    virtual ~Prompter() = default;
+
+    // A message box with the given style word; returns the answer code of the button pressed.
+    virtual int messageBox(const QString& prompt, int style, const QString& title) = 0;
+    // A box with one button per caption (1 to 6); returns the caption of the button pressed.
+    virtual QString customBox(const QString& prompt, int icon, const QString& title,
+                              const QStringList& captions) = 0;
+    // An input box; returns false when the user cancels (the text is then left as it was).
+    virtual bool inputBox(const QString& prompt, const QString& title, QString& text) = 0;
+    // File and folder choosers; an empty result means the user cancelled.
+    virtual QString openFileName(const QString& title, const QString& folder, const QString& filter) = 0;
+    virtual QString saveFileName(const QString& title, const QString& suggested, const QString& filter) = 0;
+    virtual QString folderName(const QString& title, const QString& folder) = 0;
+    // Font and colour choosers; false when the user cancelled (the value is then unchanged).
+    virtual bool chooseFont(const QString& title, QFont& font) = 0;
+    virtual bool chooseColour(const QString& title, QColor& colour) = 0;
+};
+
+// The prompter the program uses; the desktop one unless another has been installed.
+Prompter& prompter();
+// Installs a prompter (not owned); nullptr goes back to the desktop one.
+void setPrompter(Prompter* p);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The per-user store of small text values kept between runs, by application, section and key.
+class SettingsStore
+{
+public:
+    virtual ~SettingsStore() = default;
+
+    // The value of the key, or def when the key is absent.
+    virtual QString value(const QString& application, const QString& section, const QString& key,
+                          const QString& def = QString()) const = 0;
+    virtual void setValue(const QString& application, const QString& section, const QString& key,
+                          const QString& value) = 0;
+    virtual bool contains(const QString& application, const QString& section, const QString& key) const = 0;
+    virtual void removeKey(const QString& application, const QString& section, const QString& key) = 0;
+    virtual void removeSection(const QString& application, const QString& section) = 0;
+    // The keys of a section, in the order the store keeps them.
+    virtual QStringList keys(const QString& application, const QString& section) const = 0;
+    // Writes pending changes to disk now.
+    virtual void sync() = 0;
+};
+
+// The store the program uses: the user's own unless another has been installed.
+SettingsStore& settingsStore();
+// Installs a store (not owned); nullptr goes back to the user's own.
+void setSettingsStore(SettingsStore* store);

@@ -1,0 +1,105 @@
+#include "Fakes.h"
+#include "IniSettingsStore.h"
+#include "ScriptedPrompter.h"
+#include "TestRegistry.h"
+
+#include <QTest>
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void storeRoundTripsAndSurvivesReopen();
+    void storeKeepsLongValuesAndOddNames();
+    void storeRemovesSections();
+    void twipConversions_data();
+    void twipConversions();
+    void scriptedPrompterAnswersInOrder();
+};
+
+void TestPlatform::storeRoundTripsAndSurvivesReopen()
+{
+    QTemporaryDir dir;
+    {
+        IniSettingsStore store(dir.path());
+        QCOMPARE(store.value("Quillo", "Startup_me", "DataPath", "none"), QString("none"));
+        QVERIFY(!store.contains("Quillo", "Startup_me", "DataPath"));
+        store.setValue("Quillo", "Startup_me", "DataPath", "/home/me/Quillo_Files");
+        store.setValue("Quillo", "Startup_me", "Empty", "");
+        store.sync();
+    }
+    IniSettingsStore again(dir.path());
+    QCOMPARE(again.value("Quillo", "Startup_me", "DataPath"), QString("/home/me/Quillo_Files"));
+    QVERIFY(again.contains("Quillo", "Startup_me", "Empty"));
+    QCOMPARE(again.value("Quillo", "Startup_me", "Empty", "default"), QString());
+}
+
+void TestPlatform::storeKeepsLongValuesAndOddNames()
+{
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path());
+    const QString longValue = QString("ABERGAVENNY,11A|").repeated(40) + "\"quoted, with comma\"";
+    store.setValue("Quillo", "Recent Files_a b", "1", longValue);
+    store.setValue("Quillo", "Odd/Section\\x", "key/with\\slashes", "v");
+    store.sync();
+    IniSettingsStore again(dir.path());
+    QCOMPARE(again.value("Quillo", "Recent Files_a b", "1"), longValue);
+    QCOMPARE(again.value("Quillo", "Odd/Section\\x", "key/with\\slashes"), QString("v"));
+    QCOMPARE(again.keys("Quillo", "Odd/Section\\x"), QStringList{"key/with\\slashes"});
+}
+
+void TestPlatform::storeRemovesSections()
+{
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path());
+    store.setValue("Quillo", "WorkFile_1_0_me", "L1", "a");
+    store.setValue("Quillo", "WorkFile_1_0_me", "L2", "b");
+    store.setValue("Quillo", "Other", "k", "kept");
+    store.removeKey("Quillo", "WorkFile_1_0_me", "L1");
+    QCOMPARE(store.keys("Quillo", "WorkFile_1_0_me"), QStringList{"L2"});
+    store.removeSection("Quillo", "WorkFile_1_0_me");
+    QVERIFY(store.keys("Quillo", "WorkFile_1_0_me").isEmpty());
+    QCOMPARE(store.value("Quillo", "Other", "k"), QString("kept"));
+}
+
+void TestPlatform::twipConversions_data()
+{
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("96 dpi: 15 twips a pixel") << 96.0 << 1440 << 96;
+    QTest::newRow("96 dpi: one pixel") << 96.0 << 15 << 1;
+    QTest::newRow("120 dpi: 12 twips a pixel") << 120.0 << 1200 << 100;
+    QTest::newRow("zero") << 96.0 << 0 << 0;
+}
+
+void TestPlatform::twipConversions()
+{
+    QFETCH(double, dpi);
+    QFETCH(int, twips);
+    QFETCH(int, pixels);
+    FakeScreen s;
+    s.dpi = dpi;
+    QCOMPARE(s.twipsToPixelsX(twips), pixels);
+    QCOMPARE(s.twipsToPixelsY(twips), pixels);
+    QCOMPARE(s.pixelsToTwipsX(pixels), twips);
+    QCOMPARE(s.widthTwips(), qRound(1920 * 1440.0 / dpi));
+}
+
+void TestPlatform::scriptedPrompterAnswersInOrder()
+{
+    ScriptedPrompter p;
+    p.answer(Prompter::No).answerInput("typed").answerCaption("Skip");
+    QCOMPARE(prompter().messageBox("Save?", Prompter::YesNo + Prompter::Question, "Quillo"), int(Prompter::No));
+    QString text = "old";
+    QVERIFY(prompter().inputBox("Name?", "Quillo", text));
+    QCOMPARE(text, QString("typed"));
+    QCOMPARE(prompter().customBox("Which?", 32514, "Quillo", {"Skip", "Cancel"}), QString("Skip"));
+    QCOMPARE(p.pending(), 0);
+    QCOMPARE(p.texts(), (QStringList{"Save?", "Name?", "Which?"}));
+    QCOMPARE(p.prompts().first().style, Prompter::YesNo + Prompter::Question);
+}
+
+QUILLO_TEST_CLASS(TestPlatform)
+#include "tst_Platform.moc"

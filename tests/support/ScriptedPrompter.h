@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Prompter.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// A prompter for tests: every prompt is recorded, and answered from a queue of scripted answers in order.
+// A prompt with no answer queued (or of another kind than the answer expects) fails the running test and
+// is answered with Cancel / an empty text, so a test never waits on a window.
+class ScriptedPrompter : public Prompter
+{
+public:
+    enum Kind { Message, Custom, Input, OpenFile, SaveFile, Folder, Font, Colour };
+
+    struct Prompt
+    {
+        Kind kind;
+        QString text;  // the prompt text (or dialog title)
+        QString title; // the window title
+        int style = 0; // the message box style word, or the custom box icon
+        QStringList captions;
+    };
+
+    ScriptedPrompter();  // installs itself as the program's prompter
+    ~ScriptedPrompter() override; // and puts the desktop one back
+
+    // Queue answers, consumed in order.
+    ScriptedPrompter& answer(int code);                 // a message box answer (Prompter::Yes, ...)
+    ScriptedPrompter& answerCaption(const QString& c);  // a custom box answer
+    ScriptedPrompter& answerInput(const QString& text); // an input box: OK with this text
+    ScriptedPrompter& cancelInput();                    // an input box: Cancel
+    ScriptedPrompter& answerPath(const QString& path);  // a file or folder dialog (empty = cancelled)
+    ScriptedPrompter& answerFont(const QFont& font);
+    ScriptedPrompter& answerColour(const QColor& colour);
+
+    // Accept every message box with its first button, without queuing answers.
+    void setAcceptAllMessages(bool on) { m_acceptAll = on; }
+
+    const QList<Prompt>& prompts() const { return m_prompts; }
+    // The texts of all prompts so far, in order.
+    QStringList texts() const;
+    int pending() const { return m_queue.size(); }
+    void clear();
+
+    int messageBox(const QString& prompt, int style, const QString& title) override;
+    QString customBox(const QString& prompt, int icon, const QString& title,
+                      const QStringList& captions) override;
+    bool inputBox(const QString& prompt, const QString& title, QString& text) override;
+    QString openFileName(const QString& title, const QString& folder, const QString& filter) override;
+    QString saveFileName(const QString& title, const QString& suggested, const QString& filter) override;
+    QString folderName(const QString& title, const QString& folder) override;
+    bool chooseFont(const QString& title, QFont& font) override;
+    bool chooseColour(const QString& title, QColor& colour) override;
+
+private:
+    struct Answer
+    {
+        Kind kind;
+        QVariant value;
+        bool ok = true;
+    };
+    bool take(Kind kind, const Prompt& prompt, Answer& out);
+    QString pathAnswer(Kind kind, const QString& title);
+
+    QList<Prompt> m_prompts;
+    QList<Answer> m_queue;
+    bool m_acceptAll = false;
+};
