@@ -1,0 +1,248 @@
+#include "CommonRoutines.h"
+
+#include "AppServices.h"
+#include "FileRoutines.h"
+#include "Keyboard.h"
+#include "Prompter.h"
+#include "Screen.h"
+#include "SettingsStore.h"
+#include "SystemInfo.h"
+#include "clsEvents.h"
+
+#include <QApplication>
+#include <QImageReader>
+#include <QPalette>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cmath>
+#include <exception>
+#include <limits>
+
+namespace {
+
+const QChar Quote = QLatin1Char('"');
+const QChar Blank = QLatin1Char(' ');
+const QString BackgroundPicture = QStringLiteral("webback.jpg");
+
+// Run-time error numbers and texts reported by the unit conversions.
+constexpr int ErrOverflow = 6;
+constexpr int ErrDivisionByZero = 11;
+
+// Trims blanks (spaces only) from both ends.
+QString trimBlanks(const QString& text)
+{
+    int first = 0;
+    int last = text.size();
+    while (first < last && text.at(first) == Blank)
+        ++first;
+    while (last > first && text.at(last - 1) == Blank)
+        --last;
+    return text.mid(first, last - first);
+}
+
+QString userSection(const QString& section)
+{
+    return section + QLatin1Char('_') + systemInfo().userName();
+}
+
+// Rounds to the nearest integer, halves to the even neighbour; false when the result does not fit.
+bool roundToInt(double value, int& out)
+{
+    if (!std::isfinite(value))
+        return false;
+    const double rounded = std::nearbyint(value);
+    if (rounded < std::numeric_limits<int>::min() || rounded > std::numeric_limits<int>::max())
+        return false;
+    out = static_cast<int>(rounded);
+    return true;
+}
+
+} // namespace
+
+int AppMsgBox(const QString& prompt, int style, const QString& title)
+{
+    EventsOffGuard quiet(appEvents());
+    try {
+        return prompter().messageBox(prompt, style, title.isEmpty() ? AppTitle : title);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+QString GetUserSetting(const QString& application, const QString& section, const QString& key,
+                       const QString& def)
+{
+    return settingsStore().value(application, userSection(section), key, def);
+}
+
+void SaveUserSetting(const QString& application, const QString& section, const QString& key,
+                     const QString& value)
+{
+    settingsStore().setValue(application, userSection(section), key, value);
+}
+
+QStringList SplitQuoted(const QString& text, QChar delimiter)
+{
+    QStringList parts;
+    if (text.isEmpty())
+        return parts;
+    if (!text.contains(Quote)) {
+        parts = text.split(delimiter, Qt::KeepEmptyParts);
+    } else {
+        bool inQuotes = false;
+        int start = 0;
+        for (int i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (c == Quote) {
+                inQuotes = !inQuotes;
+            } else if (c == delimiter && !inQuotes) {
+                parts.append(text.mid(start, i - start));
+                start = i + 1;
+            }
+        }
+        parts.append(text.mid(start));
+    }
+    for (QString& part : parts)
+        part = Unquote(part);
+    return parts;
+}
+
+QString Unquote(const QString& text)
+{
+    QString current = text;
+    for (;;) {
+        const QString t = trimBlanks(current);
+        if (!t.startsWith(Quote))
+            return current;
+        if (t.size() < 2 || !t.endsWith(Quote))
+            return t;
+        current = t.mid(1, t.size() - 2);
+    }
+}
+
+void BeepIfOn()
+{
+    if (appServices().Beepit())
+        systemInfo().beep();
+}
+
+bool CapsLockOn()
+{
+    return keyboard().capsLockOn();
+}
+
+int MmToPixels(int millimetres)
+{
+    const float twips = static_cast<float>(millimetres * 56.7);
+    int pixels = 0;
+    if (!roundToInt(twips / screen().twipsPerPixelY(), pixels))
+        return 0;
+    return pixels;
+}
+
+int fTwipsToPixels(int twips, int vertical)
+{
+    const double dpi = vertical != 0 ? screen().dpiY() : screen().dpiX();
+    int pixels = 0;
+    if (!roundToInt(twips / 1440.0 * dpi, pixels)) {
+        BeepIfOn();
+        AppMsgBox(QStringLiteral("fTwipsToPixels Overflow"), Prompter::Critical,
+                  QStringLiteral("Error: %1").arg(ErrOverflow));
+        return 0;
+    }
+    return pixels;
+}
+
+int fPixelsToTwips(int pixels, int vertical)
+{
+    const double dpi = vertical != 0 ? screen().dpiY() : screen().dpiX();
+    if (dpi == 0.0) {
+        AppMsgBox(QStringLiteral("Division by zero"), Prompter::Critical,
+                  QStringLiteral("Error: %1").arg(ErrDivisionByZero));
+        return 0;
+    }
+    int twips = 0;
+    if (!roundToInt(pixels * 1440.0 / dpi, twips)) {
+        AppMsgBox(QStringLiteral("Overflow"), Prompter::Critical, QStringLiteral("Error: %1").arg(ErrOverflow));
+        return 0;
+    }
+    return twips;
+}
+
+void TileBackground(QWidget* window)
+{
+    const QString picture = BuildPath(appServices().QuilloSysFiles(), BackgroundPicture);
+    if (appServices().QuilloSysFiles().isEmpty() || !FileExists(picture))
+        return;
+    if (!window) {
+        AppMsgBox(QStringLiteral("Error tiling background: ") + picture + QLatin1Char('\n') +
+                      QStringLiteral("Error=No window") + QLatin1Char('\n') +
+                      QStringLiteral("Quillo can continue so Press Ok"),
+                  Prompter::Exclamation, AppTitle);
+        return;
+    }
+    TilePicture(window, picture);
+    // Let the window repaint; user input waits until the caller is done.
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TilePicture(QWidget* window, const QString& picturePath)
+{
+    if (!window)
+        return;
+    QImageReader reader(picturePath);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        AppMsgBox(QStringLiteral("Unable to load background: ") + picturePath + QLatin1Char('\n') +
+                      QStringLiteral("Non-fatal error=") + reader.errorString() + QLatin1Char('\n') +
+                      QStringLiteral("Quillo can continue so Press Ok"),
+                  Prompter::Exclamation, AppTitle);
+        return;
+    }
+    if (image.width() == 0 || image.height() == 0)
+        return;
+    // The window's background brush repeats the picture from the top-left corner over its whole area.
+    QPalette palette = window->palette();
+    palette.setBrush(window->backgroundRole(), QBrush(QPixmap::fromImage(image)));
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+    window->update();
+}
+
+bool IsFormLoaded(const QString& formName)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return false;
+    const auto windows = QApplication::topLevelWidgets();
+    for (const QWidget* w : windows) {
+        if (w->objectName().compare(formName, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool InIDE()
+{
+    return false;
+}
+
+bool AllCharsIn(const QString& text, const QString& set)
+{
+    for (const QChar c : text) {
+        if (!set.contains(c))
+            return false;
+    }
+    return true;
+}
+
+int MaxLong(int a, int b)
+{
+    return a > b ? a : b;
+}
+
+int MinLong(int a, int b)
+{
+    return a <= b ? a : b;
+}
