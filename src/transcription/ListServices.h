@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PickListWindow.h"
+
 #include <QFont>
 #include <QString>
 
@@ -97,30 +99,13 @@ public:
         virtual void Clear() = 0;
     };
 
-    // The floating pick-list window (frmPickList); geometry in twips.
-    class PickListWindow
-    {
-    public:
-        virtual ~PickListWindow() = default;
-        virtual bool Visible() const = 0;
-        virtual void setVisible(bool visible) = 0;
-        virtual void MakeVisible() = 0;
-        virtual void Hide() = 0;
-        virtual bool IsMinimized() const = 0;
-        virtual void ShowNormal() = 0;
-        virtual void Move(int left, int top) = 0;
-        virtual int Left() const = 0;
-        virtual int Top() const = 0;
-        virtual int Width() const = 0;
-        virtual int Height() const = 0;
-    };
-
     virtual ~ListServices() = default;
 
     virtual DistrictList& Districts() = 0;
     virtual DistrictEntry& DistrictBox() = 0;
     virtual ForenameEntry& ForenameBox() = 0;
     virtual GeneralEntry& myRichTextbox() = 0;
+    // The floating pick-list window (the settings layer's interface of it).
     virtual PickListWindow& frmPickList() = 0;
 };
 

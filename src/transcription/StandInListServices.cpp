@@ -1,5 +1,7 @@
 #include "StandInListServices.h"
 
+#include "Project.h"
+
 namespace {
 
 ListServices* g_installed = nullptr;
@@ -80,6 +82,19 @@ StandInListServices::StandInListServices()
     districts.eventType = [] { return 0; };
     districts.year = [] { return 0; };
     districts.ivnf = [] { return 0; };
+}
+
+void StandInListServices::useProject(const Project* project)
+{
+    if (!project) {
+        districts.eventType = [] { return 0; };
+        districts.year = [] { return 0; };
+        districts.ivnf = [] { return 0; };
+        return;
+    }
+    districts.eventType = [project] { return project->KVXType(); };
+    districts.year = [project] { return project->iYear(); };
+    districts.ivnf = [project] { return project->ivnf(); };
 }
 
 bool StandInListServices::StandInDistricts::Read_Districts()

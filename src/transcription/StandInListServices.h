@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <functional>
 
+class Project;
+
 // List services that need no list files: district splitting and volume formats follow the lists' own rules,
 // every district and forename is accepted, the boxes only keep their state. Used until the lists library
 // installs the real ones, and by tests, which can read and set every value.
@@ -103,31 +105,9 @@ public:
         StandInListServices::Box box;
     };
 
-    class StandInPickList : public PickListWindow
-    {
-    public:
-        bool Visible() const override { return visible; }
-        void setVisible(bool v) override { visible = v; }
-        void MakeVisible() override { visible = true; }
-        void Hide() override { visible = false; }
-        bool IsMinimized() const override { return minimized; }
-        void ShowNormal() override { minimized = false; }
-        void Move(int l, int t) override
-        {
-            left = l;
-            top = t;
-        }
-        int Left() const override { return left; }
-        int Top() const override { return top; }
-        int Width() const override { return width; }
-        int Height() const override { return height; }
-
-        bool visible = false;
-        bool minimized = false;
-        int left = 0, top = 0, width = 3000, height = 3000;
-    };
-
     StandInListServices();
+    // Takes the batch's event, year and volume format from this header (not owned).
+    void useProject(const Project* project);
 
     DistrictList& Districts() override { return districts; }
     DistrictEntry& DistrictBox() override { return districtBox; }
@@ -139,5 +119,5 @@ public:
     StandInDistrictBox districtBox;
     StandInForenameBox forenameBox;
     StandInGeneralBox generalBox;
-    StandInPickList pickList;
+    StandInPickListWindow pickList;
 };
