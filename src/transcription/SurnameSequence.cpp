@@ -1,0 +1,116 @@
+#include "SurnameSequence.h"
+
+#include "WildcardSyntax.h"
+
+namespace SurnameSequence {
+
+namespace {
+
+// Replacements for single-byte codes 192 to 255, one character per code.
+const QString kFoldTable = QStringLiteral("AAAAAAACEEEEIIIIDNOOOOO OUUUUY  aaaaaaaceeeeiiiionooooo ouuuuyyz");
+
+// Cuts a name before its first wildcard. Returns false when the name starts with one.
+bool cutAtWildcard(QString& name, bool& cut)
+{
+    const int w = WildcardSyntax::WildPosition(name);
+    if (w == 1)
+        return false;
+    if (w > 1) {
+        name = name.left(w - 1);
+        cut = true;
+    }
+    return true;
+}
+
+bool isMarked(const QString& name)
+{
+    return name.startsWith(QLatin1Char('#')) || name.startsWith(QLatin1Char('+'));
+}
+
+bool isSex(const QString& folded)
+{
+    return folded == QLatin1String("FEMALE") || folded == QLatin1String("MALE");
+}
+
+} // namespace
+
+QString FoldName(const QString& text, bool dropBlanks)
+{
+    const QString s = WildcardSyntax::Compact(text).trimmed();
+    QString out;
+    out.reserve(s.size());
+    for (int i = 0; i < s.size(); ++i) {
+        const char16_t c = s.at(i).unicode();
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
+            out += QChar(c);
+        else if (c == u' ') {
+            if (!dropBlanks)
+                out += QChar(c);
+        } else if (c == u'#' || c == u'+') {
+            if (i == 0)
+                out += QChar(c);
+        } else if (c >= 192 && c <= 255) {
+            out += kFoldTable.at(c - 192);
+        }
+    }
+    return out;
+}
+
+bool InSequence(const QString& surname, const QString& forenames, const QString& prevSurname,
+                const QString& prevForenames)
+{
+    QString s = surname;
+    if (s.trimmed().isEmpty() || isMarked(s))
+        return true;
+    bool surnameCut = false;
+    bool forenameCut = false;
+    if (!cutAtWildcard(s, surnameCut))
+        return true;
+    s = FoldName(s, true);
+    const int l1 = static_cast<int>(s.size());
+
+    QString f = forenames;
+    if (!cutAtWildcard(f, forenameCut))
+        f.clear();
+    f = FoldName(f, false);
+
+    QString p = prevSurname;
+    if (isMarked(p))
+        return true;
+    if (!cutAtWildcard(p, surnameCut))
+        return true;
+    p = FoldName(p, true);
+    const int l2 = static_cast<int>(p.size());
+
+    QString g = prevForenames;
+    if (!cutAtWildcard(g, forenameCut))
+        g.clear();
+    g = FoldName(g, false);
+
+    if (forenameCut) {
+        const auto n = qMin(f.size(), g.size());
+        f = f.left(n);
+        g = g.left(n);
+    }
+    const QString uf = FoldName(f, false).toUpper();
+    const QString ug = FoldName(g, false).toUpper();
+
+    const int h = qMin(l1, l2);
+    if (h == 0)
+        return true;
+    const int order = QString::compare(s.left(h).toUpper(), p.left(h).toUpper(), Qt::CaseSensitive);
+    if (order < 0)
+        return false;
+    if (order > 0)
+        return true;
+    if (l1 == l2) {
+        if (!uf.isEmpty() && !ug.isEmpty() && !surnameCut && uf < ug)
+            return isSex(uf) || isSex(ug);
+        return true;
+    }
+    if (l1 < l2)
+        return surnameCut;
+    return true;
+}
+
+} // namespace SurnameSequence
