@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <initializer_list>
 
 class clsEvents;
 class Change_Monitor;
@@ -245,6 +246,18 @@ public:
     QString SettingsFilePath() const;
     // The program version as "major.minor.revision".
     static QString VersionText();
+    // One key of the settings file: its section and name, its place in the load order (0: only written),
+    // its rebuild step (0: only read, from older files) and whether the option's setter is suppressible.
+    struct KeyInfo
+    {
+        QString section;
+        QString key;
+        int loadOrder;
+        int step;
+        bool suppressible;
+    };
+    // Every key in the order of the settings file.
+    static QList<KeyInfo> SettingKeyList();
 
     // ---- Data folder and paths ----
     // The desktop folder (home when there is none), with a trailing separator.
@@ -544,20 +557,31 @@ public:
 
 private:
     struct SettingKey;
+    struct LoadContext;
     static const QList<SettingKey>& settingKeys();
-    friend struct ProjectKeyTable;
 
+    clsEvents& events() const;
     bool eventsOff() const;
+    MainWindowHooks& mainWindow() const;
+    PickListWindow& pickListWindow() const;
+    GridLayoutInfo& gridLayout() const;
+    bool isEntryColumn(int col) const;
+    static void applyGroup(std::initializer_list<bool*> group, bool* flag, bool on);
     QString BuildTarnwickName() const;
+    QString translateLoaded(const QString& line) const;
     void SetSuppPaths();
-    void applyGroup(bool* const* group, int count, bool* flag, bool on);
-    void CopyIfMissing(const QString& source, const QString& name, const QString& target);
+    bool loadPercents(int layout, const QString& value);
+    QString percentText(int layout) const;
+    bool loadOlderWidths(int layout, const QString& value);
+    static void CopyIfMissing(const QString& source, const QString& name, const QString& target);
     void resolveRefusedBatchName();
+    // The machine's shared folder for the program: the installed share/quillo, or the source data/ folder
+    // when the program runs from its build tree.
+    static QString DefaultCommonFolder();
 
     clsEvents* m_events = nullptr;
     Change_Monitor* m_changeMonitor = nullptr;
     clsTranslator* m_translator = nullptr;
-    clsTranslator* m_ownTranslator = nullptr;
     HeaderFormView* m_headerForm = nullptr;
     MainWindowHooks* m_mainWindow = nullptr;
     PickListWindow* m_pickList = nullptr;
