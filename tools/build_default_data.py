@@ -389,6 +389,10 @@ CELL_FIXES = {
     'North Surrey': {7: ''},
     'East Surrey': {7: ''},
     'South East Surrey': {7: ''},
+    # numbers that the 1997-2001 list and the book itself give to another district under its own
+    # name (025 Liverpool, 030 St Helens); the district's own number is not known
+    'Dwyfor': {7: ''},
+    'Dawley': {7: ''},
     # the note (*6*: Oldham, Tameside) names districts far from this one; no number is known
     'Amber Valley': {7: ''},
 }
