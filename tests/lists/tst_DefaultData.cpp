@@ -43,7 +43,8 @@ int quarterKey(int year, int quarter)
     return year * 10 + quarter;
 }
 
-struct Period {
+struct Period
+{
     int first;
     int last;
     const char* codePattern;
@@ -60,14 +61,10 @@ const Period kPeriods[6] = {
 };
 
 const char* const kDataFiles[] = {
-    "Quillo_Districts.txt",
-    "Quillo_Name2.txt",
-    "Quillo_Supp_Districts.txt",
-    "Quillo_Supp_Districts_1946.txt",
-    "Quillo_Supp_Districts_1965.txt",
-    "Quillo_Supp_Districts_1974.txt",
-    "Quillo_Supp_Districts_1993.txt",
-    "Quilloini.txt",
+    "Quillo_Districts.txt",           "Quillo_Name2.txt",
+    "Quillo_Supp_Districts.txt",      "Quillo_Supp_Districts_1946.txt",
+    "Quillo_Supp_Districts_1965.txt", "Quillo_Supp_Districts_1974.txt",
+    "Quillo_Supp_Districts_1993.txt", "Quilloini.txt",
 };
 
 // Splits a supplementary line at its last comma, the separator its reader uses (the default
@@ -189,7 +186,8 @@ void TestDefaultData::districtCodesFitTheirSpans()
             if (code == QLatin1String("0"))
                 continue;
             anyCode = true;
-            QVERIFY2(forms[p].match(code).hasMatch(), qPrintable(QStringLiteral("V%1 in ").arg(p + 1) + line));
+            QVERIFY2(forms[p].match(code).hasMatch(),
+                     qPrintable(QStringLiteral("V%1 in ").arg(p + 1) + line));
             QVERIFY2(start <= kPeriods[p].last && end >= kPeriods[p].first,
                      qPrintable(QStringLiteral("V%1 outside the span in ").arg(p + 1) + line));
         }
@@ -232,9 +230,9 @@ void TestDefaultData::districtFirstAndLastLines()
     bool barton = false;
     for (const QString& line : lines) {
         const QStringList f = line.split(QLatin1Char('|'));
-        if (f[0] == QLatin1String("Barton") && f[6] == QLatin1String("8c")
-            && quarterKey(f[1].toInt(), f[2].toInt()) <= quarterKey(1935, 1)
-            && quarterKey(f[3].toInt(), f[4].toInt()) >= quarterKey(1935, 4))
+        if (f[0] == QLatin1String("Barton") && f[6] == QLatin1String("8c") &&
+            quarterKey(f[1].toInt(), f[2].toInt()) <= quarterKey(1935, 1) &&
+            quarterKey(f[3].toInt(), f[4].toInt()) >= quarterKey(1935, 4))
             barton = true;
     }
     QVERIFY(barton);
@@ -246,10 +244,12 @@ void TestDefaultData::suppLists_data()
     QTest::addColumn<QString>("codeForm");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
-    QTest::newRow("to 1946") << QStringLiteral("Quillo_Supp_Districts.txt") << QStringLiteral("[1-9][0-9]?[a-z]")
-                             << QStringLiteral("Aberystwith,11b") << QStringLiteral("Whitchurch,2c");
-    QTest::newRow("1946") << QStringLiteral("Quillo_Supp_Districts_1946.txt") << QStringLiteral("[1-9][0-9]?[a-z]")
-                          << QStringLiteral("Ashby Z.,3a") << QStringLiteral("Worth V.,2c");
+    QTest::newRow("to 1946") << QStringLiteral("Quillo_Supp_Districts.txt")
+                             << QStringLiteral("[1-9][0-9]?[a-z]") << QStringLiteral("Aberystwith,11b")
+                             << QStringLiteral("Whitchurch,2c");
+    QTest::newRow("1946") << QStringLiteral("Quillo_Supp_Districts_1946.txt")
+                          << QStringLiteral("[1-9][0-9]?[a-z]") << QStringLiteral("Ashby Z.,3a")
+                          << QStringLiteral("Worth V.,2c");
     QTest::newRow("1974") << QStringLiteral("Quillo_Supp_Districts_1974.txt") << QStringLiteral("[1-9][0-9]?")
                           << QStringLiteral("B Stortford,10") << QStringLiteral("Ystradgynls,26");
     QTest::newRow("1993") << QStringLiteral("Quillo_Supp_Districts_1993.txt") << QStringLiteral("[0-9]{3}")
@@ -274,7 +274,8 @@ void TestDefaultData::suppLists()
     QByteArray prevCode;
     QSet<QString> seen;
     for (const QString& line : lines) {
-        QVERIFY2(line.size() >= 3 && line == line.trimmed() && !line.contains(QLatin1Char('"')), qPrintable(line));
+        QVERIFY2(line.size() >= 3 && line == line.trimmed() && !line.contains(QLatin1Char('"')),
+                 qPrintable(line));
         QString name;
         QString code;
         QVERIFY2(splitSupp(line, &name, &code), qPrintable(line));
@@ -296,12 +297,17 @@ void TestDefaultData::suppNamedLines_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("line");
     QTest::newRow("London") << QStringLiteral("Quillo_Supp_Districts.txt") << QStringLiteral("London, 1c");
-    QTest::newRow("London C") << QStringLiteral("Quillo_Supp_Districts.txt") << QStringLiteral("London C, 1c");
+    QTest::newRow("London C") << QStringLiteral("Quillo_Supp_Districts.txt")
+                              << QStringLiteral("London C, 1c");
     QTest::newRow("Barton") << QStringLiteral("Quillo_Supp_Districts.txt") << QStringLiteral("Barton,8c");
-    QTest::newRow("Whitchurch 1946") << QStringLiteral("Quillo_Supp_Districts_1946.txt") << QStringLiteral("Whitchurch,9a");
-    QTest::newRow("Barrow/F") << QStringLiteral("Quillo_Supp_Districts_1974.txt") << QStringLiteral("Barrow/F,1");
-    QTest::newRow("Newcastle/T") << QStringLiteral("Quillo_Supp_Districts_1993.txt") << QStringLiteral("Newcastle/T,053");
-    QTest::newRow("Bury St Ed") << QStringLiteral("Quillo_Supp_Districts_1993.txt") << QStringLiteral("Bury St Ed,742");
+    QTest::newRow("Whitchurch 1946") << QStringLiteral("Quillo_Supp_Districts_1946.txt")
+                                     << QStringLiteral("Whitchurch,9a");
+    QTest::newRow("Barrow/F") << QStringLiteral("Quillo_Supp_Districts_1974.txt")
+                              << QStringLiteral("Barrow/F,1");
+    QTest::newRow("Newcastle/T") << QStringLiteral("Quillo_Supp_Districts_1993.txt")
+                                 << QStringLiteral("Newcastle/T,053");
+    QTest::newRow("Bury St Ed") << QStringLiteral("Quillo_Supp_Districts_1993.txt")
+                                << QStringLiteral("Bury St Ed,742");
 }
 
 void TestDefaultData::suppNamedLines()
@@ -337,9 +343,10 @@ void TestDefaultData::forenameHeader()
     for (int i = 0; i < 16; ++i)
         QCOMPARE(lines[i], QString::fromLatin1(header[i]));
     QCOMPARE(lines[16], QString());
-    const QStringList top = {QStringLiteral("@Ann"),   QStringLiteral("@Elizabeth"), QStringLiteral("@George"),
-                             QStringLiteral("@Henry"), QStringLiteral("@James"),     QStringLiteral("@John"),
-                             QStringLiteral("@Mary"),  QStringLiteral("@Thomas"),    QStringLiteral("@William")};
+    const QStringList top = {
+        QStringLiteral("@Ann"),   QStringLiteral("@Elizabeth"), QStringLiteral("@George"),
+        QStringLiteral("@Henry"), QStringLiteral("@James"),     QStringLiteral("@John"),
+        QStringLiteral("@Mary"),  QStringLiteral("@Thomas"),    QStringLiteral("@William")};
     QCOMPARE(lines.mid(17, 9), top);
     QCOMPARE(lines[26], QString());
     QCOMPARE(lines[27], QStringLiteral("Aaron"));
@@ -350,7 +357,8 @@ void TestDefaultData::forenameGroups_data()
 {
     QTest::addColumn<QChar>("initial");
     QTest::addColumn<int>("size");
-    const struct {
+    const struct
+    {
         char initial;
         int size;
     } groups[] = {{'A', 51}, {'B', 31}, {'C', 41}, {'D', 23}, {'E', 56}, {'F', 20}, {'G', 27},
@@ -421,47 +429,107 @@ void TestDefaultData::settingsFile_data()
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
-    const struct {
+    const struct
+    {
         const char* section;
         const char* key;
         const char* value;
     } keys[] = {
-        {"Startup", "AppPath", ""}, {"Startup", "SysPath", ""}, {"Startup", "Version", "9.7.0"},
-        {"Startup", "BatchName", ""}, {"Startup", "Submitter", ""}, {"Startup", "SubEmail", ""},
-        {"Startup", "Syndicate", ""}, {"Startup", "Transcriber", ""}, {"Startup", "Password", ""},
-        {"Startup", "InitialHelp", "N"}, {"Startup", "DoBQtr", "2"}, {"Startup", "MomQtr", "3"},
-        {"Startup", "SpouseQtr", "1"}, {"Startup", "SavePath", ""}, {"Startup", "ScanPath", ""},
+        {"Startup", "AppPath", ""},
+        {"Startup", "SysPath", ""},
+        {"Startup", "Version", "9.7.0"},
+        {"Startup", "BatchName", ""},
+        {"Startup", "Submitter", ""},
+        {"Startup", "SubEmail", ""},
+        {"Startup", "Syndicate", ""},
+        {"Startup", "Transcriber", ""},
+        {"Startup", "Password", ""},
+        {"Startup", "InitialHelp", "N"},
+        {"Startup", "DoBQtr", "2"},
+        {"Startup", "MomQtr", "3"},
+        {"Startup", "SpouseQtr", "1"},
+        {"Startup", "SavePath", ""},
+        {"Startup", "ScanPath", ""},
         {"Startup", "ScanFile", ""},
-        {"Forms", "F1Top", "0"}, {"Forms", "F1Left", "0"}, {"Forms", "F1Height", "3500"},
-        {"Forms", "F1Width", "7200"}, {"Forms", "CPHeight", "0"}, {"Forms", "CPWidth", "0"},
-        {"Forms", "CPSize", "0"}, {"Forms", "ScanLeft", "0"}, {"Forms", "ScanTop", "0"},
-        {"Forms", "ScanWidth", "13800"}, {"Forms", "ScanHeight", "7330"}, {"Forms", "ScanZoom", "1"},
-        {"Forms", "Rotate", "0"}, {"Forms", "ScanBackC", "16777215"}, {"Forms", "ScanTextC", "0"},
-        {"Forms", "ColWidth5", "225:2205:3510:3600:1245"}, {"Forms", "ColWidth6", "225:2205:2205:840:3030:765"},
+        {"Forms", "F1Top", "0"},
+        {"Forms", "F1Left", "0"},
+        {"Forms", "F1Height", "3500"},
+        {"Forms", "F1Width", "7200"},
+        {"Forms", "CPHeight", "0"},
+        {"Forms", "CPWidth", "0"},
+        {"Forms", "CPSize", "0"},
+        {"Forms", "ScanLeft", "0"},
+        {"Forms", "ScanTop", "0"},
+        {"Forms", "ScanWidth", "13800"},
+        {"Forms", "ScanHeight", "7330"},
+        {"Forms", "ScanZoom", "1"},
+        {"Forms", "Rotate", "0"},
+        {"Forms", "ScanBackC", "16777215"},
+        {"Forms", "ScanTextC", "0"},
+        {"Forms", "ColWidth5", "225:2205:3510:3600:1245"},
+        {"Forms", "ColWidth6", "225:2205:2205:840:3030:765"},
         {"Forms", "RestoreCols", "N"},
-        {"Picklist", "DistPick", "Y"}, {"Picklist", "ForePick", "Y"}, {"Picklist", "OverSize", "N"},
-        {"Picklist", "DropDownPick", "N"}, {"Picklist", "ForeGhost", "N"}, {"Picklist", "DistGhost", "N"},
-        {"Picklist", "MovePick", "N"}, {"Picklist", "MoveState", "N"}, {"Picklist", "PickLeft", "0"},
-        {"Picklist", "PickTop", "0"}, {"Picklist", "PickRows", "9"}, {"Picklist", "PickHeight", "2700"},
-        {"Picklist", "PickWidth", "1695"}, {"Picklist", "MRUPicklist", "N"}, {"Picklist", "StdPicklist", "Y"},
-        {"Options", "AllCaps", "N"}, {"Options", "AutoTab", "N"}, {"Options", "VerticalTab", "N"},
-        {"Options", "RowNumbering", "1"}, {"Options", "TarnwickFn", "N"}, {"Options", "TarnNoLetter", "Y"},
-        {"Options", "IgnoreEnter", "N"}, {"Options", "SkipSurname", "N"},
-        {"Warnings", "Warn1Char", "Y"}, {"Warnings", "ForeWarn", "Y"}, {"Warnings", "ChangeWarning", "N"},
+        {"Picklist", "DistPick", "Y"},
+        {"Picklist", "ForePick", "Y"},
+        {"Picklist", "OverSize", "N"},
+        {"Picklist", "DropDownPick", "N"},
+        {"Picklist", "ForeGhost", "N"},
+        {"Picklist", "DistGhost", "N"},
+        {"Picklist", "MovePick", "N"},
+        {"Picklist", "MoveState", "N"},
+        {"Picklist", "PickLeft", "0"},
+        {"Picklist", "PickTop", "0"},
+        {"Picklist", "PickRows", "9"},
+        {"Picklist", "PickHeight", "2700"},
+        {"Picklist", "PickWidth", "1695"},
+        {"Picklist", "MRUPicklist", "N"},
+        {"Picklist", "StdPicklist", "Y"},
+        {"Options", "AllCaps", "N"},
+        {"Options", "AutoTab", "N"},
+        {"Options", "VerticalTab", "N"},
+        {"Options", "RowNumbering", "1"},
+        {"Options", "TarnwickFn", "N"},
+        {"Options", "TarnNoLetter", "Y"},
+        {"Options", "IgnoreEnter", "N"},
+        {"Options", "SkipSurname", "N"},
+        {"Warnings", "Warn1Char", "Y"},
+        {"Warnings", "ForeWarn", "Y"},
+        {"Warnings", "ChangeWarning", "N"},
         {"Warnings", "IgnoreAaD", "N"},
-        {"Web", "Port", "80"}, {"Web", "WebSite", "www.rolvane.org.uk"},
-        {"Fonts", "FontName", "Times New Roman"}, {"Fonts", "FontSize", "10"}, {"Fonts", "FontBold", "N"},
-        {"Fonts", "FontItal", "N"}, {"Fonts", "ForeColour", "0"}, {"Fonts", "PFontName", "Times New Roman"},
-        {"Fonts", "PFontSize", "8"}, {"Fonts", "PFontBold", "N"}, {"Fonts", "PFontItal", "N"},
+        {"Web", "Port", "80"},
+        {"Web", "WebSite", "www.rolvane.org.uk"},
+        {"Fonts", "FontName", "Times New Roman"},
+        {"Fonts", "FontSize", "10"},
+        {"Fonts", "FontBold", "N"},
+        {"Fonts", "FontItal", "N"},
+        {"Fonts", "ForeColour", "0"},
+        {"Fonts", "PFontName", "Times New Roman"},
+        {"Fonts", "PFontSize", "8"},
+        {"Fonts", "PFontBold", "N"},
+        {"Fonts", "PFontItal", "N"},
         {"Fonts", "PForeColour", "0"},
-        {"Ruler", "RuleColour", "16744576"}, {"Ruler", "RuleWidth", "3"}, {"Ruler", "RuleJump", "0"},
-        {"Ruler", "ScrollX1", "0"}, {"Ruler", "ScrollY1", "0"}, {"Ruler", "SeeThru", "N"},
+        {"Ruler", "RuleColour", "16744576"},
+        {"Ruler", "RuleWidth", "3"},
+        {"Ruler", "RuleJump", "0"},
+        {"Ruler", "ScrollX1", "0"},
+        {"Ruler", "ScrollY1", "0"},
+        {"Ruler", "SeeThru", "N"},
         {"Ruler", "AutoMoveRuler", "Y"},
-        {"Batch", "KVXType", "0"}, {"Batch", "BatchYear", "0"}, {"Batch", "BatchQtr", "1"},
-        {"Batch", "BatchNo", "1"}, {"Batch", "BatchStarted", "1/Nov/2005"}, {"Batch", "BatchModified", "1/Nov/2005"},
-        {"Batch", "BatchSrceType", "1"}, {"Batch", "BatchRef", ""}, {"Batch", "BatchVolFmt", "1"},
-        {"Batch", "BatchComment", ""}, {"Batch", "BatchPage", "1"}, {"Batch", "BatchLetter", "A"},
-        {"Batch", "BatchSuffix", ""}, {"Batch", "CreditName", ""}, {"Batch", "CreditEmail", ""},
+        {"Batch", "KVXType", "0"},
+        {"Batch", "BatchYear", "0"},
+        {"Batch", "BatchQtr", "1"},
+        {"Batch", "BatchNo", "1"},
+        {"Batch", "BatchStarted", "1/Nov/2005"},
+        {"Batch", "BatchModified", "1/Nov/2005"},
+        {"Batch", "BatchSrceType", "1"},
+        {"Batch", "BatchRef", ""},
+        {"Batch", "BatchVolFmt", "1"},
+        {"Batch", "BatchComment", ""},
+        {"Batch", "BatchPage", "1"},
+        {"Batch", "BatchLetter", "A"},
+        {"Batch", "BatchSuffix", ""},
+        {"Batch", "CreditName", ""},
+        {"Batch", "CreditEmail", ""},
         {"Batch", "CreditType", ""},
     };
     for (const auto& k : keys)
@@ -498,9 +566,9 @@ void TestDefaultData::settingsLayout()
     const QStringList lines = dataLines(QStringLiteral("Quilloini.txt"));
     QCOMPARE(lines.size(), 105);
     const QList<QPair<QString, int>> sections = {
-        {QStringLiteral("Startup"), 16}, {QStringLiteral("Forms"), 18}, {QStringLiteral("Picklist"), 15},
+        {QStringLiteral("Startup"), 16}, {QStringLiteral("Forms"), 18},   {QStringLiteral("Picklist"), 15},
         {QStringLiteral("Options"), 8},  {QStringLiteral("Warnings"), 4}, {QStringLiteral("Web"), 2},
-        {QStringLiteral("Fonts"), 10},   {QStringLiteral("Ruler"), 7},  {QStringLiteral("Batch"), 16}};
+        {QStringLiteral("Fonts"), 10},   {QStringLiteral("Ruler"), 7},    {QStringLiteral("Batch"), 16}};
     int i = 0;
     const QRegularExpression keyLine(QStringLiteral("^[A-Za-z0-9]+=.*$"));
     for (const auto& s : sections) {
