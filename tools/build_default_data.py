@@ -12,7 +12,6 @@ does not run this script: its output is committed.
 import argparse
 import collections
 import csv
-import difflib
 import os
 import re
 import sys
@@ -532,6 +531,9 @@ class Book:
                   errors='replace') as f:
             self.portal = [l.strip() for l in f if l.strip()]
         self.notes = {r[0]: r[1] for r in read_tsv(os.path.join(g, 'abolished_list.tsv'))[1:]}
+        for note in NOTE_TARGETS:
+            if note.strip('*').join('**') not in self.notes:
+                raise ValueError('note %s is not in the abolished list' % note)
 
     def number97(self, book_name, seen=()):
         """The 1997 district number of a book row as three digits, or "0" when none is known."""
@@ -567,9 +569,6 @@ def build_spans(book):
     """All district lines as (name, start, end, [v1..v6], book_name), in the book's order."""
     current_names = {norm15(n) for n in book.current15}
     current_names |= {norm15(v) for v in CURRENT_ALIASES.values()}
-    current_by_number = collections.defaultdict(set)
-    for n, num in book.current15.items():
-        current_by_number[num].add(norm15(CURRENT_ALIASES.get(n, n)))
     # districts created in 1997-2001 that take over a 1997 number
     successor_year = {}
     for name, cells in book.rows:
@@ -603,7 +602,7 @@ def build_spans(book):
             created = [p for p in parsed if p and p[0] == 'C']
             if created and v6 != '0':
                 start = created_quarter(created[0][1])
-                end = district_end(book, names[0], v6, start, current_names, current_by_number,
+                end = district_end(book, names[0], v6, start, current_names,
                                    successor_year, book_name)
                 for nm in names:
                     lines.append((nm, start, end, ['0'] * 5 + [v6], book_name))
@@ -646,7 +645,7 @@ def build_spans(book):
             if b == 5:
                 v6 = book.number97(book_name)
                 vols[5] = v6
-                end = district_end(book, nm_list[0], v6, start, current_names, current_by_number,
+                end = district_end(book, nm_list[0], v6, start, current_names,
                                    successor_year, book_name)
             if b < 5 and end >= PERIODS[5][0]:
                 # abolished during 1993-96: it still had a district number in that period
@@ -671,7 +670,7 @@ LATER_RUN_NAMES = {
 }
 
 
-def district_end(book, name, v6, start, current_names, current_by_number, successor_year, book_name):
+def district_end(book, name, v6, start, current_names, successor_year, book_name):
     """End of a span that reaches 1993-96."""
     n = norm15(name)
     if n in current_names:
@@ -988,6 +987,9 @@ def build_all():
     report = []
     book = Book()
     lines = build_spans(book)
+    for l in lines:
+        if l[3][5] != '0' and int(l[3][5]) not in book.numbers97:
+            raise ValueError('%s: %s is not a number of the 1997-2001 list' % (l[0], l[3][5]))
     files = [('Quillo_Districts.txt', [fmt_line(l) for l in lines]),
              ('Quillo_Name2.txt', build_forenames(report))]
     files += build_supp(book, lines)
