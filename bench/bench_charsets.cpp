@@ -13,7 +13,8 @@ QStringList batchLines()
     QStringList lines;
     lines.reserve(10000);
     for (int i = 0; i < 10000; ++i)
-        lines.append(QStringLiteral("\"MÜLLER\",\"José Ångström\",\"ABERGAVENNY\",\"11A\",%1,\"Çé ñ\"").arg(i));
+        lines.append(
+            QStringLiteral("\"MÜLLER\",\"José Ångström\",\"ABERGAVENNY\",\"11A\",%1,\"Çé ñ\"").arg(i));
     return lines;
 }
 

@@ -6,8 +6,7 @@
 
 Change_Monitor::Change_Monitor(std::function<int()> currentRow, std::function<bool()> warnOnlyWhenChanged)
     : m_currentRow(std::move(currentRow)), m_warnOnlyWhenChanged(std::move(warnOnlyWhenChanged))
-{
-}
+{}
 
 int Change_Monitor::currentRow() const
 {

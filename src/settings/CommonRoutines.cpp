@@ -164,7 +164,8 @@ int fPixelsToTwips(int pixels, int vertical)
     }
     int twips = 0;
     if (!roundToInt(pixels * 1440.0 / dpi, twips)) {
-        AppMsgBox(QStringLiteral("Overflow"), Prompter::Critical, QStringLiteral("Error: %1").arg(ErrOverflow));
+        AppMsgBox(QStringLiteral("Overflow"), Prompter::Critical,
+                  QStringLiteral("Error: %1").arg(ErrOverflow));
         return 0;
     }
     return twips;

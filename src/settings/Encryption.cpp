@@ -33,7 +33,8 @@ QByteArray hexBytes(const QString& hex, int bytes)
     if (hex.size() != bytes * 2)
         return QByteArray();
     for (const QChar c : hex) {
-        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+              (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
               (c >= QLatin1Char('A') && c <= QLatin1Char('F'))))
             return QByteArray();
     }

@@ -36,8 +36,9 @@ void StartLog()
     if (path.isEmpty())
         return;
     const QDateTime now = appClock().now();
-    const QString first = QStringLiteral("Log file created ") + QLocale::system().toString(now.date(), QLocale::ShortFormat) +
-                          QLatin1Char(' ') + logTime(now.time()) + QStringLiteral(" Version ") +
+    const QString first = QStringLiteral("Log file created ") +
+                          QLocale::system().toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                          logTime(now.time()) + QStringLiteral(" Version ") +
                           QStringLiteral("%1.%2.%3")
                               .arg(QUILLO_VERSION_MAJOR)
                               .arg(QUILLO_VERSION_MINOR)

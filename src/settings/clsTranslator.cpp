@@ -146,8 +146,8 @@ const SingleByteTable& systemTable()
 
 const SingleByteTable& macTable()
 {
-    static const SingleByteTable t = buildTable("MACINTOSH", MacCorrections, MacEncodeAliases,
-                                                std::size(MacEncodeAliases));
+    static const SingleByteTable t =
+        buildTable("MACINTOSH", MacCorrections, MacEncodeAliases, std::size(MacEncodeAliases));
     return t;
 }
 
@@ -289,7 +289,8 @@ bool encodeUtf8(const QString& text, QByteArray& bytes, ConversionError& error)
                     });
 }
 
-bool decodeSingle(const SingleByteTable& table, const QByteArray& bytes, QString& text, ConversionError& error)
+bool decodeSingle(const SingleByteTable& table, const QByteArray& bytes, QString& text,
+                  ConversionError& error)
 {
     if (!table.ok) {
         error = table.error;
@@ -302,7 +303,8 @@ bool decodeSingle(const SingleByteTable& table, const QByteArray& bytes, QString
     return true;
 }
 
-bool encodeSingle(const SingleByteTable& table, const QString& text, QByteArray& bytes, ConversionError& error)
+bool encodeSingle(const SingleByteTable& table, const QString& text, QByteArray& bytes,
+                  ConversionError& error)
 {
     if (!table.ok) {
         error = table.error;
@@ -348,7 +350,10 @@ bool isBlankOnly(const QString& line)
 
 void reportCPBytesFromString(const ConversionError& e, int step)
 {
-    AppMsgBox(QStringLiteral("Error %1 (%2) in CPBytesFromString, Line %3").arg(e.number).arg(e.description).arg(step),
+    AppMsgBox(QStringLiteral("Error %1 (%2) in CPBytesFromString, Line %3")
+                  .arg(e.number)
+                  .arg(e.description)
+                  .arg(step),
               0, AppTitle);
 }
 
@@ -356,8 +361,7 @@ void reportCPBytesFromString(const ConversionError& e, int step)
 
 clsTranslator::clsTranslator(NameSource inputCodePage, NameSource saveAsCodePage)
     : m_input(std::move(inputCodePage)), m_saveAs(std::move(saveAsCodePage))
-{
-}
+{}
 
 void clsTranslator::setCodePages(NameSource inputCodePage, NameSource saveAsCodePage)
 {
@@ -415,7 +419,10 @@ QString clsTranslator::Translate(const QString& sLine, bool bLoading, const QStr
         return sLine;
     }
 
-    AppMsgBox(QStringLiteral("Error %1 (%2) in Translate, Line %3").arg(error.number).arg(error.description).arg(step),
+    AppMsgBox(QStringLiteral("Error %1 (%2) in Translate, Line %3")
+                  .arg(error.number)
+                  .arg(error.description)
+                  .arg(step),
               0, AppTitle);
     appServices().RaiseError(0, QString(), QString());
     appServices().EndProgram(0);

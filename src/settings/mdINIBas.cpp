@@ -124,7 +124,8 @@ bool OpenINI(const QString& path)
     g_lines.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        AppMsgBox(QStringLiteral("Error in OpenINI, Line= 60 ") + file.errorString(), Prompter::OkOnly, AppTitle);
+        AppMsgBox(QStringLiteral("Error in OpenINI, Line= 60 ") + file.errorString(), Prompter::OkOnly,
+                  AppTitle);
         appServices().EndProgram(1);
         return false;
     }
@@ -222,8 +223,8 @@ bool SaveiniFile(const QString& path)
     } else {
         description = file.errorString();
     }
-    AppMsgBox(QStringLiteral("Error in SaveiniFile (") + path + QStringLiteral("), Line=") + QString::number(step) +
-                  QLatin1Char(' ') + description,
+    AppMsgBox(QStringLiteral("Error in SaveiniFile (") + path + QStringLiteral("), Line=") +
+                  QString::number(step) + QLatin1Char(' ') + description,
               Prompter::Critical, AppTitle);
     return false;
 }

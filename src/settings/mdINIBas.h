@@ -10,8 +10,7 @@
 
 // The value of the key (everything after the first "=", untrimmed, possibly empty), or def when the
 // section or the key is missing. Loads the file first when the image is empty.
-QString GetProfileString(const QString& path, const QString& section, const QString& key,
-                         const QString& def);
+QString GetProfileString(const QString& path, const QString& section, const QString& key, const QString& def);
 // Appends the section header (and firstLine when it is not empty) unless the section exists.
 void WriteProfileSection(const QString& section, const QString& firstLine, const QString& path = QString());
 // Sets "Key=value" in the section: replaces the key's first line, else adds it at the end of the section;

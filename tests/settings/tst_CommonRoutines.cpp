@@ -82,21 +82,36 @@ void TestCommonRoutines::splitQuoted_data()
     QTest::addColumn<QString>("delimiter");
     QTest::addColumn<QStringList>("parts");
 
-    QTest::newRow("quoted field keeps its comma") << "a,\"b,c\",d" << "," << QStringList{"a", "b,c", "d"};
-    QTest::newRow("blanks around quoted field") << "a, \"b,c\" ,d" << "," << QStringList{"a", "b,c", "d"};
-    QTest::newRow("unquoted parts not trimmed") << "a , b" << "," << QStringList{"a ", " b"};
-    QTest::newRow("unbalanced quote holds later commas") << "x\"y,z" << "," << QStringList{"x\"y,z"};
-    QTest::newRow("empty text gives no parts") << "" << "," << QStringList{};
-    QTest::newRow("no delimiter gives one part") << "abc" << "," << QStringList{"abc"};
-    QTest::newRow("two delimiters give empty part") << "a,,b" << "," << QStringList{"a", "", "b"};
-    QTest::newRow("trailing delimiter gives empty last part") << "a," << "," << QStringList{"a", ""};
-    QTest::newRow("lone delimiter") << "," << "," << QStringList{"", ""};
-    QTest::newRow("doubled quote stays doubled") << "\"a\"\"b\",c" << "," << QStringList{"a\"\"b", "c"};
-    QTest::newRow("four quotes give empty part") << "\"\"\"\",x" << "," << QStringList{"", "x"};
-    QTest::newRow("bar delimiter") << "ABBEY|\"X|Y\"|1" << "|" << QStringList{"ABBEY", "X|Y", "1"};
-    QTest::newRow("comma is text under bar") << "A,B|C" << "|" << QStringList{"A,B", "C"};
-    QTest::newRow("quote in middle of part stays") << "ab\"c\"d,e" << "," << QStringList{"ab\"c\"d", "e"};
-    QTest::newRow("empty quoted part") << "\"\",b" << "," << QStringList{"", "b"};
+    QTest::newRow("quoted field keeps its comma") << "a,\"b,c\",d"
+                                                  << "," << QStringList{"a", "b,c", "d"};
+    QTest::newRow("blanks around quoted field") << "a, \"b,c\" ,d"
+                                                << "," << QStringList{"a", "b,c", "d"};
+    QTest::newRow("unquoted parts not trimmed") << "a , b"
+                                                << "," << QStringList{"a ", " b"};
+    QTest::newRow("unbalanced quote holds later commas") << "x\"y,z"
+                                                         << "," << QStringList{"x\"y,z"};
+    QTest::newRow("empty text gives no parts") << ""
+                                               << "," << QStringList{};
+    QTest::newRow("no delimiter gives one part") << "abc"
+                                                 << "," << QStringList{"abc"};
+    QTest::newRow("two delimiters give empty part") << "a,,b"
+                                                    << "," << QStringList{"a", "", "b"};
+    QTest::newRow("trailing delimiter gives empty last part") << "a,"
+                                                              << "," << QStringList{"a", ""};
+    QTest::newRow("lone delimiter") << ","
+                                    << "," << QStringList{"", ""};
+    QTest::newRow("doubled quote stays doubled") << "\"a\"\"b\",c"
+                                                 << "," << QStringList{"a\"\"b", "c"};
+    QTest::newRow("four quotes give empty part") << "\"\"\"\",x"
+                                                 << "," << QStringList{"", "x"};
+    QTest::newRow("bar delimiter") << "ABBEY|\"X|Y\"|1"
+                                   << "|" << QStringList{"ABBEY", "X|Y", "1"};
+    QTest::newRow("comma is text under bar") << "A,B|C"
+                                             << "|" << QStringList{"A,B", "C"};
+    QTest::newRow("quote in middle of part stays") << "ab\"c\"d,e"
+                                                   << "," << QStringList{"ab\"c\"d", "e"};
+    QTest::newRow("empty quoted part") << "\"\",b"
+                                       << "," << QStringList{"", "b"};
 }
 
 void TestCommonRoutines::splitQuoted()
@@ -112,17 +127,28 @@ void TestCommonRoutines::unquote_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
 
-    QTest::newRow("four quotes") << "\"\"\"\"" << "";
-    QTest::newRow("single quote alone") << "\"" << "\"";
-    QTest::newRow("opening quote only, trimmed") << " \"ab " << "\"ab";
-    QTest::newRow("no quote keeps blanks") << "  x  " << "  x  ";
-    QTest::newRow("one pair") << "\"abc\"" << "abc";
-    QTest::newRow("two pairs") << "\"\"x\"\"" << "x";
-    QTest::newRow("inner blanks kept when no further quote") << "\" a \"" << " a ";
-    QTest::newRow("blanks between pairs trimmed") << " \" \"x\" \" " << "x";
-    QTest::newRow("closing quote only") << "ab\"" << "ab\"";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("blanks only") << "   " << "   ";
+    QTest::newRow("four quotes") << "\"\"\"\""
+                                 << "";
+    QTest::newRow("single quote alone") << "\""
+                                        << "\"";
+    QTest::newRow("opening quote only, trimmed") << " \"ab "
+                                                 << "\"ab";
+    QTest::newRow("no quote keeps blanks") << "  x  "
+                                           << "  x  ";
+    QTest::newRow("one pair") << "\"abc\""
+                              << "abc";
+    QTest::newRow("two pairs") << "\"\"x\"\""
+                               << "x";
+    QTest::newRow("inner blanks kept when no further quote") << "\" a \""
+                                                             << " a ";
+    QTest::newRow("blanks between pairs trimmed") << " \" \"x\" \" "
+                                                  << "x";
+    QTest::newRow("closing quote only") << "ab\""
+                                        << "ab\"";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("blanks only") << "   "
+                                 << "   ";
 }
 
 void TestCommonRoutines::unquote()
@@ -163,7 +189,8 @@ void TestCommonRoutines::userSettingsUseUserSection()
 {
     QCOMPARE(GetUserSetting("Quillo", "Startup", "DataPath", "none"), QString("none"));
     SaveUserSetting("Quillo", "Startup", "DataPath", "/home/tester/Quillo_Files");
-    QCOMPARE(m_platform->store->value("Quillo", "Startup_tester", "DataPath"), QString("/home/tester/Quillo_Files"));
+    QCOMPARE(m_platform->store->value("Quillo", "Startup_tester", "DataPath"),
+             QString("/home/tester/Quillo_Files"));
     QCOMPARE(GetUserSetting("Quillo", "Startup", "DataPath", "none"), QString("/home/tester/Quillo_Files"));
 
     // Another user does not see it; with no user name the section ends with "_".

@@ -68,9 +68,12 @@ void TestEncryption::fixedVectors_data()
     // Cipher texts of stored passwords must stay readable in every later version.
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("hex");
-    QTest::newRow("secret") << "secret" << "C95506D59624EEF970911FBA17D0A6F8";
-    QTest::newRow("non-ASCII") << "Päss €" << "B39CF835CB7F9BE917004DEC249CD692";
-    QTest::newRow("empty") << "" << "8E440CD74647C29D142A34B21107942E";
+    QTest::newRow("secret") << "secret"
+                            << "C95506D59624EEF970911FBA17D0A6F8";
+    QTest::newRow("non-ASCII") << "Päss €"
+                               << "B39CF835CB7F9BE917004DEC249CD692";
+    QTest::newRow("empty") << ""
+                           << "8E440CD74647C29D142A34B21107942E";
 }
 
 void TestEncryption::fixedVectors()

@@ -62,16 +62,36 @@ void TestFileRoutines::buildPath_data()
     QTest::addColumn<QString>("path2");
     QTest::addColumn<QString>("joined");
 
-    QTest::newRow("separator added") << "/home/me" << "Quillo_Files" << "/home/me/Quillo_Files";
-    QTest::newRow("folder ends with separator") << "/home/me/" << "a.txt" << "/home/me/a.txt";
-    QTest::newRow("name begins with separator") << "/home/me" << "/a.txt" << "/home/me/a.txt";
-    QTest::newRow("both have one: one dropped") << "/home/me/" << "/a.txt" << "/home/me/a.txt";
-    QTest::newRow("empty folder gives name unchanged") << "" << "/a.txt" << "/a.txt";
-    QTest::newRow("empty folder, relative name") << "" << "a.txt" << "a.txt";
-    QTest::newRow("name of several levels") << "/d" << "Quillo_Files/OriginalFiles" << "/d/Quillo_Files/OriginalFiles";
-    QTest::newRow("empty name") << "/d" << "" << "/d/";
-    QTest::newRow("root folder") << "/" << "etc" << "/etc";
-    QTest::newRow("blanks kept") << "/my data" << " x " << "/my data/ x ";
+    QTest::newRow("separator added") << "/home/me"
+                                     << "Quillo_Files"
+                                     << "/home/me/Quillo_Files";
+    QTest::newRow("folder ends with separator") << "/home/me/"
+                                                << "a.txt"
+                                                << "/home/me/a.txt";
+    QTest::newRow("name begins with separator") << "/home/me"
+                                                << "/a.txt"
+                                                << "/home/me/a.txt";
+    QTest::newRow("both have one: one dropped") << "/home/me/"
+                                                << "/a.txt"
+                                                << "/home/me/a.txt";
+    QTest::newRow("empty folder gives name unchanged") << ""
+                                                       << "/a.txt"
+                                                       << "/a.txt";
+    QTest::newRow("empty folder, relative name") << ""
+                                                 << "a.txt"
+                                                 << "a.txt";
+    QTest::newRow("name of several levels") << "/d"
+                                            << "Quillo_Files/OriginalFiles"
+                                            << "/d/Quillo_Files/OriginalFiles";
+    QTest::newRow("empty name") << "/d"
+                                << ""
+                                << "/d/";
+    QTest::newRow("root folder") << "/"
+                                 << "etc"
+                                 << "/etc";
+    QTest::newRow("blanks kept") << "/my data"
+                                 << " x "
+                                 << "/my data/ x ";
 }
 
 void TestFileRoutines::buildPath()

@@ -72,7 +72,8 @@ void TestLogging::startLogEmptiesAndWritesFirstLine()
 
     StartLog();
     const QString date = QLocale::system().toString(QDate(2026, 3, 7), QLocale::ShortFormat);
-    QCOMPARE(readFile(path), ("Log file created " + date + " 14:05:09 Version " QUILLO_VERSION "\r\n").toLatin1());
+    QCOMPARE(readFile(path),
+             ("Log file created " + date + " 14:05:09 Version " QUILLO_VERSION "\r\n").toLatin1());
 }
 
 void TestLogging::writeLogAppendsTimedLines()

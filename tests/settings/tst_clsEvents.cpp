@@ -21,11 +21,16 @@ void TestClsEvents::nesting_data()
     QTest::addColumn<QString>("calls");
     QTest::addColumn<QString>("noEvents");
 
-    QTest::newRow("off twice, on once stays suppressed") << "--+" << "TTT";
-    QTest::newRow("second on ends it, third keeps zero") << "--+++" << "TTTFF";
-    QTest::newRow("on at zero cannot go negative") << "++-" << "FFT";
-    QTest::newRow("clear after three offs") << "---c" << "TTTF";
-    QTest::newRow("clear then on stays at zero") << "--c+-" << "TTFFT";
+    QTest::newRow("off twice, on once stays suppressed") << "--+"
+                                                         << "TTT";
+    QTest::newRow("second on ends it, third keeps zero") << "--+++"
+                                                         << "TTTFF";
+    QTest::newRow("on at zero cannot go negative") << "++-"
+                                                   << "FFT";
+    QTest::newRow("clear after three offs") << "---c"
+                                            << "TTTF";
+    QTest::newRow("clear then on stays at zero") << "--c+-"
+                                                 << "TTFFT";
 }
 
 void TestClsEvents::nesting()

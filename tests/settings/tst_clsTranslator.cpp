@@ -120,14 +120,12 @@ void TestClsTranslator::singleByteSetsBothWays_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<Samples>("samples");
 
-    QTest::newRow("macintosh") << "macintosh"
-                               << Samples{{0x41, 'A'}, {0x80, 0xC4}, {0x8E, 0xE9}, {0xA5, 0x2022}, {0xDB, 0x20AC}};
-    QTest::newRow("cp437") << "cp437"
-                           << Samples{{0x41, 'A'}, {0x82, 0xE9}, {0x90, 0xC9}, {0x9E, 0x20A7}, {0xE1, 0xDF},
-                                      {0xC4, 0x2500}, {0xFF, 0xA0}};
-    QTest::newRow("cp850") << "cp850"
-                           << Samples{{0x41, 'A'}, {0x82, 0xE9}, {0x90, 0xC9}, {0x9B, 0xF8}, {0xD5, 0x131},
-                                      {0xCF, 0xA4}, {0xFF, 0xA0}};
+    QTest::newRow("macintosh")
+        << "macintosh" << Samples{{0x41, 'A'}, {0x80, 0xC4}, {0x8E, 0xE9}, {0xA5, 0x2022}, {0xDB, 0x20AC}};
+    QTest::newRow("cp437") << "cp437" << Samples{{0x41, 'A'},  {0x82, 0xE9},   {0x90, 0xC9}, {0x9E, 0x20A7},
+                                                 {0xE1, 0xDF}, {0xC4, 0x2500}, {0xFF, 0xA0}};
+    QTest::newRow("cp850") << "cp850" << Samples{{0x41, 'A'},   {0x82, 0xE9}, {0x90, 0xC9}, {0x9B, 0xF8},
+                                                 {0xD5, 0x131}, {0xCF, 0xA4}, {0xFF, 0xA0}};
 }
 
 void TestClsTranslator::singleByteSetsBothWays()
@@ -174,26 +172,36 @@ void TestClsTranslator::translateLoadAndSave_data()
     QTest::addColumn<QString>("save");
     QTest::addColumn<QByteArray>("resultBytes"); // the result as file bytes
 
-    QTest::newRow("save É as utf-8") << "É" << false << "" << "utf-8" << QByteArray("\xC3\x89");
-    QTest::newRow("load É from utf-8") << fileLine("\xC3\x89") << true << "utf-8" << "" << fileBytes("É");
-    QTest::newRow("single letter saved as one byte") << "A" << false << "" << "cp437" << QByteArray("A");
-    QTest::newRow("blanks at the ends kept") << " a b " << false << "" << "utf-8" << QByteArray(" a b ");
-    QTest::newRow("rolvane save unchanged") << "Müller €" << false << "" << "rolvane" << fileBytes("Müller €");
-    QTest::newRow("rolvane load unchanged") << fileLine("M\xFCller \x80") << true << "rolvane" << ""
-                                            << QByteArray("M\xFCller \x80");
-    QTest::newRow("empty input name loads as rolvane") << fileLine("\xC3\x89") << true << "" << ""
-                                                       << QByteArray("\xC3\x89");
-    QTest::newRow("unknown input name loads unchanged") << fileLine("\xC3\x89") << true << "latin1" << ""
-                                                        << QByteArray("\xC3\x89");
-    QTest::newRow("original with unknown input saves unchanged") << "Él" << false << "latin1" << "original"
-                                                                 << fileBytes("Él");
-    QTest::newRow("original follows the input set") << "É" << false << "cp850" << "original" << QByteArray("\x90");
-    QTest::newRow("original with empty input saves unchanged") << "É" << false << "" << "original"
-                                                               << fileBytes("É");
-    QTest::newRow("names trimmed and any case") << "É" << false << "" << " UTF-8 " << QByteArray("\xC3\x89");
-    QTest::newRow("cp850 save") << "Çé" << false << "" << "cp850" << QByteArray("\x80\x82");
-    QTest::newRow("macintosh save") << "Ω∆" << false << "" << "macintosh" << QByteArray("\xBD\xC6");
-    QTest::newRow("unknown save name unchanged") << "É" << false << "" << "latin1" << fileBytes("É");
+    QTest::newRow("save É as utf-8") << "É" << false << ""
+                                     << "utf-8" << QByteArray("\xC3\x89");
+    QTest::newRow("load É from utf-8") << fileLine("\xC3\x89") << true << "utf-8"
+                                       << "" << fileBytes("É");
+    QTest::newRow("single letter saved as one byte") << "A" << false << ""
+                                                     << "cp437" << QByteArray("A");
+    QTest::newRow("blanks at the ends kept") << " a b " << false << ""
+                                             << "utf-8" << QByteArray(" a b ");
+    QTest::newRow("rolvane save unchanged") << "Müller €" << false << ""
+                                            << "rolvane" << fileBytes("Müller €");
+    QTest::newRow("rolvane load unchanged") << fileLine("M\xFCller \x80") << true << "rolvane"
+                                            << "" << QByteArray("M\xFCller \x80");
+    QTest::newRow("empty input name loads as rolvane") << fileLine("\xC3\x89") << true << ""
+                                                       << "" << QByteArray("\xC3\x89");
+    QTest::newRow("unknown input name loads unchanged") << fileLine("\xC3\x89") << true << "latin1"
+                                                        << "" << QByteArray("\xC3\x89");
+    QTest::newRow("original with unknown input saves unchanged") << "Él" << false << "latin1"
+                                                                 << "original" << fileBytes("Él");
+    QTest::newRow("original follows the input set") << "É" << false << "cp850"
+                                                    << "original" << QByteArray("\x90");
+    QTest::newRow("original with empty input saves unchanged") << "É" << false << ""
+                                                               << "original" << fileBytes("É");
+    QTest::newRow("names trimmed and any case") << "É" << false << ""
+                                                << " UTF-8 " << QByteArray("\xC3\x89");
+    QTest::newRow("cp850 save") << "Çé" << false << ""
+                                << "cp850" << QByteArray("\x80\x82");
+    QTest::newRow("macintosh save") << "Ω∆" << false << ""
+                                    << "macintosh" << QByteArray("\xBD\xC6");
+    QTest::newRow("unknown save name unchanged") << "É" << false << ""
+                                                 << "latin1" << fileBytes("É");
 }
 
 void TestClsTranslator::translateLoadAndSave()
@@ -233,12 +241,18 @@ void TestClsTranslator::utf8Decoding_data()
     QTest::newRow("plain") << QByteArray("Smith") << "Smith";
     QTest::newRow("two-byte") << QByteArray("Jos\xC3\xA9") << "José";
     QTest::newRow("three-byte euro") << QByteArray("\xE2\x82\xAC") << "€";
-    QTest::newRow("four-byte") << QByteArray("a\xF0\x9F\x98\x80" "b") << QString("a") + QString::fromUcs4(U"\U0001F600") + "b";
-    QTest::newRow("invalid byte") << QByteArray("A\xFF" "B") << QString("A") + QChar(0xFFFD) + "B";
+    QTest::newRow("four-byte") << QByteArray("a\xF0\x9F\x98\x80"
+                                             "b")
+                               << QString("a") + QString::fromUcs4(U"\U0001F600") + "b";
+    QTest::newRow("invalid byte") << QByteArray("A\xFF"
+                                                "B")
+                                  << QString("A") + QChar(0xFFFD) + "B";
     QTest::newRow("lone continuation") << QByteArray("\x80x") << QString(QChar(0xFFFD)) + "x";
-    QTest::newRow("Latin-1 é in a UTF-8 file") << QByteArray("Jos\xE9 Smith") << QString("Jos") + QChar(0xFFFD) + " Smith";
+    QTest::newRow("Latin-1 é in a UTF-8 file")
+        << QByteArray("Jos\xE9 Smith") << QString("Jos") + QChar(0xFFFD) + " Smith";
     QTest::newRow("truncated at end") << QByteArray("ab\xC3") << QString("ab") + QChar(0xFFFD);
-    QTest::newRow("byte-order mark stays") << QByteArray("\xEF\xBB\xBF+INFO") << QString(QChar(0xFEFF)) + "+INFO";
+    QTest::newRow("byte-order mark stays")
+        << QByteArray("\xEF\xBB\xBF+INFO") << QString(QChar(0xFEFF)) + "+INFO";
 }
 
 void TestClsTranslator::utf8Decoding()
@@ -260,7 +274,8 @@ void TestClsTranslator::utf8EncodesEveryCharacter()
     QCOMPARE(clsTranslator::CPBytesToString(bytes, "utf-8"), all);
     // A lone surrogate cannot be written: it becomes the replacement character.
     const QString lone = QString("a") + QChar(0xD800) + "b";
-    QCOMPARE(clsTranslator::CPBytesFromString(lone, "utf-8"), QByteArray("a\xEF\xBF\xBD" "b"));
+    QCOMPARE(clsTranslator::CPBytesFromString(lone, "utf-8"), QByteArray("a\xEF\xBF\xBD"
+                                                                         "b"));
 }
 
 void TestClsTranslator::unknownCharactersBecomeQuestionMarks()

@@ -135,23 +135,57 @@ void TestMdINIBas::lookups_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
 
-    QTest::newRow("plain") << "Startup" << "DataPath" << "/home/x";
-    QTest::newRow("empty value is not the default") << "Startup" << "Empty" << "";
-    QTest::newRow("missing key gives default") << "Startup" << "Missing" << "<def>";
-    QTest::newRow("missing section gives default") << "Nowhere" << "DataPath" << "<def>";
-    QTest::newRow("first match wins") << "Startup" << "Dup" << "first";
-    QTest::newRow("key in other case") << "Startup" << "DUP" << "first";
-    QTest::newRow("section in other case") << "startup" << "DataPath" << "/home/x";
-    QTest::newRow("blank before = is not the key") << "Startup" << "Spaced" << "<def>";
-    QTest::newRow("value holding =") << "Startup" << "Eq" << "a=b=c";
-    QTest::newRow("value not trimmed") << "Startup" << "Padded" << "  v  ";
-    QTest::newRow("indented key not recognised") << "Startup" << "Indented" << "<def>";
-    QTest::newRow("system code page value") << "Startup" << "Name" << "Müller €";
-    QTest::newRow("header with trailing text") << "Options" << "Beep" << "Y";
-    QTest::newRow("key only searched to next section") << "Startup" << "Later" << "<def>";
-    QTest::newRow("indented header is no section end") << "Options" << "FormKey" << "1";
-    QTest::newRow("indented header is no header") << "Forms" << "FormKey" << "2";
-    QTest::newRow("key trimmed") << "Startup" << " DataPath " << "/home/x";
+    QTest::newRow("plain") << "Startup"
+                           << "DataPath"
+                           << "/home/x";
+    QTest::newRow("empty value is not the default") << "Startup"
+                                                    << "Empty"
+                                                    << "";
+    QTest::newRow("missing key gives default") << "Startup"
+                                               << "Missing"
+                                               << "<def>";
+    QTest::newRow("missing section gives default") << "Nowhere"
+                                                   << "DataPath"
+                                                   << "<def>";
+    QTest::newRow("first match wins") << "Startup"
+                                      << "Dup"
+                                      << "first";
+    QTest::newRow("key in other case") << "Startup"
+                                       << "DUP"
+                                       << "first";
+    QTest::newRow("section in other case") << "startup"
+                                           << "DataPath"
+                                           << "/home/x";
+    QTest::newRow("blank before = is not the key") << "Startup"
+                                                   << "Spaced"
+                                                   << "<def>";
+    QTest::newRow("value holding =") << "Startup"
+                                     << "Eq"
+                                     << "a=b=c";
+    QTest::newRow("value not trimmed") << "Startup"
+                                       << "Padded"
+                                       << "  v  ";
+    QTest::newRow("indented key not recognised") << "Startup"
+                                                 << "Indented"
+                                                 << "<def>";
+    QTest::newRow("system code page value") << "Startup"
+                                            << "Name"
+                                            << "Müller €";
+    QTest::newRow("header with trailing text") << "Options"
+                                               << "Beep"
+                                               << "Y";
+    QTest::newRow("key only searched to next section") << "Startup"
+                                                       << "Later"
+                                                       << "<def>";
+    QTest::newRow("indented header is no section end") << "Options"
+                                                       << "FormKey"
+                                                       << "1";
+    QTest::newRow("indented header is no header") << "Forms"
+                                                  << "FormKey"
+                                                  << "2";
+    QTest::newRow("key trimmed") << "Startup"
+                                 << " DataPath "
+                                 << "/home/x";
 }
 
 void TestMdINIBas::lookups()
@@ -297,10 +331,11 @@ void TestMdINIBas::loadedLinesWrittenWithoutLeadingSpaces()
     InsertLine(QString(), 0); // empty lines are not written
     const QString out = m_dir->path() + "/out.txt";
     QVERIFY(SaveiniFile(out));
-    QCOMPARE(readFile(out), QByteArray(" \r\n[Startup]\r\nDataPath=/home/x\r\nEmpty=\r\nDup=first\r\ndup=second\r\n"
-                                       "Spaced =no\r\nEq=a=b=c\r\nPadded=  v  \r\nIndented=hidden\r\n"
-                                       "Name=M\xFCller \x80\r\n \r\n[OPTIONS] trailing words\r\nbeep=Y\r\nLater=x\r\n"
-                                       "[Forms]\r\nFormKey=1\r\n \r\n[Forms]\r\nFormKey=2\r\n"));
+    QCOMPARE(readFile(out),
+             QByteArray(" \r\n[Startup]\r\nDataPath=/home/x\r\nEmpty=\r\nDup=first\r\ndup=second\r\n"
+                        "Spaced =no\r\nEq=a=b=c\r\nPadded=  v  \r\nIndented=hidden\r\n"
+                        "Name=M\xFCller \x80\r\n \r\n[OPTIONS] trailing words\r\nbeep=Y\r\nLater=x\r\n"
+                        "[Forms]\r\nFormKey=1\r\n \r\n[Forms]\r\nFormKey=2\r\n"));
 }
 
 void TestMdINIBas::emptyImageWritesEmptyFile()
@@ -342,7 +377,8 @@ void TestMdINIBas::failedWriteKeepsOldFile()
     QCOMPARE(readFile(iniPath()), Fixture);
     QCOMPARE(m_prompts->prompts().size(), 1);
     const auto& prompt = m_prompts->prompts().at(0);
-    QVERIFY2(prompt.text.startsWith("Error in SaveiniFile (" + iniPath() + "), Line="), qPrintable(prompt.text));
+    QVERIFY2(prompt.text.startsWith("Error in SaveiniFile (" + iniPath() + "), Line="),
+             qPrintable(prompt.text));
     QCOMPARE(prompt.style, int(Prompter::Critical));
     QCOMPARE(prompt.title, QString("Quillo"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Quilloini.txt"}); // no leftovers
