@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <QString>
+#include <vector>
+
+class QTableWidget;
+class QTableWidgetItem;
+
+// The input grid as the program addresses it, over a QTableWidget.
+//
+// Coordinates are the program's own: row 0 is the fixed title row (shown as the table's column headers),
+// column 0 the fixed number column (shown as the row headers), data cells start at row 1, column 1. A cell
+// is also reachable by its flat index, Cols() x row + col. Sizes are in twips, colours are the stored
+// blue-green-red integers (red in the low byte); both are converted at the widget edge.
+class GridControl : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Column alignment codes: horizontal third (left, centre, right) x vertical third (top, centre, bottom).
+    enum Alignment : int {
+        LeftTop = 0, LeftCenter = 1, LeftBottom = 2,
+        CenterTop = 3, CenterCenter = 4, CenterBottom = 5,
+        RightTop = 6, RightCenter = 7, RightBottom = 8,
+    };
+    static constexpr int White = 0xFFFFFF;
+    static constexpr int Black = 0;
+
+    // Works on the given table, or on a table of its own when none is given (owned then).
+    explicit GridControl(QTableWidget* table = nullptr, QObject* parent = nullptr);
+    ~GridControl() override;
+    GridControl(const GridControl&) = delete;
+    GridControl& operator=(const GridControl&) = delete;
+
+    QTableWidget* widget() const;
+
+    // Row and column counts, the fixed title row and number column included (at least 1 each).
+    int Rows() const;
+    void setRows(int n);
+    int Cols() const;
+    void setCols(int n);
+
+    // The current cell (row 1.., column 1..).
+    int Row() const;
+    void setRow(int row);
+    int Col() const;
+    void setCol(int col);
+
+    // The first scrollable row shown under the title row.
+    int TopRow() const;
+    void setTopRow(int row);
+
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+    QString TextArray(int index) const;
+    void setTextArray(int index, const QString& text);
+    // Text of the current cell.
+    QString Text() const;
+    void setText(const QString& text);
+
+    // Colours of the current cell, and of any cell by address.
+    int CellBackColor() const;
+    void setCellBackColor(int bgr);
+    int CellForeColor() const;
+    void setCellForeColor(int bgr);
+    int CellBackColorAt(int row, int col) const;
+    void setCellBackColorAt(int row, int col, int bgr);
+    int CellForeColorAt(int row, int col) const;
+    void setCellForeColorAt(int row, int col, int bgr);
+
+    // Column width in twips: 0 hides the column, -1 gives the default width.
+    int ColWidth(int col) const;
+    void setColWidth(int col, int twips);
+    int ColAlignment(int col) const;
+    void setColAlignment(int col, int code);
+    // Row height in twips (row 0 is the title row).
+    int RowHeight(int row) const;
+    void setRowHeight(int row, int twips);
+
+    // The grid's outer size in twips.
+    int Width() const;
+    int Height() const;
+    void setWidth(int twips);
+    void setHeight(int twips);
+
+    QFont Font() const;
+    void setFont(const QFont& font);
+
+    // Inserts a row at index (1..Rows(), Rows() appends); the text fills its cells from column 0,
+    // separated by tabs. The current cell keeps its row and column numbers.
+    void AddItem(const QString& text, int index);
+    // Removes the row at index (1..Rows()-1); the current cell keeps its numbers where it still exists.
+    void RemoveItem(int index);
+    // Empties every cell, the titles included, and clears the cell colours.
+    void Clear();
+
+    // True when the row is wholly in view.
+    bool RowIsVisible(int row) const;
+
+    bool Redraw() const;
+    void setRedraw(bool on);
+    // The grid's own scroll bars: 0 none, 2 vertical.
+    int ScrollBars() const;
+    void setScrollBars(int which);
+    void Refresh();
+
+    // The current cell's place inside the grid, in twips from the grid's top-left corner.
+    int CellLeft() const;
+    int CellTop() const;
+    int CellWidth() const;
+    int CellHeight() const;
+
+Q_SIGNALS:
+    // The current cell moved (by the user or by code).
+    void RowColChange();
+    // The top row changed.
+    void Scroll();
+
+private:
+    QTableWidgetItem* itemFor(int row, int col);
+    const QTableWidgetItem* itemAt(int row, int col) const;
+    void applyAlignment(QTableWidgetItem* item, int col) const;
+    int titleHeightPixels() const;
+    int visibleDataRows() const;
+
+    QTableWidget* m_table;
+    bool m_ownsTable;
+    std::vector<int> m_alignment; // per column, column 0 included
+    QString m_corner;             // text of cell (0, 0)
+    int m_topRow = 1;
+    int m_scrollBars = 2;
+    bool m_redraw = true;
+    int m_rowHeightPixels;
+};

@@ -1,0 +1,146 @@
+// Batch data lines: a grid row to a line and a line back into a grid row.
+
+#include "Transcription.h"
+
+#include "CommonRoutines.h"
+#include "DataEntryGlobals.h"
+#include "GridControl.h"
+#include "GridLayouts.h"
+#include "ListServices.h"
+#include "Project.h"
+#include "Prompter.h"
+#include "clsEvents.h"
+
+namespace {
+
+// Said after the field-count reason: the refused line is not dropped but kept for correcting.
+const QString kKeptAsComment = QStringLiteral(" and has been kept as a comment row for you to correct");
+
+bool isSpecialLine(const QString& line)
+{
+    for (const QChar c : line) {
+        if (c.isSpace())
+            continue;
+        return c == QLatin1Char('+') || c == QLatin1Char('#');
+    }
+    return false;
+}
+
+} // namespace
+
+QString Transcription::BuildOutputRow(int iRow)
+{
+    ClearInputFields();
+    const int rememberedCol = iCurCol;
+    const GridControl& g = grid();
+    const bool volInDist = m_project.VolInDist();
+    const int volumeColumn = GetVolumeColumn();
+    QString heldCode;
+
+    for (int c = 1; c <= iDataCols && c < g.Cols(); ++c) {
+        iCurCol = c;
+        const QString text = g.TextMatrix(iRow, c).trimmed();
+        if (c == colDistrict) {
+            if (volInDist) {
+                QString name;
+                int format = 0;
+                lists().Districts().SplitDistrict(text, name, heldCode, format);
+                InputFields.District = name;
+            } else {
+                InputFields.District = text;
+            }
+            continue;
+        }
+        if (QString* member = inputMember(InputFields, FieldOrder(c)))
+            *member = text;
+        // The volume comes from the district cell while it is shown there. A district-number column
+        // (which stands in for the volume column in some layouts) keeps its own text as well.
+        if (c == volumeColumn)
+            InputFields.Vol = volInDist ? heldCode : text;
+    }
+
+    QString line;
+    for (int k = 1; k <= iDataCols; ++k) {
+        const int code = FieldOrder(k);
+        if (code == GridLayouts::SurnameField) {
+            if (ItsACommentLine(iRow)) {
+                line = InputFields.Surname;
+                break;
+            }
+            line = Project::ReQuote(InputFields.Surname);
+        } else if (QString* member = inputMember(InputFields, code)) {
+            line += QLatin1Char(',') + Project::ReQuote(*member);
+        } else {
+            const QString problem = QStringLiteral("Invalid column in save ") + QString::number(k)
+                                    + QLatin1Char(' ') + QString::number(code);
+            AppMsgBox(problem, Prompter::Critical, AppTitle);
+            m_project.setInvalid(true);
+            m_lineProblems.append(problem);
+        }
+    }
+    iCurCol = rememberedCol;
+    return line;
+}
+
+bool Transcription::StoreInputfields(const QStringList& fields)
+{
+    bool ok = true;
+    for (int k = 0; k < fields.size(); ++k) {
+        QString* member = inputMember(InputFields, FieldOrder(k + 1));
+        if (!member) {
+            AppMsgBox(QStringLiteral("Invalid field number in StoreInputfields, field=") + QString::number(k),
+                      Prompter::OkOnly, AppTitle);
+            ok = false;
+            continue;
+        }
+        *member = fields.at(k);
+    }
+    return ok;
+}
+
+bool Transcription::RestoreLine(const QString& sLine, int row)
+{
+    const QStringList fields = SplitQuoted(sLine, QLatin1Char(','));
+    const bool special = isSpecialLine(sLine);
+    GridControl& g = grid();
+    if (row >= g.Rows())
+        AddRow();
+
+    if (!special && fields.size() != iDataCols) {
+        const QString reason = fields.size() > iDataCols
+                                   ? QStringLiteral("has too many fields")
+                                   : QStringLiteral("has insufficient fields");
+        const int answer = AppMsgBox(QStringLiteral("Line ") + QString::number(row) + QStringLiteral(" - ") + sLine
+                                         + QStringLiteral("\r\n") + reason + kKeptAsComment,
+                                     Prompter::OkCancel + Prompter::Critical, AppTitle);
+        if (answer == Prompter::Cancel)
+            return false;
+        // The line is kept whole as a comment row, so that the next save does not lose it and the user can
+        // put it right in the grid.
+        g.setTextMatrix(row, 1, QStringLiteral("# ") + sLine);
+        return true;
+    }
+
+    if (special) {
+        g.setTextMatrix(row, 1, sLine);
+        if (sLine.left(5).toUpper() == QLatin1String("+PAGE")) {
+            const EventsOffGuard quiet(appEvents());
+            colourPageLine(row);
+        }
+        return true;
+    }
+
+    ClearInputFields();
+    StoreInputfields(fields);
+    if (InputFields.District.isEmpty())
+        InputFields.Vol.clear();
+    else if (!InputFields.Vol.isEmpty() && m_project.VolInDist())
+        InputFields.District += QLatin1Char(',') + InputFields.Vol;
+
+    for (int code = GridLayouts::FirstField; code <= GridLayouts::LastField; ++code) {
+        const int col = ColumnOfField(code);
+        if (col > 0)
+            g.setTextMatrix(row, col, *inputMember(InputFields, code));
+    }
+    return true;
+}

@@ -1,0 +1,242 @@
+// Saving a batch: the row checks of the save report and the file, written whole.
+
+#include "Transcription.h"
+
+#include "BusyPointer.h"
+#include "Change_Monitor.h"
+#include "CommonRoutines.h"
+#include "DataEntryGlobals.h"
+#include "FileRoutines.h"
+#include "GridControl.h"
+#include "ListServices.h"
+#include "MainWindowServices.h"
+#include "PickListWindow.h"
+#include "Project.h"
+#include "ShowStatus.h"
+#include "clsTranslator.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+const QString kSavedResult = QStringLiteral(
+    "Your file has been saved.\r\n"
+    "Most messages, including Out of Sequence, are informative only.  "
+    "If you have typed exactly what is on the source document then you can ignore them "
+    "(see Save Results in Quillo Help)");
+const QString kNotSavedResult = QStringLiteral("Your data has NOT been saved");
+
+// Entries that are legal but seldom right, in the order they are reported.
+const QStringList& unusualPatterns()
+{
+    static const QStringList patterns =
+        QStringLiteral("(*)|(_)|--|_ _|_,_|(-)|()|,,|  |- -").split(QLatin1Char('|'));
+    return patterns;
+}
+
+bool isPageBreak(const QString& text)
+{
+    return text.left(5).toUpper() == QLatin1String("+PAGE");
+}
+
+// What went wrong while writing: a number, the step it happened at and the system's description.
+struct SaveFailure
+{
+    int number = 0;
+    int step = 0;
+    QString description;
+};
+
+} // namespace
+
+void Transcription::checkRow(int r, QString& report, bool& serious)
+{
+    const GridControl& g = grid();
+    const QString first = g.TextMatrix(r, 1);
+    const QString rowName = QStringLiteral("Row ") + QString::number(GetRowNumber(r));
+    auto add = [&report](const QString& finding) { report += kCrLf + finding; };
+
+    if (first.startsWith(QLatin1Char('+'))) {
+        if (!isPageBreak(first))
+            return;
+        if (m_project.RandomFile()) {
+            add(QStringLiteral("Can't have a +PAGE in a Random file"));
+            m_project.setInvalid(true);
+            serious = true;
+        }
+        QString message;
+        if (!StartofPage(r, message)) {
+            add(message);
+            serious = true;
+        }
+        return;
+    }
+    if (first.startsWith(QLatin1Char('#'))) {
+        if (ValidateComment(r))
+            return;
+        if (first.toUpper().startsWith(QLatin1String("#THEORY"))) {
+            add(rowName + QStringLiteral(": Invalid #THEORY"));
+            serious = true;
+        } else {
+            add(rowName + QStringLiteral(": Please check - invalid comment or theory"));
+        }
+        return;
+    }
+
+    if (!InSequence(r)) {
+        add(rowName + QStringLiteral(": Out of Sequence"));
+        ++m_seqErrCnt;
+    }
+    if (bEditing)
+        return;
+
+    bool incompleteReported = false;
+    for (int c = 1; c <= iDataCols && c < g.Cols(); ++c) {
+        iCurCol = c;
+        const QString s = g.TextMatrix(r, c).trimmed();
+        const bool ageExempt = m_project.bDeath() && c == colAad && m_project.IgnoreAaD();
+        if (s.isEmpty() && !ageExempt && !incompleteReported) {
+            add(rowName + QStringLiteral(": Row is incomplete"));
+            ++m_incompleteCount;
+            incompleteReported = true;
+            serious = true;
+        }
+        if (CheckForOddChars(s, c))
+            add(rowName + QStringLiteral(": Unusual Character in \"") + s + QLatin1Char('"'));
+        if (!CheckQM(s, true)) {
+            add(rowName + QStringLiteral(": A ? must be the only character"));
+            serious = true;
+        }
+        if (!m_project.IgnoreOdd()) {
+            for (const QString& pattern : unusualPatterns()) {
+                if (!s.contains(pattern) || (pattern == QLatin1String("(*)") && c == colDistrict))
+                    continue;
+                if (pattern == QLatin1String("  "))
+                    add(rowName + QStringLiteral(": Comment: Multiple spaces are unusual."));
+                else
+                    add(rowName + QStringLiteral(": Comment: \"") + pattern
+                        + QStringLiteral("\" is an unusual entry."));
+            }
+            QString message;
+            lLastValidate = ValidateBox(c, r, true, message);
+            if (lLastValidate == 2 || lLastValidate == 1)
+                add(rowName + QStringLiteral(": ") + message + QStringLiteral(", Col ") + QString::number(c));
+        }
+        if (c == colDistrict && IsDistrictValidated(r)) {
+            if (!m_project.IgnoreOdd() && (s.contains(QLatin1Char('(')) || s.contains(QLatin1Char(')'))))
+                add(rowName + QStringLiteral(": Comment: Brackets are unusual in Districts."));
+            if (s.contains(QLatin1String("(*)"))) {
+                add(rowName + QStringLiteral(": Error: (*) not allowed in District."));
+                serious = true;
+            }
+        }
+    }
+}
+
+bool Transcription::SaveData(bool bMessages, int Filenumber, const QString& filename)
+{
+    Q_UNUSED(Filenumber) // the file is always written whole here; see the header
+    const int rememberedRow = lCurRow;
+    const int rememberedCol = iCurCol;
+    bSaveRunning = true;
+    QString report;
+    m_incompleteCount = 0;
+    m_seqErrCnt = 0;
+    m_lineProblems.clear();
+
+    if (colForename > 0 && iCurCol == colForename)
+        lists().ForenameBox().AddForeNamePeriod();
+    const bool hadChanges = changeMonitor().AnyChange();
+
+    const QString name = filename.isEmpty() ? m_project.BatchName() : filename;
+    const QString path = QDir::isAbsolutePath(name) ? name : BuildPath(m_project.SavePath(), name);
+
+    m_project.setSequenceError(false);
+    if (m_project.DropDownPick())
+        lists().frmPickList().setVisible(false);
+    QString resultText = kSavedResult;
+
+    SaveFailure failure;
+    bool serious = false;
+    {
+        const BusyPointer busy;
+        ShowStatus().ShowMsg(QStringLiteral("Saving"), false, false, false, true);
+
+        QStringList lines;
+        m_project.BuildHeaderLines(lines);
+        m_project.RememberCols();
+        lists().Districts().setVnFMsgDone(false);
+
+        const GridControl& g = grid();
+        for (int r = 2; r < g.Rows(); ++r) {
+            lCurRow = r;
+            ClearInputFields();
+            if (IsRowBlank(r))
+                continue;
+            checkRow(r, report, serious);
+            lines.append(BuildOutputRow(r));
+        }
+        lists().Districts().setVnFMsgDone(false);
+        for (const QString& problem : m_lineProblems)
+            report += kCrLf + problem;
+
+        // The whole file goes to a temporary file that replaces the old one only once it is complete, so a
+        // failed save leaves the previous batch file as it was.
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            failure = {static_cast<int>(file.error()), 10, file.errorString()};
+        } else {
+            const bool random = m_project.RandomFile();
+            for (const QString& line : lines) {
+                if (random && isPageBreak(line))
+                    continue;
+                QByteArray bytes = clsTranslator::StringToBytes(m_translator->Translate(line, false));
+                bytes += "\r\n";
+                if (file.write(bytes) != bytes.size()) {
+                    failure = {static_cast<int>(file.error()), 11, file.errorString()};
+                    break;
+                }
+            }
+            if (failure.step == 0 && !file.commit())
+                failure = {static_cast<int>(file.error()), 12, file.errorString()};
+        }
+
+        if (failure.step == 0) {
+            ShowStatus().ShowMsg(QStringLiteral("Saved"), false, false, false, true);
+            Frm().Propose(path);
+            m_project.SetRegistryValues();
+            changeMonitor().DataSaved();
+            Frm().Saved(hadChanges);
+        } else {
+            resultText = kNotSavedResult;
+            report = QStringLiteral("xxError in SaveData, error=") + QString::number(failure.number)
+                     + QStringLiteral(", Line=") + QString::number(failure.step) + kCrLf + QStringLiteral(" (")
+                     + failure.description + QLatin1Char(')') + kCrLf
+                     + QStringLiteral("If this error persists then try changing the SavePath.") + kCrLf
+                     + QStringLiteral("bPath=") + path;
+        }
+    }
+
+    const bool failed = failure.step != 0;
+    lCurRow = rememberedRow;
+    bSaveRunning = false;
+    iCurCol = rememberedCol;
+    if (m_seqErrCnt > 0)
+        m_project.setSequenceError(true);
+    m_project.setInvalid(serious || !m_lineProblems.isEmpty() || failed);
+    m_lastReport = report.mid(2);
+
+    const bool reportShown = !report.isEmpty() && bMessages;
+    if (reportShown)
+        Frm().ShowSaveResults(resultText, m_lastReport);
+    GiveFocusBack();
+    const bool boxColumn = rememberedCol > 0 && (rememberedCol == colForename || rememberedCol == colDistrict);
+    if (reportShown && m_project.DropDownPick() && boxColumn) {
+        lists().frmPickList().setVisible(false);
+        Frm().FocusSaveResultsButton();
+    }
+    return !failed;
+}

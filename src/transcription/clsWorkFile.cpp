@@ -1,0 +1,157 @@
+#include "clsWorkFile.h"
+
+#include "GridControl.h"
+#include "Project.h"
+#include "SettingsStore.h"
+#include "SystemInfo.h"
+#include "Transcription.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kMissing = QStringLiteral("??");
+
+bool isSpecialText(const QString& text)
+{
+    const QString t = text.trimmed();
+    return t.startsWith(QLatin1Char('#')) || t.startsWith(QLatin1Char('+'));
+}
+
+} // namespace
+
+clsWorkFile::clsWorkFile(Project& project, Transcription& transcription, SettingsStore* store)
+    : m_project(project)
+    , m_transcription(transcription)
+    , m_store(store)
+    , m_userName(systemInfo().userName())
+{
+    m_section = QStringLiteral("WorkFile_") + QString::number(QUILLO_VERSION_MAJOR) + QLatin1Char('.')
+                + QString::number(QUILLO_VERSION_MINOR) + QLatin1Char('_') + m_userName;
+}
+
+clsWorkFile::~clsWorkFile()
+{
+    DeleteWork();
+    m_closing = true;
+    m_grid = nullptr;
+}
+
+SettingsStore& clsWorkFile::store() const
+{
+    return m_store ? *m_store : settingsStore();
+}
+
+void clsWorkFile::setgrid(GridControl* agrid)
+{
+    m_grid = agrid;
+}
+
+QString clsWorkFile::RowKey(int row)
+{
+    return QStringLiteral("L") + QStringLiteral("%1").arg(row, 5, 10, QLatin1Char('0'));
+}
+
+bool clsWorkFile::WorkExists() const
+{
+    const QString h1 = store().value(Application, m_section, QStringLiteral("H1"), kMissing).trimmed();
+    return !h1.isEmpty() && h1 != kMissing;
+}
+
+void clsWorkFile::DeleteWork()
+{
+    store().removeSection(Application, m_section);
+    store().sync();
+}
+
+void clsWorkFile::OpenWork(bool)
+{
+}
+
+void clsWorkFile::StartNewWorkfile()
+{
+    DeleteWork();
+    ZeroCount();
+    store().setValue(Application, m_section, QStringLiteral("H1"), kMissing);
+    store().sync();
+}
+
+void clsWorkFile::SaveHeaderToWork()
+{
+    if (m_closing)
+        return;
+    const bool wasSaving = m_project.SavingWork();
+    m_project.setSavingWork(true);
+    for (int n = 1; n <= 6; ++n) {
+        const QString line = m_project.BuildProjLine(n);
+        if (!line.isEmpty())
+            store().setValue(Application, m_section, QStringLiteral("H") + QString::number(n), line);
+    }
+    m_project.setSavingWork(wasSaving);
+    store().sync();
+}
+
+void clsWorkFile::SaveGridToWork()
+{
+    if (m_closing)
+        return;
+    const bool wasSaving = m_project.SavingWork();
+    m_project.setSavingWork(true);
+    DeleteWork();
+    SaveHeaderToWork();
+    const GridControl& g = m_grid ? *m_grid : m_transcription.grid();
+    if (g.Rows() > 2)
+        for (int r = 2; r < g.Rows(); ++r)
+            writeRow(r);
+    m_project.setSavingWork(wasSaving);
+    store().sync();
+}
+
+void clsWorkFile::SaveRowToWork(int lRow)
+{
+    if (m_closing)
+        return;
+    writeRow(lRow);
+    store().sync();
+}
+
+void clsWorkFile::writeRow(int row)
+{
+    const GridControl& g = m_grid ? *m_grid : m_transcription.grid();
+    if (row < 2 || row >= g.Rows())
+        return;
+    const QString first = g.TextMatrix(row, 1);
+    const QString content = isSpecialText(first) ? first : m_transcription.BuildOutputRow(row);
+    store().setValue(Application, m_section, RowKey(row), QString::number(row) + QLatin1Char(',') + content);
+}
+
+bool clsWorkFile::ReadSeqRecord(int lRec, QString& sRec) const
+{
+    const QString key = lRec < 0 ? QStringLiteral("H") + QString::number(-lRec) : RowKey(lRec);
+    if (!store().contains(Application, m_section, key)) {
+        sRec.clear();
+        return false;
+    }
+    sRec = store().value(Application, m_section, key);
+    return true;
+}
+
+void clsWorkFile::ZeroCount()
+{
+    m_recordCount = 0;
+}
+
+QList<int> clsWorkFile::RowKeys() const
+{
+    QList<int> rows;
+    for (const QString& key : store().keys(Application, m_section)) {
+        if (key.size() < 2 || key.at(0) != QLatin1Char('L'))
+            continue;
+        bool ok = false;
+        const int row = key.mid(1).toInt(&ok);
+        if (ok && key == RowKey(row))
+            rows.append(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
