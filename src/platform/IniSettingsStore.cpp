@@ -1,6 +1,7 @@
 #include "IniSettingsStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace {
@@ -22,6 +23,14 @@ QString unescaped(const QString& name)
     out.replace(QLatin1String("%2F"), QLatin1String("/"));
     out.replace(QLatin1String("%5C"), QLatin1String("\\"));
     return out;
+}
+
+// The store holds the password cipher's key: only its owner may read it.
+void makePrivate(const QString& folder, const QString& file)
+{
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (QFile::exists(file))
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 QString path(const QString& section, const QString& key)
@@ -51,8 +60,7 @@ IniSettingsStore::IniSettingsStore(const QString& folder)
 
 IniSettingsStore::~IniSettingsStore()
 {
-    for (auto& entry : m_files)
-        entry.second->sync();
+    sync();
 }
 
 QString IniSettingsStore::fileName(const QString& application) const
@@ -117,6 +125,8 @@ QStringList IniSettingsStore::keys(const QString& application, const QString& se
 
 void IniSettingsStore::sync()
 {
-    for (auto& entry : m_files)
+    for (auto& entry : m_files) {
         entry.second->sync();
+        makePrivate(m_folder, entry.second->fileName());
+    }
 }

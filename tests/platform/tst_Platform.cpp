@@ -3,6 +3,7 @@
 #include "ScriptedPrompter.h"
 #include "TestRegistry.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 class TestPlatform : public QObject
@@ -29,6 +30,10 @@ void TestPlatform::storeRoundTripsAndSurvivesReopen()
         store.setValue("Quillo", "Startup_me", "Empty", "");
         store.sync();
     }
+    // Only the owner may read the store: it holds the password cipher's key.
+    const QFileInfo file(dir.path() + "/Quillo.ini");
+    QVERIFY(file.exists());
+    QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
     IniSettingsStore again(dir.path());
     QCOMPARE(again.value("Quillo", "Startup_me", "DataPath"), QString("/home/me/Quillo_Files"));
     QVERIFY(again.contains("Quillo", "Startup_me", "Empty"));
