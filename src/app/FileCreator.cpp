@@ -6,10 +6,10 @@
 #include "Project.h"
 #include "Prompter.h"
 #include "UpdateProgress.h"
+#include "WriteWholeFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 // One data file: its name (or the supplementary range whose name Project gives), and the texts of its
 // progress lines.
@@ -153,11 +153,9 @@ void FileCreator::writeFile(const Writer& writer, const QString& subFolder)
     }
     // Written through a temporary file: a file whose writing fails part-way is never left behind looking
     // complete, so the next check sees it missing and writes it again.
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit()) {
-        progress(prefix + target.errorString());
-        return;
-    }
+    QString error;
+    if (!WriteWholeFile(path, bytes, error))
+        progress(prefix + error);
 }
 
 void FileCreator::CreateINI()

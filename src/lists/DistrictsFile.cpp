@@ -8,10 +8,10 @@
 #include "PickList.h"
 #include "Project.h"
 #include "Prompter.h"
+#include "WriteWholeFile.h"
 #include "clsTranslator.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <utility>
 
 namespace {
@@ -449,17 +449,9 @@ bool Districts::SaveDistricts()
         bytes += clsTranslator::StringToBytes(QuoteIfComma(r.Name) + QLatin1Char(',') + r.Code);
         bytes += "\r\n";
     }
-    QSaveFile file(path);
     QString error;
-    if (path.isEmpty()) {
-        error = QStringLiteral("No supplementary file is known for this period");
-    } else if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-    } else if (file.write(bytes) != bytes.size() || !file.commit()) {
-        error = file.errorString();
-    } else {
+    if (WriteWholeFile(path, bytes, error))
         return true;
-    }
     BeepIfOn();
     AppMsgBox(QStringLiteral("SaveDistricts, Unable to open Supplementary district file to save your new District: ")
                   + path + QStringLiteral(" - ") + error,

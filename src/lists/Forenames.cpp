@@ -7,10 +7,10 @@
 #include "Project.h"
 #include "Prompter.h"
 #include "TextCompare.h"
+#include "WriteWholeFile.h"
 #include "clsTranslator.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -251,12 +251,12 @@ bool Forenames::Savenames()
     }
 
     const QString path = FilePath();
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    QString error;
+    if (WriteWholeFile(path, bytes, error))
         return true;
     BeepIfOn();
     AppMsgBox(QStringLiteral("Savenames, Unable to open kvxname2 to save your new forename ") + path
-                  + QStringLiteral(" - ") + file.errorString(),
+                  + QStringLiteral(" - ") + error,
               Prompter::Information, AppTitle);
     return false;
 }
