@@ -48,6 +48,7 @@ GridControl::GridControl(QTableWidget* table, QObject* parent)
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_table->horizontalHeader()->setStretchLastSection(false);
+    m_table->horizontalHeader()->setMinimumSectionSize(1);
     m_table->setWordWrap(false);
     m_rowHeightPixels = QFontMetrics(m_table->font()).height() + 6;
     m_table->verticalHeader()->setDefaultSectionSize(m_rowHeightPixels);
@@ -364,24 +365,26 @@ int GridControl::titleHeightPixels() const
     return h->isHidden() ? 0 : h->height() > 0 ? h->height() : m_rowHeightPixels;
 }
 
+// The grid's size is the area its cells are drawn in: the frame around it is not counted, so that a height
+// of whole rows shows whole rows.
 int GridControl::Width() const
 {
-    return screen().pixelsToTwipsX(m_table->width());
+    return screen().pixelsToTwipsX(m_table->width() - 2 * m_table->frameWidth());
 }
 
 int GridControl::Height() const
 {
-    return screen().pixelsToTwipsY(m_table->height());
+    return screen().pixelsToTwipsY(m_table->height() - 2 * m_table->frameWidth());
 }
 
 void GridControl::setWidth(int twips)
 {
-    m_table->resize(screen().twipsToPixelsX(twips), m_table->height());
+    m_table->resize(screen().twipsToPixelsX(twips) + 2 * m_table->frameWidth(), m_table->height());
 }
 
 void GridControl::setHeight(int twips)
 {
-    m_table->resize(m_table->width(), screen().twipsToPixelsY(twips));
+    m_table->resize(m_table->width(), screen().twipsToPixelsY(twips) + 2 * m_table->frameWidth());
 }
 
 QFont GridControl::Font() const

@@ -79,7 +79,7 @@ public:
     int RowHeight(int row) const;
     void setRowHeight(int row, int twips);
 
-    // The grid's outer size in twips.
+    // The size of the grid's cell area (inside its frame) in twips.
     int Width() const;
     int Height() const;
     void setWidth(int twips);
