@@ -161,7 +161,10 @@ bool Project::GetPathToFolders(bool& DoExit)
     const QString source = CopyFromPath();
     QString path = GetUserSetting(QStringLiteral("Quillo"), QStringLiteral("Startup"), QStringLiteral("DataPath"),
                                   QString());
-    if (!path.trimmed().isEmpty() && !ValidDrive(path)) {
+    // A blank value is no value (it would otherwise name a folder of blanks in the current folder).
+    if (path.trimmed().isEmpty())
+        path.clear();
+    if (!path.isEmpty() && !ValidDrive(path)) {
         AppMsgBox(QStringLiteral("Invalid data folder in the saved DataPath setting (not an absolute path): ")
                       + path,
                   Prompter::Exclamation, AppTitle);
