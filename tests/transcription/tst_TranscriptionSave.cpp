@@ -1,0 +1,338 @@
+#include "DataEntryGlobals.h"
+#include "SampleBatch.h"
+#include "TestRegistry.h"
+#include "TranscriptionWorld.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray fixture(const QString& name)
+{
+    QByteArray bytes = readAll(QStringLiteral(QUILLO_TEST_DATA_DIR "/transcription/") + name);
+    bytes.replace("@VERSION@", Project::VersionText().toLatin1());
+    return bytes;
+}
+
+// While it lives, file permissions hold for this process even when it runs as root (the override of
+// read, write and search permissions is taken out of the effective capabilities, then put back).
+class PermissionsEnforced
+{
+public:
+    PermissionsEnforced()
+    {
+        if (geteuid() != 0)
+            return;
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        if (syscall(SYS_capget, &header, m_saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        m_active = syscall(SYS_capset, &header, reduced) == 0;
+    }
+    ~PermissionsEnforced()
+    {
+        if (!m_active)
+            return;
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        syscall(SYS_capset, &header, m_saved);
+    }
+    PermissionsEnforced(const PermissionsEnforced&) = delete;
+    PermissionsEnforced& operator=(const PermissionsEnforced&) = delete;
+
+private:
+    __user_cap_data_struct m_saved[2] = {};
+    bool m_active = false;
+};
+
+void sampleBatch(TranscriptionWorld& w)
+{
+    w.header("B", 1890, 1);
+    w.layOut();
+    w.fill(sampleRows());
+}
+
+} // namespace
+
+class TestTranscriptionSave : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void eachCharacterSetByteForByteAndBack_data();
+    void eachCharacterSetByteForByteAndBack();
+    void originalSavesInTheSetTheBatchWasReadIn();
+    void randomBatchLeavesOutPageLines();
+    void blankGridWritesTheHeaderOnly();
+    void findings_data();
+    void findings();
+    void headerBeingEditedSkipsCellChecks();
+    void rowNumbersFollowTheNumberColumn();
+    void reportShownOnlyWhenAskedFor();
+    void readOnlyFolderLeavesTheOldFileIntact();
+    void saveUnderAChosenName();
+};
+
+void TestTranscriptionSave::eachCharacterSetByteForByteAndBack_data()
+{
+    QTest::addColumn<QString>("set");
+    for (const char* set : {"rolvane", "utf-8", "cp437", "cp850", "macintosh"})
+        QTest::newRow(set) << QString::fromLatin1(set);
+}
+
+void TestTranscriptionSave::eachCharacterSetByteForByteAndBack()
+{
+    QFETCH(QString, set);
+    QByteArray written;
+    {
+        TranscriptionWorld w;
+        sampleBatch(w);
+        w.project.setSaveAsCodePage(set);
+        QVERIFY(w.t.SaveData(false, -10, QString()));
+        const QString path = w.savePath("1890B1A0012.KVX");
+        written = readAll(path);
+        QCOMPARE(written, fixture("batch_" + set + ".KVX"));
+        QCOMPARE(w.t.LastSaveReport(), QString());
+        QVERIFY(!w.project.Invalid());
+        QVERIFY(!w.monitor->AnyChange());
+        QCOMPARE(w.window.proposed, path);
+        QCOMPARE(w.status.message, QString("Saved"));
+
+        // Read back into the same program: the same rows, the header's set, nothing unsaved.
+        QVERIFY(w.t.Restore(path));
+        QCOMPARE(w.rows(), sampleRowsReadBack());
+        QCOMPARE(w.project.InputCodePage(), set);
+        QCOMPARE(w.grid.TextMatrix(1, 1), QString("+PAGE,12"));
+        QVERIFY(!w.monitor->AnyChange());
+        QCOMPARE(w.prompts.prompts().size(), 0);
+    }
+    // And into a program started afresh.
+    TranscriptionWorld fresh;
+    QFile copy(fresh.savePath("copy.KVX"));
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    copy.write(written);
+    copy.close();
+    QVERIFY(fresh.t.Restore(fresh.savePath("copy.KVX")));
+    QCOMPARE(fresh.rows(), sampleRowsReadBack());
+    QCOMPARE(fresh.project.KVXLetter(), QString("B"));
+    QCOMPARE(fresh.project.iYear(), 1890);
+}
+
+void TestTranscriptionSave::originalSavesInTheSetTheBatchWasReadIn()
+{
+    TranscriptionWorld w;
+    QFile::copy(QStringLiteral(QUILLO_TEST_DATA_DIR "/transcription/batch_cp850.KVX"), w.savePath("in.KVX"));
+    // The fixture carries a version placeholder; the header reader does not mind it.
+    QVERIFY(w.t.Restore(w.savePath("in.KVX")));
+    QCOMPARE(w.project.InputCodePage(), QString("cp850"));
+    w.project.setSaveAsCodePage(Project::ConstantOrig);
+    QVERIFY(w.t.SaveData(false, -10, "out.KVX"));
+    QCOMPARE(readAll(w.savePath("out.KVX")), fixture("batch_cp850.KVX"));
+}
+
+void TestTranscriptionSave::randomBatchLeavesOutPageLines()
+{
+    TranscriptionWorld w;
+    sampleBatch(w);
+    w.project.setRandomFile(true);
+    w.project.setBatchName(w.project.BuildBatchName());
+    QVERIFY(w.t.SaveData(false, -10, QString()));
+    const QByteArray bytes = readAll(w.savePath(w.project.BatchName()));
+    QVERIFY(w.project.BatchName().endsWith("S.KVX"));
+    QVERIFY(!bytes.isEmpty());
+    QVERIFY(!bytes.toUpper().contains("+PAGE"));
+    QVERIFY(bytes.contains("RANDOM"));
+    QVERIFY(bytes.contains("DAVIS,"));
+    QVERIFY(w.t.LastSaveReport().split("\r\n").contains("Can't have a +PAGE in a Random file"));
+    QVERIFY(w.project.Invalid());
+}
+
+void TestTranscriptionSave::blankGridWritesTheHeaderOnly()
+{
+    TranscriptionWorld w;
+    w.header("B", 1890, 1);
+    w.layOut();
+    w.fill({{""}, {"  ", " "}});
+    QVERIFY(w.t.SaveData(true, -10, QString()));
+    const QList<QByteArray> lines = readAll(w.savePath("1890B1A0012.KVX")).split('\n');
+    QCOMPARE(lines.size(), 6); // five header lines and the empty rest after the last line end
+    QVERIFY(lines.at(4).startsWith("+PAGE,12"));
+    QCOMPARE(w.t.LastSaveReport(), QString());
+    QCOMPARE(w.window.reportsShown, 0);
+    QVERIFY(!w.project.Invalid());
+}
+
+void TestTranscriptionSave::findings_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<bool>("ignoreAaD");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    QTest::addColumn<int>("incomplete");
+    QTest::addColumn<bool>("invalid");
+
+    QTest::newRow("three empty cells: one finding")
+        << "B" << 1890 << false << QStringList{"ADAMS", "", "", "", "12"}
+        << QStringList{"Row 2: Row is incomplete"} << QStringList{} << 1 << true;
+    QTest::newRow("age at death empty, ignored")
+        << "D" << 1900 << true << QStringList{"ADAMS", "John", "", "Leeds", "9b", "12"} << QStringList{}
+        << QStringList{"Row 2: Row is incomplete"} << 0 << false;
+    QTest::newRow("age at death empty, not ignored")
+        << "D" << 1900 << false << QStringList{"ADAMS", "John", "", "Leeds", "9b", "12"}
+        << QStringList{"Row 2: Row is incomplete"} << QStringList{} << 1 << true;
+    QTest::newRow("age ignored, another cell empty")
+        << "D" << 1900 << true << QStringList{"ADAMS", "", "", "Leeds", "9b", "12"}
+        << QStringList{"Row 2: Row is incomplete"} << QStringList{} << 1 << true;
+    QTest::newRow("(*) in the district")
+        << "B" << 1890 << false << QStringList{"ADAMS", "John", "Lee(*)", "9b", "12"}
+        << QStringList{"Row 2: Error: (*) not allowed in District.",
+                       "Row 2: Comment: Brackets are unusual in Districts."}
+        << QStringList{"Row 2: Comment: \"(*)\" is an unusual entry."} << 0 << true;
+    QTest::newRow("(*) in the forenames")
+        << "B" << 1890 << false << QStringList{"ADAMS", "Jo(*)", "Leeds", "9b", "12"}
+        << QStringList{"Row 2: Comment: \"(*)\" is an unusual entry."}
+        << QStringList{"Row 2: Error: (*) not allowed in District."} << 0 << false;
+    QTest::newRow("two blanks")
+        << "B" << 1890 << false << QStringList{"ADAMS", "John  Henry", "Leeds", "9b", "12"}
+        << QStringList{"Row 2: Comment: Multiple spaces are unusual."} << QStringList{} << 0 << false;
+    QTest::newRow("double hyphen")
+        << "B" << 1890 << false << QStringList{"ADAMS", "John--Henry", "Leeds", "9b", "12"}
+        << QStringList{"Row 2: Comment: \"--\" is an unusual entry."} << QStringList{} << 0 << false;
+}
+
+void TestTranscriptionSave::findings()
+{
+    QFETCH(QString, letter);
+    QFETCH(int, year);
+    QFETCH(bool, ignoreAaD);
+    QFETCH(QStringList, cells);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    QFETCH(int, incomplete);
+    QFETCH(bool, invalid);
+
+    TranscriptionWorld w;
+    w.header(letter, year, 1);
+    w.project.setIgnoreAaD(ignoreAaD);
+    w.layOut();
+    w.fill({cells});
+    w.prompts.setAcceptAllMessages(true);
+    QVERIFY(w.t.SaveData(false, -10, QString()));
+    const QStringList report = w.t.LastSaveReport().split("\r\n");
+    for (const QString& f : present)
+        QVERIFY2(report.contains(f), qPrintable(f + " not in: " + report.join(" | ")));
+    for (const QString& f : absent)
+        QVERIFY2(!report.contains(f), qPrintable(f + " in: " + report.join(" | ")));
+    QCOMPARE(report.count("Row 2: Row is incomplete"), incomplete);
+    QCOMPARE(w.t.IncompleteCount(), incomplete);
+    QCOMPARE(w.project.Invalid(), invalid);
+    // Findings never stop the save.
+    QVERIFY(readAll(w.savePath(w.project.BatchName())).contains("ADAMS,"));
+}
+
+void TestTranscriptionSave::headerBeingEditedSkipsCellChecks()
+{
+    TranscriptionWorld w;
+    w.header("B", 1890, 1);
+    w.layOut();
+    w.fill({{"SMITH", "", "", "", "12"}, {"ADAMS", "John", "Leeds", "9b", "12"}});
+    w.t.bEditing = true;
+    QVERIFY(w.t.SaveData(false, -10, QString()));
+    const QStringList report = w.t.LastSaveReport().split("\r\n");
+    QVERIFY(!report.contains("Row 2: Row is incomplete"));
+    QVERIFY2(report.contains("Row 3: Out of Sequence"), qPrintable(report.join(" | ")));
+    QCOMPARE(w.t.SeqErrCnt(), 1);
+    QVERIFY(w.project.SequenceError());
+    QVERIFY(!w.project.Invalid()); // being out of sequence is not serious
+}
+
+void TestTranscriptionSave::rowNumbersFollowTheNumberColumn()
+{
+    TranscriptionWorld w;
+    w.header("B", 1890, 1);
+    w.project.setRowNumbering("1");
+    w.layOut();
+    w.fill({{"ADAMS", "John", "Leeds", "9b", "12"}, {"BAKER", "", "Leeds", "9b", "12"}});
+    QVERIFY(w.t.SaveData(false, -10, QString()));
+    QVERIFY(w.t.LastSaveReport().split("\r\n").contains("Row 7: Row is incomplete"));
+}
+
+void TestTranscriptionSave::reportShownOnlyWhenAskedFor()
+{
+    TranscriptionWorld w;
+    w.header("B", 1890, 1);
+    w.layOut();
+    w.fill({{"ADAMS", "John  Henry", "Leeds", "9b", "12"}});
+    w.window.visible = true;
+    w.project.setDropDownPick(true);
+    iCurCol = w.t.colForename;
+
+    QVERIFY(w.t.SaveData(false, -10, QString()));
+    QCOMPARE(w.window.reportsShown, 0);
+    QVERIFY(QFile::exists(w.savePath(w.project.BatchName())));
+
+    QVERIFY(w.t.SaveData(true, -10, QString()));
+    QCOMPARE(w.window.reportsShown, 1);
+    QVERIFY(w.window.reportResult.startsWith("Your file has been saved.\r\nMost messages"));
+    QCOMPARE(w.window.reportInfo, QString("Row 2: Comment: Multiple spaces are unusual."));
+    QVERIFY(w.window.reportFocusButton);
+    QCOMPARE(w.listServices.forenameBox.periodsAdded, 2);
+    QCOMPARE(iCurCol, w.t.colForename);
+}
+
+void TestTranscriptionSave::readOnlyFolderLeavesTheOldFileIntact()
+{
+    TranscriptionWorld w;
+    sampleBatch(w);
+    QVERIFY(w.t.SaveData(false, -10, QString()));
+    const QString path = w.savePath(w.project.BatchName());
+    const QByteArray before = readAll(path);
+    QVERIFY(!before.isEmpty());
+
+    w.grid.setTextMatrix(2, 1, "ALTERED");
+    w.monitor->Changed();
+    QFile::setPermissions(w.saveDir(), QFile::ReadOwner | QFile::ExeOwner);
+    bool saved = true;
+    {
+        const PermissionsEnforced enforced;
+        saved = w.t.SaveData(true, -10, QString());
+    }
+    QFile::setPermissions(w.saveDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QVERIFY(!saved);
+    QCOMPARE(readAll(path), before);
+    QVERIFY(w.project.Invalid());
+    QVERIFY(w.monitor->AnyChange()); // still unsaved
+    QCOMPARE(w.window.reportsShown, 1);
+    QCOMPARE(w.window.reportResult, QString("Your data has NOT been saved"));
+    QVERIFY2(w.window.reportInfo.startsWith("Error in SaveData, error="), qPrintable(w.window.reportInfo));
+    QVERIFY(w.window.reportInfo.contains("If this error persists then try changing the SavePath.\r\nbPath=" + path));
+    QCOMPARE(w.window.savedNotices, 1); // from the first save only
+}
+
+void TestTranscriptionSave::saveUnderAChosenName()
+{
+    TranscriptionWorld w;
+    sampleBatch(w);
+    const QString chosen = w.platform.dir() + "/elsewhere.KVX";
+    QVERIFY(w.t.SaveData(false, 5, chosen));
+    QCOMPARE(readAll(chosen), fixture("batch_rolvane.KVX"));
+    QCOMPARE(w.window.proposed, chosen);
+}
+
+QUILLO_TEST_CLASS(TestTranscriptionSave)
+#include "tst_TranscriptionSave.moc"
