@@ -332,6 +332,48 @@ private slots:
         QCOMPARE(w.grid().TextMatrix(3, 1), QStringLiteral("McDonald"));
     }
 
+    void mothersNameFollowsTheSurnameRules()
+    {
+        World w(QStringLiteral("B"), 1920, 1);
+        QCOMPARE(w.t->colMother, 3);
+        w.project.setMotherNameCase(QStringLiteral("U"));
+        w.row(2, {QStringLiteral("SMITH"), QStringLiteral("John"), QStringLiteral("jones")});
+        QString message;
+        QCOMPARE(w.validate(3, 2, true, message), 3);
+        QCOMPARE(w.grid().TextMatrix(2, 3), QStringLiteral("JONES"));
+        w.prompts.setAcceptAllMessages(true);
+        w.grid().setTextMatrix(2, 3, QStringLiteral("JO**"));
+        // The rule's refusal comes back as the reason; the string check then makes the cell invalid.
+        QCOMPARE(w.validate(3, 2, true, message), 2);
+        QCOMPARE(message, QStringLiteral("Invalid wildchar in mother"));
+    }
+
+    void questionMarkReports()
+    {
+        World w;
+        w.row(2, {QStringLiteral("SMITH"), QStringLiteral("J?HN")});
+        w.editing(2, 2);
+        // Refused in a box...
+        w.prompts.answer(Prompter::Ok);
+        QVERIFY(!w.t->CheckQM(QStringLiteral("J?HN")));
+        QCOMPARE(w.prompts.texts().value(0),
+                 QStringLiteral("A ? is only allowed if it is the only character in a field."));
+        // ...quietly when asked...
+        QVERIFY(!w.t->CheckQM(QStringLiteral("J?HN"), true));
+        QCOMPARE(w.prompts.prompts().size(), 1);
+        // ...and on the status bar for an unchanged cell under "Warn only when Changed".
+        w.project.setChangeWarning(true);
+        w.services.changeWarning = true;
+        w.t->changeMonitor().ClearChange();
+        QVERIFY(!w.t->CheckQM(QStringLiteral("J?HN")));
+        QCOMPARE(w.prompts.prompts().size(), 1);
+        QCOMPARE(w.status.message, QStringLiteral("Invalid use of ?"));
+        QCOMPARE(w.status.kind, StandInStatus::Warning);
+        // With district validation off every "?" passes.
+        w.project.setDistValidate(false);
+        QVERIFY(w.t->CheckQM(QStringLiteral("J?HN")));
+    }
+
     void creditLineMovesToTheHeader()
     {
         World w;
