@@ -32,9 +32,9 @@ public:
     Project& operator=(const Project&) = delete;
 
     // ---- Collaborators (not owned; a null pointer means the built-in stand-in or nothing) ----
-    void setEvents(clsEvents* events);             // default: appEvents()
+    void setEvents(clsEvents* events);              // default: appEvents()
     void setChangeMonitor(Change_Monitor* monitor); // cleared by ClearHeader and the header reader
-    void setTranslator(clsTranslator* translator); // created on demand by the header reader when missing
+    void setTranslator(clsTranslator* translator);  // created on demand by the header reader when missing
     void setHeaderForm(HeaderFormView* form);
     void setMainWindow(MainWindowHooks* window);
     void setPickListWindow(PickListWindow* window);
@@ -69,7 +69,8 @@ public:
     QString PageNumber() const { return Page(); }
     int PageNumberLength() const { return m_PageNumberLength; }
     void setPageNumberLength(int length) { m_PageNumberLength = length; }
-    // As stored; "0" means no letter. Set: empty/blank gives "0", else the first character of the trimmed text.
+    // As stored; "0" means no letter. Set: empty/blank gives "0", else the first character of the trimmed
+    // text.
     QString PageLetter() const { return m_PageLetter; }
     void setPageLetter(const QString& letter);
     QString PageSuffix() const { return m_PageSuffix; }
@@ -155,7 +156,8 @@ public:
     // Copies the header into the header form, control events suppressed.
     void ShowProject();
     // The stored transcriber, syndicate, e-mail, submitter ID and password, untrimmed.
-    void GetProjNames(QString& TranName, QString& Synd, QString& email, QString& Submit, QString& Passw) const;
+    void GetProjNames(QString& TranName, QString& Synd, QString& email, QString& Submit,
+                      QString& Passw) const;
     // Empties the batch-specific header members (keeps names, credentials, batch number, name and dates).
     void ClearHeader();
     // Every required header field present; sets NoPageLetter on the way.
@@ -300,7 +302,8 @@ public:
     void GoToFileDir();
     // The supplementary district list range (1 to 5) of the header's period.
     int iSuppRange() const;
-    // The file name of range 1 to 5, or of the range whose file starts in 1946, 1965, 1974, 1993; 0 is range 1.
+    // The file name of range 1 to 5, or of the range whose file starts in 1946, 1965, 1974, 1993; 0 is
+    // range 1.
     QString SuppName(int iSuppNum) const;
     // The stored path of range 1 to 5; 0 or less: the header's range.
     QString SuppPath(int iRangeNum) const;

@@ -46,14 +46,14 @@ bool radixNumber(const QString& text, double& value, bool wholeText)
 int monthFromName(const QString& name)
 {
     for (int m = 0; m < 12; ++m) {
-        if (name.compare(QLatin1String(kMonths[m]), Qt::CaseInsensitive) == 0
-            || name.compare(QLatin1String(kMonthNames[m]), Qt::CaseInsensitive) == 0)
+        if (name.compare(QLatin1String(kMonths[m]), Qt::CaseInsensitive) == 0 ||
+            name.compare(QLatin1String(kMonthNames[m]), Qt::CaseInsensitive) == 0)
             return m + 1;
     }
     const QLocale sys = QLocale::system();
     for (int m = 1; m <= 12; ++m) {
-        if (name.compare(sys.monthName(m, QLocale::ShortFormat), Qt::CaseInsensitive) == 0
-            || name.compare(sys.monthName(m, QLocale::LongFormat), Qt::CaseInsensitive) == 0)
+        if (name.compare(sys.monthName(m, QLocale::ShortFormat), Qt::CaseInsensitive) == 0 ||
+            name.compare(sys.monthName(m, QLocale::LongFormat), Qt::CaseInsensitive) == 0)
             return m;
     }
     return 0;
@@ -159,7 +159,8 @@ QDate ReadDate(const QString& text)
     QRegularExpressionMatch m = iso.match(t);
     if (m.hasMatch())
         return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    static const QRegularExpression dmy(QStringLiteral("^(\\d{1,2})[-/. ]+([^-/. \\d]+)\\.?[-/. ]+(\\d{4})$"));
+    static const QRegularExpression dmy(
+        QStringLiteral("^(\\d{1,2})[-/. ]+([^-/. \\d]+)\\.?[-/. ]+(\\d{4})$"));
     m = dmy.match(t);
     if (!m.hasMatch())
         return QDate();

@@ -58,7 +58,10 @@ void critical(const QString& text)
 
 QString Project::VersionText()
 {
-    return QStringLiteral("%1.%2.%3").arg(QUILLO_VERSION_MAJOR).arg(QUILLO_VERSION_MINOR).arg(QUILLO_VERSION_PATCH);
+    return QStringLiteral("%1.%2.%3")
+        .arg(QUILLO_VERSION_MAJOR)
+        .arg(QUILLO_VERSION_MINOR)
+        .arg(QUILLO_VERSION_PATCH);
 }
 
 QString Project::ReQuote(const QString& sString)
@@ -106,8 +109,8 @@ QString Project::BuildProjLine(int iLine) const
     case 4: {
         const QString today = HeaderDate(appClock().today());
         if (m_SourceType == 3) {
-            f << QStringLiteral("+S") << QString::number(m_iYear) << quarterWord(m_Qtr) << ReQuote(m_SourceRef)
-              << today;
+            f << QStringLiteral("+S") << QString::number(m_iYear) << quarterWord(m_Qtr)
+              << ReQuote(m_SourceRef) << today;
         } else {
             f << (m_SourceType == 2 ? QStringLiteral("+M") : QStringLiteral("+F")) << QString::number(m_iYear)
               << quarterWord(m_Qtr) << QString() << QString::number(m_Batchnumber) << ReQuote(m_SourceRef)
@@ -116,8 +119,8 @@ QString Project::BuildProjLine(int iLine) const
         break;
     }
     case 5: {
-        const QString credit = ReQuote(m_CreditName.trimmed()) + kComma + m_CreditEmail.trimmed() + kComma
-                               + ReQuote(m_CreditType.trimmed());
+        const QString credit = ReQuote(m_CreditName.trimmed()) + kComma + m_CreditEmail.trimmed() + kComma +
+                               ReQuote(m_CreditType.trimmed());
         if (credit == QLatin1String(",,"))
             return QString();
         return QStringLiteral("+CREDIT,") + credit;
@@ -215,10 +218,11 @@ void Project::GetProjFromFile(QIODevice& file)
             ++counter;
         } else if (counter == 5) {
             const int answer =
-                m_RandomFile ? int(Prompter::Yes)
-                             : AppMsgBox(QStringLiteral("This file has a missing +Page line but is described as "
-                                                        "Sequential, is it a Random file?"),
-                                         Prompter::YesNoCancel + Prompter::Question, AppTitle);
+                m_RandomFile
+                    ? int(Prompter::Yes)
+                    : AppMsgBox(QStringLiteral("This file has a missing +Page line but is described as "
+                                               "Sequential, is it a Random file?"),
+                                Prompter::YesNoCancel + Prompter::Question, AppTitle);
             if (answer != Prompter::Yes) {
                 refuse();
                 return;
@@ -234,10 +238,11 @@ void Project::GetProjFromFile(QIODevice& file)
             QString caption;
             {
                 EventsOffGuard quiet(events());
-                caption = prompter().customBox(QStringLiteral("Unknown line in File - ") + line
-                                                   + QStringLiteral("\nClick Ok to ignore this line, or Cancel "
-                                                                    "to abort this load"),
-                                               32515, AppTitle, {QStringLiteral("Ok"), QStringLiteral("Cancel")});
+                caption =
+                    prompter().customBox(QStringLiteral("Unknown line in File - ") + line +
+                                             QStringLiteral("\nClick Ok to ignore this line, or Cancel "
+                                                            "to abort this load"),
+                                         32515, AppTitle, {QStringLiteral("Ok"), QStringLiteral("Cancel")});
             }
             if (caption != QLatin1String("Ok")) {
                 refuse();
@@ -270,8 +275,8 @@ bool Project::ParseHeaderLine(const QString& sLine, int iHeaderLine, bool& bCred
     }
 
     QString line = sLine.trimmed();
-    if (iHeaderLine == 3 && line.startsWith(QLatin1Char('#'))
-        && (line.size() < 2 || line[1] != QLatin1Char(',')))
+    if (iHeaderLine == 3 && line.startsWith(QLatin1Char('#')) &&
+        (line.size() < 2 || line[1] != QLatin1Char(',')))
         line.insert(1, QLatin1Char(','));
     QStringList parts = SplitQuoted(line, QLatin1Char(','));
     if (parts.size() <= 1)
@@ -299,8 +304,8 @@ bool Project::ParseHeaderLine(const QString& sLine, int iHeaderLine, bool& bCred
         const QString cp = field(parts, 5).trimmed();
         setInputCodePage(cp.isEmpty() ? ConstantRolvane : cp.toLower());
         if (!IsItValidCP(InputCodePage())) {
-            AppMsgBox(QStringLiteral("This file specifies an unknown codepage (") + InputCodePage()
-                          + QStringLiteral(")\nYou can continue but it may not display or upload properly."),
+            AppMsgBox(QStringLiteral("This file specifies an unknown codepage (") + InputCodePage() +
+                          QStringLiteral(")\nYou can continue but it may not display or upload properly."),
                       Prompter::Exclamation, AppTitle);
         }
         return true;
@@ -346,7 +351,8 @@ bool Project::ParseHeaderLine(const QString& sLine, int iHeaderLine, bool& bCred
             letter = parts[9].trimmed();
             m_Batchnumber = TolerantInteger(parts[10].trimmed(), -32768, 32767, number) ? number : 0;
         }
-        if (QString::compare(letter, QStringLiteral("A")) < 0 || QString::compare(letter, QStringLiteral("Z")) > 0)
+        if (QString::compare(letter, QStringLiteral("A")) < 0 ||
+            QString::compare(letter, QStringLiteral("Z")) > 0)
             letter.clear();
         m_PageLetter = letter;
         if (letter.trimmed().isEmpty())
@@ -360,8 +366,8 @@ bool Project::ParseHeaderLine(const QString& sLine, int iHeaderLine, bool& bCred
         return true;
     }
 
-    if (tag == QLatin1String("+S") || tag == QLatin1String("+F") || tag == QLatin1String("+B")
-        || tag == QLatin1String("+M")) {
+    if (tag == QLatin1String("+S") || tag == QLatin1String("+F") || tag == QLatin1String("+B") ||
+        tag == QLatin1String("+M")) {
         if (!HeadLineGet(3)) {
             HeadLineSet(3);
             m_CommentLine.clear();
@@ -430,8 +436,9 @@ bool Project::ParseHeaderLine(const QString& sLine, int iHeaderLine, bool& bCred
 
 void Project::MissingFieldsWarning(const QString& sLine)
 {
-    AppMsgBox(sLine + QStringLiteral("\n\nThis line has missing field(s), you need to check the header details\n"
-                                     "Please do that with Edit Header once I've finished loading"),
+    AppMsgBox(sLine +
+                  QStringLiteral("\n\nThis line has missing field(s), you need to check the header details\n"
+                                 "Please do that with Edit Header once I've finished loading"),
               Prompter::Exclamation, QStringLiteral("Input Error"));
 }
 
@@ -488,7 +495,7 @@ int Project::HeadLineCount() const
 
 int Project::HeaderLines() const
 {
-    const bool credit = !m_CreditName.trimmed().isEmpty() || !m_CreditEmail.trimmed().isEmpty()
-                        || !m_CreditType.trimmed().isEmpty();
+    const bool credit = !m_CreditName.trimmed().isEmpty() || !m_CreditEmail.trimmed().isEmpty() ||
+                        !m_CreditType.trimmed().isEmpty();
     return credit ? 5 : 4;
 }

@@ -31,8 +31,7 @@ QString Project::BuildTarnwickName() const
 {
     const QString yearPart = m_iYear > 0 ? QString::number(m_iYear).right(2) : QString();
     const QString eventPart = m_KVXType > 0 ? KVXLetter() : QString();
-    const QString quarterPart =
-        m_iYear < FirstYearNoQtrs && iQtr() > 0 ? QString::number(iQtr()) : QString();
+    const QString quarterPart = m_iYear < FirstYearNoQtrs && iQtr() > 0 ? QString::number(iQtr()) : QString();
     const QString letter = m_PageLetter.trimmed();
     const QString letterPart = letter != QLatin1String("0") && !m_bTarnNoLetter ? letter : QString();
     if (m_SourceType <= 0)
@@ -59,8 +58,8 @@ QString Project::UploadName() const
 
 bool Project::IsSafeBatchName(const QString& name)
 {
-    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-           && !name.contains(QLatin1String("..")) && !name.contains(QChar(0));
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           !name.contains(QLatin1String("..")) && !name.contains(QChar(0));
 }
 
 void Project::resolveRefusedBatchName()

@@ -63,7 +63,8 @@ QString Project::DefaultCommonFolder()
         prefix.cdUp();
         prefix.cdUp();
         const QString installedBin = QDir::cleanPath(prefix.filePath(QStringLiteral("bin")));
-        if (QDir::cleanPath(QCoreApplication::applicationDirPath()) == installedBin && FolderExists(installed))
+        if (QDir::cleanPath(QCoreApplication::applicationDirPath()) == installedBin &&
+            FolderExists(installed))
             return installed;
     }
     return FolderExists(source) ? source : installed;
@@ -81,8 +82,8 @@ QString Project::CopyFromPath() const
     if (FolderExists(originals))
         return originals;
     // The installed folder holds the default files themselves.
-    if (FileExists(BuildPath(m_CommonAppData, iniName()))
-        || FileExists(BuildPath(m_CommonAppData, QStringLiteral("Quillo_Districts.txt"))))
+    if (FileExists(BuildPath(m_CommonAppData, iniName())) ||
+        FileExists(BuildPath(m_CommonAppData, QStringLiteral("Quillo_Districts.txt"))))
         return m_CommonAppData;
     return BuildPath(m_ProgramFolder, QStringLiteral("OriginalFiles"));
 }
@@ -150,8 +151,8 @@ bool Project::GetPathToFolders(bool& DoExit)
     int step = 20;
     QString reason;
     auto fail = [&step, &reason]() {
-        AppMsgBox(QStringLiteral("Error in GetPathToFolders ") + reason + QStringLiteral(" At line ")
-                      + QString::number(step),
+        AppMsgBox(QStringLiteral("Error in GetPathToFolders ") + reason + QStringLiteral(" At line ") +
+                      QString::number(step),
                   Prompter::OkOnly, AppTitle);
         return false;
     };
@@ -159,15 +160,16 @@ bool Project::GetPathToFolders(bool& DoExit)
     const QString home = desktopFolder().trimmed();
     m_Home = home;
     const QString source = CopyFromPath();
-    QString path = GetUserSetting(QStringLiteral("Quillo"), QStringLiteral("Startup"), QStringLiteral("DataPath"),
-                                  QString());
+    QString path = GetUserSetting(QStringLiteral("Quillo"), QStringLiteral("Startup"),
+                                  QStringLiteral("DataPath"), QString());
     // A blank value is no value (it would otherwise name a folder of blanks in the current folder).
     if (path.trimmed().isEmpty())
         path.clear();
     if (!path.isEmpty() && !ValidDrive(path)) {
-        AppMsgBox(QStringLiteral("Invalid data folder in the saved DataPath setting (not an absolute path): ")
-                      + path,
-                  Prompter::Exclamation, AppTitle);
+        AppMsgBox(
+            QStringLiteral("Invalid data folder in the saved DataPath setting (not an absolute path): ") +
+                path,
+            Prompter::Exclamation, AppTitle);
         path.clear();
     }
     if (path.size() < 3)
@@ -197,12 +199,12 @@ bool Project::GetPathToFolders(bool& DoExit)
 
     if (!FolderExists(path)) {
         AppMsgBox(QStringLiteral("The folder where the data files are stored no longer exists\n"
-                                 "It should be ")
-                      + path
-                      + QStringLiteral("\nI have tried to create a new one but it failed\n"
-                                       "This may be due to the permissions of the folder or of its parent "
-                                       "folder.\nPlease check that you may create and write to that folder, "
-                                       "then start Quillo again.\n"),
+                                 "It should be ") +
+                      path +
+                      QStringLiteral("\nI have tried to create a new one but it failed\n"
+                                     "This may be due to the permissions of the folder or of its parent "
+                                     "folder.\nPlease check that you may create and write to that folder, "
+                                     "then start Quillo again.\n"),
                   Prompter::Critical, AppTitle);
         DoExit = true;
         return false;
@@ -227,13 +229,15 @@ bool Project::GoToSaveDir()
         m_SavePath = BuildPath(m_DataPath, QStringLiteral("Output"));
         folder = m_SavePath;
         if (!FolderExists(folder)) {
-            AppMsgBox(QStringLiteral("Your Save folder ") + folder
-                          + QStringLiteral(" no longer exists or is invalid.\nI cannot find a valid save folder."),
-                      Prompter::Exclamation, AppTitle);
+            AppMsgBox(
+                QStringLiteral("Your Save folder ") + folder +
+                    QStringLiteral(" no longer exists or is invalid.\nI cannot find a valid save folder."),
+                Prompter::Exclamation, AppTitle);
             return true;
         }
-        AppMsgBox(QStringLiteral("Your Save folder ") + old
-                      + QStringLiteral(" no longer exists or is invalid.\nI have reverted to saving in ") + folder,
+        AppMsgBox(QStringLiteral("Your Save folder ") + old +
+                      QStringLiteral(" no longer exists or is invalid.\nI have reverted to saving in ") +
+                      folder,
                   Prompter::Exclamation, AppTitle);
     }
     if (!QDir::setCurrent(folder)) {
@@ -246,7 +250,8 @@ bool Project::GoToSaveDir()
 void Project::GoToFileDir()
 {
     if (!QDir::setCurrent(GetFilePath())) {
-        AppMsgBox(QStringLiteral("Error 76 (Path not found) in procedure GoToFileDir.\nPath=") + GetFilePath(),
+        AppMsgBox(QStringLiteral("Error 76 (Path not found) in procedure GoToFileDir.\nPath=") +
+                      GetFilePath(),
                   Prompter::OkOnly, AppTitle);
     }
 }
@@ -295,8 +300,8 @@ QString Project::SuppName(int iSuppNum) const
     case 1993:
         return QStringLiteral("Quillo_Supp_Districts_1993.txt");
     default:
-        AppMsgBox(QStringLiteral("invalid suppname requested - ") + QString::number(iSuppNum), Prompter::OkOnly,
-                  AppTitle);
+        AppMsgBox(QStringLiteral("invalid suppname requested - ") + QString::number(iSuppNum),
+                  Prompter::OkOnly, AppTitle);
         return QString();
     }
 }

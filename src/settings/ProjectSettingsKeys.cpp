@@ -37,16 +37,20 @@ enum class KeyType {
     Int32Tol, // the number at the start of the value, 32-bit
     Single,   // the whole value as a number, saved in its shortest form
     Double,
-    Text,     // unchanged
-    Date,     // a date; today when the value is not one
-    Raw,      // the key's own reader and writer work on the text
+    Text, // unchanged
+    Date, // a date; today when the value is not one
+    Raw,  // the key's own reader and writer work on the text
 };
 
 const char* const kSections[] = {"Startup", "Forms", "Picklist", "Options", "Warnings",
                                  "Web",     "Fonts", "Ruler",    "Batch",   "Files"};
 
 const char* const kDefaultPercents[6] = {
-    "", "5:20:30:30:5:10", "5:22:23:10:25:5:10", "5:22:23:10:15:10:5:10", "5:20:20:10:15:5:10:5:10",
+    "",
+    "5:20:30:30:5:10",
+    "5:22:23:10:25:5:10",
+    "5:22:23:10:15:10:5:10",
+    "5:20:20:10:15:5:10:5:10",
     "5:15:15:10:15:5:10:5:10:10",
 };
 
@@ -83,7 +87,10 @@ struct Project::SettingKey
     After after = nullptr;
     Default defaultFn = nullptr;
 
-    QString defaultText() const { return def ? QString::fromLatin1(def) : defaultFn ? defaultFn() : QString(); }
+    QString defaultText() const
+    {
+        return def ? QString::fromLatin1(def) : defaultFn ? defaultFn() : QString();
+    }
 };
 
 // Reads a key into its held member, and writes it from there.
@@ -486,7 +493,9 @@ bool readValue(KeyType type, const QString& raw, QVariant& out)
         out = raw == QLatin1String("Y");
         return true;
     case KeyType::Case:
-        out = raw == QLatin1String("Y") ? QStringLiteral("U") : raw == QLatin1String("N") ? QStringLiteral("M") : raw;
+        out = raw == QLatin1String("Y")   ? QStringLiteral("U")
+              : raw == QLatin1String("N") ? QStringLiteral("M")
+                                          : raw;
         return true;
     case KeyType::Int16:
         if (!StrictNumber(raw, -32768, 32767, true, number))
@@ -657,11 +666,12 @@ void Project::GetRegistryValues()
         m_BatchName = BuildBatchName();
 
     if (!ctx.reset.isEmpty()) {
-        AppMsgBox(QStringLiteral("Some values in the settings file ") + path
-                      + QStringLiteral(" could not be read and have been reset to their defaults:\n")
-                      + ctx.reset.join(QLatin1Char('\n'))
-                      + QStringLiteral("\nQuillo will carry on; the corrected values are saved when it closes."),
-                  Prompter::Exclamation, AppTitle);
+        AppMsgBox(
+            QStringLiteral("Some values in the settings file ") + path +
+                QStringLiteral(" could not be read and have been reset to their defaults:\n") +
+                ctx.reset.join(QLatin1Char('\n')) +
+                QStringLiteral("\nQuillo will carry on; the corrected values are saved when it closes."),
+            Prompter::Exclamation, AppTitle);
     }
 }
 
@@ -689,7 +699,8 @@ void Project::SetRegistryValues()
             lines << Line{k.step, QString::fromLatin1(k.section), QString::fromLatin1(k.key),
                           writtenValue(k.type, k.save(*this))};
     }
-    std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.step < b.step; });
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const Line& a, const Line& b) { return a.step < b.step; });
 
     // Every value is known before the image is touched, and the old image comes back when the new one does
     // not hold every line, so a failed rebuild never replaces good settings.
@@ -716,10 +727,11 @@ void Project::SetRegistryValues()
         ResetINI();
         for (const QString& old : previous)
             InsertLine(old, 0);
-        AppMsgBox(QStringLiteral("Error 0 (the settings could not be rebuilt; the previous settings are kept) "
-                                 "in SetRegistryValues, Line ")
-                      + QString::number(failedStep),
-                  Prompter::OkOnly, AppTitle);
+        AppMsgBox(
+            QStringLiteral("Error 0 (the settings could not be rebuilt; the previous settings are kept) "
+                           "in SetRegistryValues, Line ") +
+                QString::number(failedStep),
+            Prompter::OkOnly, AppTitle);
     }
 }
 

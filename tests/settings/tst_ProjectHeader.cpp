@@ -61,13 +61,16 @@ void TestProjectHeader::periodRules_data()
     QTest::newRow("births 1911 Jun: no mother") << "B" << 1911 << 2 << 2 << false << false << false << false;
     QTest::newRow("births 1911 Sep: mother") << "B" << 1911 << 3 << 3 << true << false << false << false;
     QTest::newRow("births 1910 Dec: no mother") << "B" << 1910 << 4 << 4 << false << false << false << false;
-    QTest::newRow("births 1912 no quarter: mother") << "B" << 1912 << 0 << 0 << true << false << false << false;
-    QTest::newRow("marriages 1911 Dec: no spouse") << "M" << 1911 << 4 << 4 << false << false << false << false;
+    QTest::newRow("births 1912 no quarter: mother")
+        << "B" << 1912 << 0 << 0 << true << false << false << false;
+    QTest::newRow("marriages 1911 Dec: no spouse")
+        << "M" << 1911 << 4 << 4 << false << false << false << false;
     QTest::newRow("marriages 1912 Mar: spouse") << "M" << 1912 << 1 << 1 << false << true << false << false;
-    QTest::newRow("marriages 1912 no quarter: no spouse") << "M" << 1912 << 0 << 0 << false << false << false
-                                                          << false;
+    QTest::newRow("marriages 1912 no quarter: no spouse")
+        << "M" << 1912 << 0 << 0 << false << false << false << false;
     QTest::newRow("deaths 1969 Mar: age") << "D" << 1969 << 1 << 1 << false << false << false << false;
-    QTest::newRow("deaths 1969 Jun: date of birth") << "D" << 1969 << 2 << 2 << false << false << true << false;
+    QTest::newRow("deaths 1969 Jun: date of birth")
+        << "D" << 1969 << 2 << 2 << false << false << true << false;
     QTest::newRow("deaths 1968 Dec: age") << "D" << 1968 << 4 << 4 << false << false << false << false;
     QTest::newRow("deaths 1970: date of birth") << "D" << 1970 << 0 << 0 << false << false << true << false;
     QTest::newRow("births 1983 Dec") << "B" << 1983 << 4 << 4 << true << false << false << false;
@@ -207,10 +210,18 @@ void TestProjectHeader::pageLetterAndSuffixRules_data()
     QTest::addColumn<QString>("letter");
     QTest::addColumn<QString>("suffix");
 
-    QTest::newRow("empty") << "" << "0" << "";
-    QTest::newRow("blank") << "   " << "0" << "";
-    QTest::newRow("lower case with blanks") << "  b  " << "b" << "b";
-    QTest::newRow("several characters") << "Abc" << "A" << "A";
+    QTest::newRow("empty") << ""
+                           << "0"
+                           << "";
+    QTest::newRow("blank") << "   "
+                           << "0"
+                           << "";
+    QTest::newRow("lower case with blanks") << "  b  "
+                                            << "b"
+                                            << "b";
+    QTest::newRow("several characters") << "Abc"
+                                        << "A"
+                                        << "A";
 }
 
 void TestProjectHeader::pageLetterAndSuffixRules()
@@ -357,11 +368,11 @@ void TestProjectHeader::storeReadsTheFormStepByStep()
     p.setBatchnumber(7);
     p.ShowProject();
 
-    form.texts[HeaderFormView::tbYear] = QStringLiteral("19x5");       // not a whole number: year kept
-    form.lists[HeaderFormView::cboSource] = 2;                         // scan: batch number 0
+    form.texts[HeaderFormView::tbYear] = QStringLiteral("19x5"); // not a whole number: year kept
+    form.lists[HeaderFormView::cboSource] = 2;                   // scan: batch number 0
     form.texts[HeaderFormView::tbBatch] = QStringLiteral("123");
-    form.lists[HeaderFormView::cboEvent] = -1;                         // nothing selected: event kept
-    form.texts[HeaderFormView::tbPageLetter] = QString();              // empty box: empty letter, not "0"
+    form.lists[HeaderFormView::cboEvent] = -1;            // nothing selected: event kept
+    form.texts[HeaderFormView::tbPageLetter] = QString(); // empty box: empty letter, not "0"
     form.texts[HeaderFormView::tbPassword] = QStringLiteral("  hush ");
     form.texts[HeaderFormView::tbSubmitterID] = QStringLiteral(" SUB9 ");
     form.texts[HeaderFormView::tbComments] = QStringLiteral("  a comment ");

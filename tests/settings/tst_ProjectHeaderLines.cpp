@@ -59,7 +59,8 @@ void readHeader(Project& p, QBuffer& buffer, const QByteArray& contents)
 }
 
 const QString kInfo = QStringLiteral("+INFO,me@example.org,Password,SEQUENCED,BIRTHS");
-const QString kDetails = QStringLiteral("#,9z,A Transcriber,Northshire,1911B3A0012.KVX,5-Jan-2024,Y,N,N,A,105,1.0.0");
+const QString kDetails =
+    QStringLiteral("#,9z,A Transcriber,Northshire,1911B3A0012.KVX,5-Jan-2024,Y,N,N,A,105,1.0.0");
 const QString kComment = QStringLiteral("#,Second fiche");
 const QString kSource = QStringLiteral("+F,1911,Sep,,105,F12R3,7-Jan-2024");
 const QString kPage = QStringLiteral("+PAGE,12");
@@ -89,12 +90,18 @@ void TestProjectHeaderLines::reQuote_data()
 {
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("result");
-    QTest::newRow("plain") << "  Smith  " << "Smith";
-    QTest::newRow("outer quotes and inner quote") << "\"say \"hi\" now\"" << "say 'hi' now";
-    QTest::newRow("comma") << "Smith, John" << "\"Smith, John\"";
-    QTest::newRow("one quote") << "\"" << "";
-    QTest::newRow("quoted with comma") << "\"a,b\"" << "\"a,b\"";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("plain") << "  Smith  "
+                           << "Smith";
+    QTest::newRow("outer quotes and inner quote") << "\"say \"hi\" now\""
+                                                  << "say 'hi' now";
+    QTest::newRow("comma") << "Smith, John"
+                           << "\"Smith, John\"";
+    QTest::newRow("one quote") << "\""
+                               << "";
+    QTest::newRow("quoted with comma") << "\"a,b\""
+                                       << "\"a,b\"";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestProjectHeaderLines::reQuote()
@@ -117,14 +124,15 @@ void TestProjectHeaderLines::writesTheSampleHeader()
 
     QStringList lines;
     QCOMPARE(p.BuildHeaderLines(lines), 5);
-    QCOMPARE(lines, (QStringList{
-                        QStringLiteral("+INFO,,Password,SEQUENCED,BIRTHS,utf-8"),
-                        QStringLiteral("#,9z,A Transcriber,Northshire,1911B3A0012.KVX,5-Jan-2024,N,N,N,A,105,")
-                            + Project::VersionText(),
-                        QStringLiteral("#,Second fiche"),
-                        QStringLiteral("+F,1911,Sep,,105,F12R3,7-Jan-2024"),
-                        QStringLiteral("+PAGE,12"),
-                    }));
+    QCOMPARE(lines,
+             (QStringList{
+                 QStringLiteral("+INFO,,Password,SEQUENCED,BIRTHS,utf-8"),
+                 QStringLiteral("#,9z,A Transcriber,Northshire,1911B3A0012.KVX,5-Jan-2024,N,N,N,A,105,") +
+                     Project::VersionText(),
+                 QStringLiteral("#,Second fiche"),
+                 QStringLiteral("+F,1911,Sep,,105,F12R3,7-Jan-2024"),
+                 QStringLiteral("+PAGE,12"),
+             }));
     QCOMPARE(p.HeadLineCount(), 5);
     QCOMPARE(p.HeaderLines(), 4);
 
@@ -159,11 +167,16 @@ void TestProjectHeaderLines::codePageField_data()
     QTest::addColumn<QString>("line");
 
     const QString base = QStringLiteral("+INFO,,Password,SEQUENCED,DEATHS");
-    QTest::newRow("own set leaves the field out") << "rolvane" << "utf-8" << false << base;
-    QTest::newRow("utf-8") << "UTF-8 " << "rolvane" << false << base + ",utf-8";
-    QTest::newRow("original takes the input set") << "original" << "cp850" << false << base + ",cp850";
-    QTest::newRow("original of own set") << "original" << "rolvane" << false << base;
-    QTest::newRow("work store always names the input") << "utf-8" << "rolvane" << true << base + ",rolvane";
+    QTest::newRow("own set leaves the field out") << "rolvane"
+                                                  << "utf-8" << false << base;
+    QTest::newRow("utf-8") << "UTF-8 "
+                           << "rolvane" << false << base + ",utf-8";
+    QTest::newRow("original takes the input set") << "original"
+                                                  << "cp850" << false << base + ",cp850";
+    QTest::newRow("original of own set") << "original"
+                                         << "rolvane" << false << base;
+    QTest::newRow("work store always names the input") << "utf-8"
+                                                       << "rolvane" << true << base + ",rolvane";
 }
 
 void TestProjectHeaderLines::codePageField()
@@ -261,17 +274,22 @@ void TestProjectHeaderLines::detailsLineFieldCounts_data()
     QTest::addColumn<int>("batch");
     QTest::addColumn<bool>("noLetter");
 
-    QTest::newRow("9 fields: letter from the name") << "#,9z,N,S,1911B3C0012.KVX,5-Jan-2024,Y,N,N" << "C" << 0
-                                                    << false;
-    QTest::newRow("9 fields: tarnwick name") << "#,9z,N,S,11B3D0012.SCA,5-Jan-2024,Y,N,N" << "D" << 0 << false;
-    QTest::newRow("10 fields") << "#,9z,N,S,X.KVX,5-Jan-2024,Y,N,B,42" << "B" << 42 << false;
-    QTest::newRow("11 fields") << "#,9z,N,S,X.KVX,5-Jan-2024,Y,N,N, E ,77" << "E" << 77 << false;
-    QTest::newRow("12 fields with version") << "#,9z,N,S,X.KVX,5-Jan-2024,Y,N,N,F,12x,1.0.0" << "F" << 12
-                                            << false;
-    QTest::newRow("letter 0 reads as none") << "#,9z,N,S,X.KVX,5-Jan-2024,Y,N,N,0,5,1.0.0" << "" << 5 << true;
-    QTest::newRow("lower case letter reads as none") << "#,9z,N,S,X.KVX,5-Jan-2024,Y,N,N,a,5,1.0.0" << "" << 5
-                                                     << true;
-    QTest::newRow("6 fields, name without letter") << "#,99,N,S,X.KVX,5-Jan-2024" << "" << 0 << true;
+    QTest::newRow("9 fields: letter from the name") << "#,9z,N,S,1911B3C0012.KVX,5-Jan-2024,Y,N,N"
+                                                    << "C" << 0 << false;
+    QTest::newRow("9 fields: tarnwick name") << "#,9z,N,S,11B3D0012.SCA,5-Jan-2024,Y,N,N"
+                                             << "D" << 0 << false;
+    QTest::newRow("10 fields") << "#,9z,N,S,X.KVX,5-Jan-2024,Y,N,B,42"
+                               << "B" << 42 << false;
+    QTest::newRow("11 fields") << "#,9z,N,S,X.KVX,5-Jan-2024,Y,N,N, E ,77"
+                               << "E" << 77 << false;
+    QTest::newRow("12 fields with version") << "#,9z,N,S,X.KVX,5-Jan-2024,Y,N,N,F,12x,1.0.0"
+                                            << "F" << 12 << false;
+    QTest::newRow("letter 0 reads as none") << "#,9z,N,S,X.KVX,5-Jan-2024,Y,N,N,0,5,1.0.0"
+                                            << "" << 5 << true;
+    QTest::newRow("lower case letter reads as none") << "#,9z,N,S,X.KVX,5-Jan-2024,Y,N,N,a,5,1.0.0"
+                                                     << "" << 5 << true;
+    QTest::newRow("6 fields, name without letter") << "#,99,N,S,X.KVX,5-Jan-2024"
+                                                   << "" << 0 << true;
 }
 
 void TestProjectHeaderLines::detailsLineFieldCounts()
@@ -322,29 +340,32 @@ void TestProjectHeaderLines::fallbacks_data()
 
     const QString bad = QStringLiteral("+INFO,,Password,SEQUENCED,Births");
     QTest::newRow("event word") << QStringList{bad, kDetails, kComment, kSource, kPage}
-                                << "Invalid Event Type in Project File - Marriages assumed" << 3 << 1911 << 3 << 1;
+                                << "Invalid Event Type in Project File - Marriages assumed" << 3 << 1911 << 3
+                                << 1;
     QTest::newRow("fiche year not a number")
         << QStringList{kInfo, kDetails, kComment, QStringLiteral("+F,19x1,Sep,,105,R,7-Jan-2024"), kPage}
         << "Year out of range 1837-2999 in Project File - Changed to 1837" << 1 << 1837 << 3 << 1;
-    QTest::newRow("year too early")
-        << QStringList{kInfo, kDetails, kComment, QStringLiteral("+M,1836,Sep,,105,R,7-Jan-2024"), kPage}
-        << "Year out of range 1837-2999 in Project File - Changed to 1837" << 1 << 1837 << 3 << 1;
+    QTest::newRow("year too early") << QStringList{kInfo, kDetails, kComment,
+                                                   QStringLiteral("+M,1836,Sep,,105,R,7-Jan-2024"), kPage}
+                                    << "Year out of range 1837-2999 in Project File - Changed to 1837" << 1
+                                    << 1837 << 3 << 1;
     QTest::newRow("year beyond 16 bits")
         << QStringList{kInfo, kDetails, kComment, QStringLiteral("+S,99999,Sep,R,7-Jan-2024"), kPage}
         << "Year out of range 1837-2999 in Project File - Changed to 1837" << 1 << 1837 << 3 << 1;
     QTest::newRow("scan year without number")
         << QStringList{kInfo, kDetails, kComment, QStringLiteral("+S,abc,Sep,R,7-Jan-2024"), kPage}
         << "Year out of range 1837-2999 in Project File - Changed to 1837" << 1 << 1837 << 3 << 1;
-    QTest::newRow("quarter word")
-        << QStringList{kInfo, kDetails, kComment, QStringLiteral("+F,1911,Sept,,105,R,7-Jan-2024"), kPage}
-        << "Invalid Quarter in Project File - March assumed" << 1 << 1911 << 1 << 1;
+    QTest::newRow("quarter word") << QStringList{kInfo, kDetails, kComment,
+                                                 QStringLiteral("+F,1911,Sept,,105,R,7-Jan-2024"), kPage}
+                                  << "Invalid Quarter in Project File - March assumed" << 1 << 1911 << 1 << 1;
     QTest::newRow("volume format")
-        << QStringList{kInfo, QStringLiteral("#,9y,A,B,1911B3A0012.KVX,5-Jan-2024,Y,N,N,A,105,1.0.0"), kComment,
-                       kSource, kPage}
+        << QStringList{kInfo, QStringLiteral("#,9y,A,B,1911B3A0012.KVX,5-Jan-2024,Y,N,N,A,105,1.0.0"),
+                       kComment, kSource, kPage}
         << "Invalid VFN in Project File - 9z assumed" << 1 << 1911 << 3 << 1;
-    QTest::newRow("change date")
-        << QStringList{kInfo, kDetails, kComment, QStringLiteral("+F,1911,Sep,,105,R,yesterday"), kPage}
-        << "Invalid Last Change Date in Project File - Today assumed" << 1 << 1911 << 3 << 1;
+    QTest::newRow("change date") << QStringList{kInfo, kDetails, kComment,
+                                                QStringLiteral("+F,1911,Sep,,105,R,yesterday"), kPage}
+                                 << "Invalid Last Change Date in Project File - Today assumed" << 1 << 1911
+                                 << 3 << 1;
     QTest::newRow("scan year with trailing text, 1984 ignores quarter")
         << QStringList{kInfo, kDetails, kComment, QStringLiteral("+S,1990abc,Whatever,R,7-Jan-2024"), kPage}
         << "" << 1 << 1990 << 0 << 1;
@@ -385,9 +406,12 @@ void TestProjectHeaderLines::commentLineForms_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("comment");
-    QTest::newRow("hash alone") << "#" << "";
-    QTest::newRow("hash and text") << "#Third fiche" << "Third fiche";
-    QTest::newRow("normal") << "#,Third, fiche" << "Third";
+    QTest::newRow("hash alone") << "#"
+                                << "";
+    QTest::newRow("hash and text") << "#Third fiche"
+                                   << "Third fiche";
+    QTest::newRow("normal") << "#,Third, fiche"
+                            << "Third";
 }
 
 void TestProjectHeaderLines::commentLineForms()
@@ -461,8 +485,9 @@ void TestProjectHeaderLines::randomFileWithoutPageLineKeepsFirstDataLineWhole()
     Project& p = w.project;
     QBuffer buffer;
     const QString data = QStringLiteral("MÜLLER,Zoë,ÅRHUS");
-    readHeader(p, buffer,
-               fileOf({QStringLiteral("+INFO,,Password,RANDOM,BIRTHS,utf-8"), kDetails, kComment, kSource, data}));
+    readHeader(
+        p, buffer,
+        fileOf({QStringLiteral("+INFO,,Password,RANDOM,BIRTHS,utf-8"), kDetails, kComment, kSource, data}));
     QVERIFY(!p.Invalid());
     QCOMPARE(p.InputCodePage(), QStringLiteral("utf-8"));
     const QString raw = Project::ByteGetInFile(buffer);
@@ -490,8 +515,9 @@ void TestProjectHeaderLines::unknownLine()
     QCOMPARE(p.Invalid(), invalid);
     QCOMPARE(w.prompts.prompts().size(), 1);
     const auto prompt = w.prompts.prompts().first();
-    QCOMPARE(prompt.text, QStringLiteral("Unknown line in File - JUNK\nClick Ok to ignore this line, or Cancel to "
-                                         "abort this load"));
+    QCOMPARE(prompt.text,
+             QStringLiteral("Unknown line in File - JUNK\nClick Ok to ignore this line, or Cancel to "
+                            "abort this load"));
     QCOMPARE(prompt.captions, (QStringList{QStringLiteral("Ok"), QStringLiteral("Cancel")}));
     QVERIFY(!w.events.NoEvents());
     if (!invalid)
@@ -507,8 +533,8 @@ void TestProjectHeaderLines::firstLineMustBeInfo()
     readHeader(p, buffer, fileOf({kDetails, kInfo}));
     QVERIFY(p.Invalid());
     QVERIFY(!buffer.isOpen());
-    QCOMPARE(w.prompts.texts(),
-             QStringList{QStringLiteral("That is not a valid file - The first line does not start with +INFO.")});
+    QCOMPARE(w.prompts.texts(), QStringList{QStringLiteral(
+                                    "That is not a valid file - The first line does not start with +INFO.")});
     QCOMPARE(w.prompts.prompts().first().style, int(Prompter::Critical));
 }
 
@@ -534,10 +560,10 @@ void TestProjectHeaderLines::incompleteHeaderIsReported()
     QVERIFY(!p.Invalid());
     QVERIFY(buffer.isOpen());
     QCOMPARE(p.UserID(), QStringLiteral("A Transcriber"));
-    QCOMPARE(w.prompts.texts(),
-             QStringList{QStringLiteral("That File has details missing from the Header section.\n"
-                                        "When the Data Lines have been read I will display the Header Screen\n"
-                                        "Please use that to enter the missing details.")});
+    QCOMPARE(w.prompts.texts(), QStringList{QStringLiteral(
+                                    "That File has details missing from the Header section.\n"
+                                    "When the Data Lines have been read I will display the Header Screen\n"
+                                    "Please use that to enter the missing details.")});
 }
 
 void TestProjectHeaderLines::batchNameFromFileMustStayInSaveFolder()
@@ -563,14 +589,22 @@ void TestProjectHeaderLines::pageLetterFromName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("letter");
-    QTest::newRow("own scheme") << "1911B3A0012.KVX" << "A";
-    QTest::newRow("tarnwick scan") << "11B3A0012.SCA" << "A";
-    QTest::newRow("lower case letter") << "1911m3c0012.KVX" << "C";
-    QTest::newRow("five characters") << "1911B.KVX" << "";
-    QTest::newRow("not numeric") << "AB11B3A0012.KVX" << "";
-    QTest::newRow("not an event letter") << "1911X3A0012.KVX" << "";
-    QTest::newRow("digit in letter place") << "1911B300012.KVX" << "";
-    QTest::newRow("no extension") << "1990DC0345" << "";
+    QTest::newRow("own scheme") << "1911B3A0012.KVX"
+                                << "A";
+    QTest::newRow("tarnwick scan") << "11B3A0012.SCA"
+                                   << "A";
+    QTest::newRow("lower case letter") << "1911m3c0012.KVX"
+                                       << "C";
+    QTest::newRow("five characters") << "1911B.KVX"
+                                     << "";
+    QTest::newRow("not numeric") << "AB11B3A0012.KVX"
+                                 << "";
+    QTest::newRow("not an event letter") << "1911X3A0012.KVX"
+                                         << "";
+    QTest::newRow("digit in letter place") << "1911B300012.KVX"
+                                           << "";
+    QTest::newRow("no extension") << "1990DC0345"
+                                  << "";
 }
 
 void TestProjectHeaderLines::pageLetterFromName()

@@ -22,7 +22,8 @@ private Q_SLOTS:
 
 namespace {
 
-void setHeader(Project& p, int year, const QString& event, int quarter, const QString& letter, const QString& page)
+void setHeader(Project& p, int year, const QString& event, int quarter, const QString& letter,
+               const QString& page)
 {
     p.ClearHeader();
     p.setKVXLetter(event);
@@ -45,13 +46,18 @@ void TestProjectNames::ownScheme_data()
     QTest::addColumn<bool>("random");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("births 1911 Sep") << 1911 << "B" << 3 << "A" << "12" << false << "1911B3A0012.KVX";
-    QTest::newRow("random") << 1911 << "B" << 3 << "A" << "12" << true << "1911B3A0012S.KVX";
-    QTest::newRow("deaths 1990") << 1990 << "D" << 0 << "C" << "345" << false << "1990DC0345.KVX";
-    QTest::newRow("no quarter chosen gives 0") << 1911 << "B" << 0 << "A" << "12" << false << "1911B0A0012.KVX";
-    QTest::newRow("no letter is 0") << 1911 << "M" << 4 << "" << "7" << false << "1911M400007.KVX";
-    QTest::newRow("long page keeps last four") << 1950 << "D" << 1 << "Z" << "12345" << false
-                                               << "1950D1Z2345.KVX";
+    QTest::newRow("births 1911 Sep") << 1911 << "B" << 3 << "A"
+                                     << "12" << false << "1911B3A0012.KVX";
+    QTest::newRow("random") << 1911 << "B" << 3 << "A"
+                            << "12" << true << "1911B3A0012S.KVX";
+    QTest::newRow("deaths 1990") << 1990 << "D" << 0 << "C"
+                                 << "345" << false << "1990DC0345.KVX";
+    QTest::newRow("no quarter chosen gives 0") << 1911 << "B" << 0 << "A"
+                                               << "12" << false << "1911B0A0012.KVX";
+    QTest::newRow("no letter is 0") << 1911 << "M" << 4 << ""
+                                    << "7" << false << "1911M400007.KVX";
+    QTest::newRow("long page keeps last four") << 1950 << "D" << 1 << "Z"
+                                               << "12345" << false << "1950D1Z2345.KVX";
     QTest::newRow("cleared header") << 0 << "" << 0 << QString() << "" << false << "00000.KVX";
 }
 
@@ -84,7 +90,8 @@ void TestProjectNames::tarnwickScheme_data()
     QTest::newRow("scan without letter option") << 3 << 1911 << 3 << "A" << true << 0 << "11B30012.SCA";
     QTest::newRow("scan letter 0 never written") << 3 << 1911 << 3 << "" << false << 0 << "11B30012.SCA";
     QTest::newRow("scan no quarter chosen") << 3 << 1911 << 0 << "A" << false << 0 << "11BA0012.SCA";
-    QTest::newRow("scan 1990 stored quarter ignored") << 3 << 1990 << 2 << "A" << false << 0 << "90BA0012.SCA";
+    QTest::newRow("scan 1990 stored quarter ignored")
+        << 3 << 1990 << 2 << "A" << false << 0 << "90BA0012.SCA";
     QTest::newRow("fiche batch 5") << 1 << 1911 << 3 << "A" << false << 5 << "PB0012.105";
     QTest::newRow("fiche batch 123") << 1 << 1911 << 3 << "A" << false << 123 << "PB0012.123";
     QTest::newRow("film batch 100") << 2 << 1911 << 3 << "A" << false << 100 << "PB0012.100";

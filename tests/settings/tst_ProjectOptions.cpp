@@ -97,14 +97,19 @@ void TestProjectOptions::caseGroups_data()
     QTest::addColumn<QString>("district");
     QTest::addColumn<QString>("dob");
 
-    QTest::newRow("upper then lower") << QStringList{"DistrictUpper=1", "DistrictLower=1"} << "NYNN" << "NNN";
-    QTest::newRow("lower off leaves none") << QStringList{"DistrictUpper=1", "DistrictLower=1", "DistrictLower=0"}
-                                           << "NNNN" << "NNN";
-    QTest::newRow("name clears leave") << QStringList{"DistrictLeave=1", "DistrictName=1"} << "NNNY" << "NNN";
-    QTest::newRow("false changes no other flag") << QStringList{"DistrictLeave=1", "DistrictUpper=0"} << "NNYN"
-                                                 << "NNN";
-    QTest::newRow("date of birth group apart") << QStringList{"DistrictUpper=1", "DoBLower=1", "DoBLeave=1"}
-                                               << "YNNN" << "NNY";
+    QTest::newRow("upper then lower") << QStringList{"DistrictUpper=1", "DistrictLower=1"} << "NYNN"
+                                      << "NNN";
+    QTest::newRow("lower off leaves none")
+        << QStringList{"DistrictUpper=1", "DistrictLower=1", "DistrictLower=0"} << "NNNN"
+        << "NNN";
+    QTest::newRow("name clears leave") << QStringList{"DistrictLeave=1", "DistrictName=1"} << "NNNY"
+                                       << "NNN";
+    QTest::newRow("false changes no other flag")
+        << QStringList{"DistrictLeave=1", "DistrictUpper=0"} << "NNYN"
+        << "NNN";
+    QTest::newRow("date of birth group apart")
+        << QStringList{"DistrictUpper=1", "DoBLower=1", "DoBLeave=1"} << "YNNN"
+        << "NNY";
 }
 
 void TestProjectOptions::caseGroups()
@@ -270,7 +275,7 @@ void TestProjectOptions::gettersClampHeldValues()
 {
     ProjectWorld w;
     Project& p = w.project;
-    w.platform.screen.width = 1920; // 28800 twips
+    w.platform.screen.width = 1920;  // 28800 twips
     w.platform.screen.height = 1080; // 16200 twips
     p.setPickleft(25000);
     p.setPicktop(15500);
@@ -348,9 +353,9 @@ void TestProjectOptions::districtPickListFlags()
 void TestProjectOptions::suppressibleSettersDoNothingWhileEventsOff_data()
 {
     QTest::addColumn<QString>("setter");
-    for (const char* name : {"AutoTab", "ChangeWarning", "ForenameWarning", "SingleLetterWarning", "DistPick",
-                             "ForePick", "DropDownPick", "OverSize", "CPHeight", "CPWidth", "CPSize", "bTarnwick",
-                             "bTarnNoLetter"})
+    for (const char* name :
+         {"AutoTab", "ChangeWarning", "ForenameWarning", "SingleLetterWarning", "DistPick", "ForePick",
+          "DropDownPick", "OverSize", "CPHeight", "CPWidth", "CPSize", "bTarnwick", "bTarnNoLetter"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

@@ -141,7 +141,7 @@ void TestProjectPaths::existingFilesAreNeverOverwritten()
 
 void TestProjectPaths::registeredDataPath_data()
 {
-    QTest::addColumn<QString>("value");  // "@" stands for the scratch folder
+    QTest::addColumn<QString>("value"); // "@" stands for the scratch folder
     QTest::addColumn<bool>("message");
     QTest::addColumn<bool>("useDefault");
 
@@ -170,9 +170,10 @@ void TestProjectPaths::registeredDataPath()
     QCOMPARE(w.registered(), w.project.DataPath());
     QCOMPARE(w.prompts.prompts().size(), message ? 1 : 0);
     if (message) {
-        QCOMPARE(w.prompts.texts().first(),
-                 QStringLiteral("Invalid data folder in the saved DataPath setting (not an absolute path): ")
-                     + value);
+        QCOMPARE(
+            w.prompts.texts().first(),
+            QStringLiteral("Invalid data folder in the saved DataPath setting (not an absolute path): ") +
+                value);
     }
 }
 
@@ -261,9 +262,9 @@ void TestProjectPaths::goToSaveDirFallsBack()
     w.prompts.answer(Prompter::Ok);
     const QString before = QDir::currentPath();
     QVERIFY(p.GoToSaveDir());
-    QCOMPARE(w.prompts.texts().last(), QStringLiteral("Your Save folder ") + output
-                                           + QStringLiteral(" no longer exists or is invalid.\nI cannot find a "
-                                                            "valid save folder."));
+    QCOMPARE(w.prompts.texts().last(), QStringLiteral("Your Save folder ") + output +
+                                           QStringLiteral(" no longer exists or is invalid.\nI cannot find a "
+                                                          "valid save folder."));
     QCOMPARE(QDir::currentPath(), before);
 
     // The output folder exists: it is stored, announced and made current.
@@ -271,10 +272,10 @@ void TestProjectPaths::goToSaveDirFallsBack()
     p.setSavePath(gone);
     w.prompts.answer(Prompter::Ok);
     QVERIFY(p.GoToSaveDir());
-    QCOMPARE(w.prompts.texts().last(), QStringLiteral("Your Save folder ") + gone
-                                           + QStringLiteral(" no longer exists or is invalid.\nI have reverted "
-                                                            "to saving in ")
-                                           + output);
+    QCOMPARE(w.prompts.texts().last(), QStringLiteral("Your Save folder ") + gone +
+                                           QStringLiteral(" no longer exists or is invalid.\nI have reverted "
+                                                          "to saving in ") +
+                                           output);
     QCOMPARE(p.SavePath(), output);
     QCOMPARE(QDir::currentPath(), QDir(output).canonicalPath());
 
@@ -367,8 +368,8 @@ void TestProjectPaths::suppNames()
         w.prompts.answer(Prompter::Ok);
     QCOMPARE(w.project.SuppName(number), name);
     if (name.isEmpty())
-        QCOMPARE(w.prompts.texts(), QStringList{QStringLiteral("invalid suppname requested - ")
-                                                + QString::number(number)});
+        QCOMPARE(w.prompts.texts(),
+                 QStringList{QStringLiteral("invalid suppname requested - ") + QString::number(number)});
     QCOMPARE(Project::SuppCount, 5);
 }
 

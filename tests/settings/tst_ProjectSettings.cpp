@@ -161,16 +161,17 @@ void TestProjectSettings::keyTableShape()
     QCOMPARE(orders.size(), 147);
     QCOMPARE(*std::max_element(orders.begin(), orders.end()), 147);
     QCOMPARE(suppressible, (QSet<QString>{"AutoTab", "ChangeWarning", "ForeWarn", "Warn1Char", "DistPick",
-                                          "ForePick", "DropDownPick", "OverSize", "CPHeight", "CPWidth", "CPSize",
-                                          "TarnwickFn", "TarnNoLetter"}));
+                                          "ForePick", "DropDownPick", "OverSize", "CPHeight", "CPWidth",
+                                          "CPSize", "TarnwickFn", "TarnNoLetter"}));
 }
 
 void TestProjectSettings::fixtureLoadsAndRebuildsExactly()
 {
     ProjectWorld w;
     Project& p = w.project;
-    ProjectWorld::writeFile(BuildPath(w.data, Project::iniName()),
-                            ProjectWorld::readFile(BuildPath(kFixtures, QStringLiteral("full-Quilloini.txt"))));
+    ProjectWorld::writeFile(
+        BuildPath(w.data, Project::iniName()),
+        ProjectWorld::readFile(BuildPath(kFixtures, QStringLiteral("full-Quilloini.txt"))));
     p.Setup();
     QVERIFY2(w.prompts.prompts().isEmpty(), qPrintable(w.prompts.texts().join(QLatin1Char('|'))));
 
@@ -279,24 +280,66 @@ void TestProjectSettings::unreadableValuesTakeDefaults_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("reset");
 
-    QTest::newRow("strict 16-bit empty") << "Picklist" << "PickRows=" << "PickRows" << "9" << true;
-    QTest::newRow("strict 16-bit text") << "Picklist" << "PickRows=nine" << "PickRows" << "9" << true;
-    QTest::newRow("strict 16-bit too big") << "Picklist" << "PickRows=40000" << "PickRows" << "9" << true;
-    QTest::newRow("strict rounds halves to even") << "Picklist" << "PickRows= 10.5 " << "PickRows" << "10"
-                                                  << false;
-    QTest::newRow("strict 32-bit text") << "Forms" << "F1Height=tall" << "Form1Height" << "3500" << true;
-    QTest::newRow("strict single") << "Forms" << "CPSize=big" << "CPSize" << "0" << true;
-    QTest::newRow("strict double empty") << "Forms" << "ScanZoom=" << "Zoom" << "1" << true;
-    QTest::newRow("strict quarter") << "Startup" << "MomQtr=" << "MomsQtr" << "3" << true;
-    QTest::newRow("tolerant beyond 16 bits") << "Batch" << "BatchYear=99999" << "iYear" << "1837" << true;
-    QTest::newRow("tolerant trailing letters") << "Fonts" << "FontSize=12pt" << "FontSize" << "12" << false;
-    QTest::newRow("tolerant empty is 0") << "Fonts" << "FontSize=" << "FontSize" << "0" << false;
-    QTest::newRow("tolerant hexadecimal") << "Fonts" << "ForeColour=&H8080" << "FontColour" << "32896" << false;
-    QTest::newRow("tolerant trimmed") << "Batch" << "KVXType= 3 " << "KVXType" << "3" << false;
-    QTest::newRow("date not a date") << "Batch" << "BatchStarted=someday" << "BatchStarted" << "2026-03-07"
-                                     << false;
-    QTest::newRow("percentages beyond 32 bits") << "Forms" << "ColPercent6=5:99999999999" << "percent6" << "5"
-                                                << true;
+    QTest::newRow("strict 16-bit empty") << "Picklist"
+                                         << "PickRows="
+                                         << "PickRows"
+                                         << "9" << true;
+    QTest::newRow("strict 16-bit text") << "Picklist"
+                                        << "PickRows=nine"
+                                        << "PickRows"
+                                        << "9" << true;
+    QTest::newRow("strict 16-bit too big") << "Picklist"
+                                           << "PickRows=40000"
+                                           << "PickRows"
+                                           << "9" << true;
+    QTest::newRow("strict rounds halves to even") << "Picklist"
+                                                  << "PickRows= 10.5 "
+                                                  << "PickRows"
+                                                  << "10" << false;
+    QTest::newRow("strict 32-bit text") << "Forms"
+                                        << "F1Height=tall"
+                                        << "Form1Height"
+                                        << "3500" << true;
+    QTest::newRow("strict single") << "Forms"
+                                   << "CPSize=big"
+                                   << "CPSize"
+                                   << "0" << true;
+    QTest::newRow("strict double empty") << "Forms"
+                                         << "ScanZoom="
+                                         << "Zoom"
+                                         << "1" << true;
+    QTest::newRow("strict quarter") << "Startup"
+                                    << "MomQtr="
+                                    << "MomsQtr"
+                                    << "3" << true;
+    QTest::newRow("tolerant beyond 16 bits") << "Batch"
+                                             << "BatchYear=99999"
+                                             << "iYear"
+                                             << "1837" << true;
+    QTest::newRow("tolerant trailing letters") << "Fonts"
+                                               << "FontSize=12pt"
+                                               << "FontSize"
+                                               << "12" << false;
+    QTest::newRow("tolerant empty is 0") << "Fonts"
+                                         << "FontSize="
+                                         << "FontSize"
+                                         << "0" << false;
+    QTest::newRow("tolerant hexadecimal") << "Fonts"
+                                          << "ForeColour=&H8080"
+                                          << "FontColour"
+                                          << "32896" << false;
+    QTest::newRow("tolerant trimmed") << "Batch"
+                                      << "KVXType= 3 "
+                                      << "KVXType"
+                                      << "3" << false;
+    QTest::newRow("date not a date") << "Batch"
+                                     << "BatchStarted=someday"
+                                     << "BatchStarted"
+                                     << "2026-03-07" << false;
+    QTest::newRow("percentages beyond 32 bits") << "Forms"
+                                                << "ColPercent6=5:99999999999"
+                                                << "percent6"
+                                                << "5" << true;
 }
 
 void TestProjectSettings::unreadableValuesTakeDefaults()
@@ -347,30 +390,42 @@ void TestProjectSettings::derivedRules_data()
     QTest::addColumn<QString>("value");
 
     const QString o = QStringLiteral("[Options]");
-    QTest::newRow("district name only") << QStringList{o, "DistUpCase=N", "DistLowCase=N", "DistLeaveCase=N",
-                                                      "DistNameCase=Y"}
-                                        << "district" << "NNNY";
-    QTest::newRow("no district flag") << QStringList{o, "DistUpCase=N", "DistLowCase=N", "DistLeaveCase=N",
-                                                    "DistNameCase=N"}
-                                      << "district" << "NNYN";
-    QTest::newRow("volume follows district lower") << QStringList{o, "DistLowCase=Y"} << "volume" << "NYN";
-    QTest::newRow("volume follows district upper") << QStringList{o, "DistUpCase=Y"} << "volume" << "YNN";
-    QTest::newRow("volume keys all N") << QStringList{o, "DistLowCase=Y", "VolCUpCase=N", "VolCLowCase=N",
-                                                     "VolCLeaveCase=N"}
-                                       << "volume" << "NNY";
-    QTest::newRow("volume key given") << QStringList{o, "DistLowCase=Y", "VolCUpCase=Y"} << "volume" << "YNN";
-    QTest::newRow("no source flag") << QStringList{o, "SrceCUpCase=N"} << "source" << "YNN";
-    QTest::newRow("lower-case y is false") << QStringList{o, "Beep=y"} << "Beepit" << "N";
+    QTest::newRow("district name only")
+        << QStringList{o, "DistUpCase=N", "DistLowCase=N", "DistLeaveCase=N", "DistNameCase=Y"} << "district"
+        << "NNNY";
+    QTest::newRow("no district flag")
+        << QStringList{o, "DistUpCase=N", "DistLowCase=N", "DistLeaveCase=N", "DistNameCase=N"} << "district"
+        << "NNYN";
+    QTest::newRow("volume follows district lower") << QStringList{o, "DistLowCase=Y"} << "volume"
+                                                   << "NYN";
+    QTest::newRow("volume follows district upper") << QStringList{o, "DistUpCase=Y"} << "volume"
+                                                   << "YNN";
+    QTest::newRow("volume keys all N")
+        << QStringList{o, "DistLowCase=Y", "VolCUpCase=N", "VolCLowCase=N", "VolCLeaveCase=N"} << "volume"
+        << "NNY";
+    QTest::newRow("volume key given") << QStringList{o, "DistLowCase=Y", "VolCUpCase=Y"} << "volume"
+                                      << "YNN";
+    QTest::newRow("no source flag") << QStringList{o, "SrceCUpCase=N"} << "source"
+                                    << "YNN";
+    QTest::newRow("lower-case y is false") << QStringList{o, "Beep=y"} << "Beepit"
+                                           << "N";
     QTest::newRow("vertical tab clears skip") << QStringList{o, "VerticalTab=Y", "SkipSurname=Y"} << "Skip"
                                               << "N";
-    QTest::newRow("skip without vertical tab") << QStringList{o, "SkipSurname=Y"} << "Skip" << "Y";
-    QTest::newRow("AllCaps Y") << QStringList{o, "AllCaps=Y"} << "SurnameCase" << "U";
-    QTest::newRow("AllCaps N") << QStringList{o, "AllCaps=N"} << "SurnameCase" << "M";
-    QTest::newRow("AllCaps L") << QStringList{o, "AllCaps=L"} << "SurnameCase" << "L";
+    QTest::newRow("skip without vertical tab") << QStringList{o, "SkipSurname=Y"} << "Skip"
+                                               << "Y";
+    QTest::newRow("AllCaps Y") << QStringList{o, "AllCaps=Y"} << "SurnameCase"
+                               << "U";
+    QTest::newRow("AllCaps N") << QStringList{o, "AllCaps=N"} << "SurnameCase"
+                               << "M";
+    QTest::newRow("AllCaps L") << QStringList{o, "AllCaps=L"} << "SurnameCase"
+                               << "L";
     // The fake screen is 1080 pixels high: 16200 twips.
-    QTest::newRow("top below the screen") << QStringList{"[Forms]", "F1Top=16195"} << "Form1Top" << "1";
-    QTest::newRow("top on the screen") << QStringList{"[Forms]", "F1Top=16000"} << "Form1Top" << "16000";
-    QTest::newRow("left negative") << QStringList{"[Forms]", "F1Left=-5"} << "Form1left" << "0";
+    QTest::newRow("top below the screen") << QStringList{"[Forms]", "F1Top=16195"} << "Form1Top"
+                                          << "1";
+    QTest::newRow("top on the screen") << QStringList{"[Forms]", "F1Top=16000"} << "Form1Top"
+                                       << "16000";
+    QTest::newRow("left negative") << QStringList{"[Forms]", "F1Left=-5"} << "Form1left"
+                                   << "0";
 }
 
 void TestProjectSettings::derivedRules()
@@ -492,9 +547,10 @@ void TestProjectSettings::unsafeBatchNameInSettingsIsRebuilt()
 {
     ProjectWorld w;
     Project& p = w.project;
-    writeSettings(w, {QStringLiteral("[Startup]"), QStringLiteral("BatchName=../../.config/autostart/x"),
-                      QStringLiteral("[Batch]"), QStringLiteral("KVXType=2"), QStringLiteral("BatchYear=1990"),
-                      QStringLiteral("BatchLetter=C"), QStringLiteral("BatchPage=345")});
+    writeSettings(w,
+                  {QStringLiteral("[Startup]"), QStringLiteral("BatchName=../../.config/autostart/x"),
+                   QStringLiteral("[Batch]"), QStringLiteral("KVXType=2"), QStringLiteral("BatchYear=1990"),
+                   QStringLiteral("BatchLetter=C"), QStringLiteral("BatchPage=345")});
     p.Setup();
     QCOMPARE(p.BatchName(), QStringLiteral("1990DC0345.KVX"));
     // An older file's name is taken when the newer key holds none.
@@ -524,7 +580,8 @@ void TestProjectSettings::passwordNeverStoredInClear()
     QCOMPARE(next.Password(), QStringLiteral("hush-hush"));
 
     // The program folder and version go to the settings store without the user suffix.
-    QCOMPARE(w.platform.store->value(QStringLiteral("Quillo"), QStringLiteral("Startup"), QStringLiteral("App.Path")),
+    QCOMPARE(w.platform.store->value(QStringLiteral("Quillo"), QStringLiteral("Startup"),
+                                     QStringLiteral("App.Path")),
              p.ProgramFolder());
     QCOMPARE(w.platform.store->value(QStringLiteral("Quillo"), QStringLiteral("Startup"),
                                      QStringLiteral("AppVersion")),
@@ -545,7 +602,8 @@ void TestProjectSettings::copyPasteWindowFeedsTheRebuild()
     p.Setup();
     const QString rebuilt = rebuiltFile(w);
     QCOMPARE(p.PasteList(), window.copyPasteList);
-    QVERIFY(rebuilt.contains(QStringLiteral("CpyPaste=\"SMITH\",\" \"\r\nPasteX=100\r\nPasteY=201\r\nPasteW=3000\r\n")));
+    QVERIFY(rebuilt.contains(
+        QStringLiteral("CpyPaste=\"SMITH\",\" \"\r\nPasteX=100\r\nPasteY=201\r\nPasteW=3000\r\n")));
     // With the window's option off its place is not taken.
     p.setCopyPaste(false);
     window.pasteLeft = 900;
