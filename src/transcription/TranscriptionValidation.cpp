@@ -9,6 +9,7 @@
 #include "DataEntryGlobals.h"
 #include "FieldValidators.h"
 #include "GridControl.h"
+#include "GridLayouts.h"
 #include "ListServices.h"
 #include "Project.h"
 #include "Prompter.h"
@@ -18,6 +19,24 @@
 #include "clsEvents.h"
 
 using namespace FieldValidators;
+
+// The field rules name fields by the layout's codes.
+static_assert(int(fcPage) == int(GridLayouts::PageField));
+static_assert(int(fcDistrict) == int(GridLayouts::DistrictField));
+static_assert(int(fcSurname) == int(GridLayouts::SurnameField));
+static_assert(int(fcForenames) == int(GridLayouts::ForenamesField));
+static_assert(int(fcMother) == int(GridLayouts::MotherField));
+static_assert(int(fcSpouse) == int(GridLayouts::SpouseField));
+static_assert(int(fcDoB) == int(GridLayouts::DoBField));
+static_assert(int(fcAaD) == int(GridLayouts::AaDField));
+static_assert(int(fcReg) == int(GridLayouts::RegField));
+static_assert(int(fcVol) == int(GridLayouts::VolField));
+static_assert(int(fcDoR) == int(GridLayouts::DoRField));
+static_assert(int(fcMonth) == int(GridLayouts::MonthField));
+static_assert(int(fcSource) == int(GridLayouts::SourceField));
+static_assert(int(fcEntry) == int(GridLayouts::EntryField));
+static_assert(int(fcRegNum) == int(GridLayouts::RegNumField));
+static_assert(int(fcDistNum) == int(GridLayouts::DistNumField));
 
 namespace {
 

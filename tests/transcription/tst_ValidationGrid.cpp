@@ -374,6 +374,21 @@ private slots:
         QVERIFY(w.t->CheckQM(QStringLiteral("J?HN")));
     }
 
+    void oddCharactersByColumn()
+    {
+        World w;
+        QVERIFY(w.t->CheckForOddChars(QStringLiteral("Smith;"), w.t->colSurname));
+        QVERIFY(!w.t->CheckForOddChars(QStringLiteral("M\u00FCller"), w.t->colSurname));
+        QVERIFY(!w.t->CheckForOddChars(QStringLiteral("12/3"), w.t->colPage));
+        QVERIFY(!w.t->CheckForOddChars(QStringLiteral("Ashby & Co"), w.t->colDistrict));
+        QVERIFY(w.t->CheckForOddChars(QStringLiteral("1/B"), w.t->GetVolumeColumn()));
+        World later(QStringLiteral("B"), 1995, 0);
+        QVERIFY(later.t->CheckForOddChars(QStringLiteral("12/3"), later.t->colEntry));
+        QVERIFY(!later.t->CheckForOddChars(QStringLiteral("AB12"), later.t->colRegNum));
+        later.project.setIgnoreOdd(true);
+        QVERIFY(!later.t->CheckForOddChars(QStringLiteral("12/3"), later.t->colEntry));
+    }
+
     void creditLineMovesToTheHeader()
     {
         World w;
