@@ -11,9 +11,11 @@
 #include <QDir>
 #include <QFile>
 
+namespace {
+
 // One data file: its name (or the supplementary range whose name Project gives), and the texts of its
 // progress lines.
-struct FileCreator::Writer
+struct Writer
 {
     const char* fileName; // nullptr for a supplementary list
     int suppRange;        // the range's first year (or 1) for a supplementary list
@@ -21,11 +23,9 @@ struct FileCreator::Writer
     const char* errorPrefix;
 };
 
-namespace {
-
 const char* const NoFolder = "Destination Folder does not exist - Folder should be ";
 
-const FileCreator::Writer DataWriters[] = {
+const Writer DataWriters[] = {
     {"Quillo_Districts.txt", 0, NoFolder, "Error in Create Districts: "},
     {"Quillo_Name2.txt", 0, "Addname2 Destination Folder does not exist - Folder should be ",
      "Error in Create Name2: "},
@@ -36,7 +36,7 @@ const FileCreator::Writer DataWriters[] = {
     {nullptr, 1993, "Destination Folder does not exist, Folder should be ", "Error in Create Supp1993"},
 };
 
-const FileCreator::Writer IniWriter = {"Quilloini.txt", 0, NoFolder, "Error in Create INI: "};
+const Writer IniWriter = {"Quilloini.txt", 0, NoFolder, "Error in Create INI: "};
 
 // The file names of the supplementary ranges, used when no Project is set.
 QString fallbackSuppName(int range)
@@ -83,8 +83,15 @@ void FileCreator::CreateAllNeededFiles(const QString& sPath)
 
     AddFolder();
     for (const char* sub : {"Files", "OriginalFiles"}) {
-        for (const Writer& w : DataWriters)
-            writeFile(w, QString::fromLatin1(sub));
+        for (const Writer& w : DataWriters) {
+            QString name;
+            if (w.fileName)
+                name = QString::fromLatin1(w.fileName);
+            else
+                name = m_project ? m_project->SuppName(w.suppRange) : fallbackSuppName(w.suppRange);
+            writeFile(name, QString::fromLatin1(w.emptyFolderLine), QString::fromLatin1(w.errorPrefix),
+                      QString::fromLatin1(sub));
+        }
     }
     CreateINI();
     progress(FinishedLine);
@@ -121,24 +128,20 @@ void FileCreator::AddFolder()
     }
 }
 
-void FileCreator::writeFile(const Writer& writer, const QString& subFolder)
+void FileCreator::writeFile(const QString& name, const QString& emptyFolderLine, const QString& errorPrefix,
+                            const QString& subFolder)
 {
     if (m_base.isEmpty()) {
-        progress(QString::fromLatin1(writer.emptyFolderLine));
+        progress(emptyFolderLine);
         return;
     }
-    QString name;
-    if (writer.fileName)
-        name = QString::fromLatin1(writer.fileName);
-    else
-        name = m_project ? m_project->SuppName(writer.suppRange) : fallbackSuppName(writer.suppRange);
     const QString folder = subFolder.isEmpty() ? m_base : Project::BuildPath(m_base, subFolder);
     const QString path = Project::BuildPath(folder, name);
     if (FileExists(path))
         return;
     progress(QStringLiteral("Creating ") + path);
 
-    const QString prefix = QString::fromLatin1(writer.errorPrefix);
+    const QString& prefix = errorPrefix;
     const QString sourcePath = Project::BuildPath(sourceFolder(), name);
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly)) {
@@ -160,5 +163,6 @@ void FileCreator::writeFile(const Writer& writer, const QString& subFolder)
 
 void FileCreator::CreateINI()
 {
-    writeFile(IniWriter, QString());
+    writeFile(QString::fromLatin1(IniWriter.fileName), QString::fromLatin1(IniWriter.emptyFolderLine),
+              QString::fromLatin1(IniWriter.errorPrefix), QString());
 }

@@ -25,9 +25,10 @@ public:
     static QString DefaultSourceFolder();
 
 private:
-    struct Writer;
     void AddFolder();
-    void writeFile(const Writer& writer, const QString& subFolder);
+    // One data file's writer: the file name, its progress texts, and the sub-folder ("" for the base).
+    void writeFile(const QString& name, const QString& emptyFolderLine, const QString& errorPrefix,
+                   const QString& subFolder);
     void CreateINI();
     QString sourceFolder() const;
 
