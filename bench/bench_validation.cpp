@@ -21,7 +21,10 @@ class SilentPrompter : public Prompter
 {
 public:
     int messageBox(const QString&, int, const QString&) override { return Ok; }
-    QString customBox(const QString&, int, const QString&, const QStringList& c) override { return c.value(0); }
+    QString customBox(const QString&, int, const QString&, const QStringList& c) override
+    {
+        return c.value(0);
+    }
     bool inputBox(const QString&, const QString&, QString&) override { return false; }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }

@@ -320,9 +320,8 @@ bool CheckForOddChars(const QString& sText, int fieldCode, bool ignoreOdd)
             set += QChar(code);
         break;
     }
-    if (fieldCode == fcForenames
-        && (t.compare(QLatin1String("(FEMALE)"), Qt::CaseInsensitive) == 0
-            || t.compare(QLatin1String("(MALE)"), Qt::CaseInsensitive) == 0))
+    if (fieldCode == fcForenames && (t.compare(QLatin1String("(FEMALE)"), Qt::CaseInsensitive) == 0 ||
+                                     t.compare(QLatin1String("(MALE)"), Qt::CaseInsensitive) == 0))
         return false;
     for (const QChar c : t) {
         if (!set.contains(c))

@@ -126,8 +126,8 @@ bool ValidateTheory(const QString& text)
             return false;
         const QChar kind = t.at(slash - 1);
         const QString after = t.mid(slash + 1);
-        return QStringLiteral("JMSD").contains(kind) && NumericText::IsNumeric(after)
-               && (after.size() == 2 || after.size() == 4);
+        return QStringLiteral("JMSD").contains(kind) && NumericText::IsNumeric(after) &&
+               (after.size() == 2 || after.size() == 4);
     }
     return false;
 }
@@ -139,7 +139,8 @@ bool ValidateComment(const QString& text)
     u.remove(QLatin1Char(' '));
     if (!u.startsWith(QLatin1Char('#')))
         return true;
-    if (t.size() > 9 && (t.startsWith(QLatin1String("#COMMENT(")) || t.startsWith(QLatin1String("#COMMENT "))))
+    if (t.size() > 9 &&
+        (t.startsWith(QLatin1String("#COMMENT(")) || t.startsWith(QLatin1String("#COMMENT "))))
         return true;
     if (t.startsWith(QLatin1String("#THEORY")))
         return ValidateTheory(text);

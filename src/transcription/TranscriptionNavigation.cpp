@@ -113,8 +113,8 @@ void Transcription::FindNextCell(int iDirection, int& lRow, int& icol)
 bool Transcription::fillProtected(int lRow, int icol) const
 {
     // A page break, marker or comment lives in the first cell of its row; a fill never replaces it.
-    return icol == colSurname && lRow >= 2 && lRow < grid().Rows()
-           && SpecialRows::IsSpecialText(cellText(lRow, 1));
+    return icol == colSurname && lRow >= 2 && lRow < grid().Rows() &&
+           SpecialRows::IsSpecialText(cellText(lRow, 1));
 }
 
 void Transcription::FillDown(const QString& sText)
@@ -134,16 +134,17 @@ void Transcription::FillDown(const QString& sText)
     }
     const QString cell = g.TextMatrix(start, col);
     if (cell.startsWith(QLatin1Char('#')) || cell.startsWith(QLatin1Char('+'))) {
-        AppMsgBox(QStringLiteral("Can't fill on a ")
-                      + (cell.startsWith(QLatin1Char('+')) ? QStringLiteral("+PAGE") : QStringLiteral("comment"))
-                      + QStringLiteral(" line"),
-                  Prompter::Critical, AppTitle);
+        AppMsgBox(
+            QStringLiteral("Can't fill on a ") +
+                (cell.startsWith(QLatin1Char('+')) ? QStringLiteral("+PAGE") : QStringLiteral("comment")) +
+                QStringLiteral(" line"),
+            Prompter::Critical, AppTitle);
         return;
     }
 
     QString answer = QStringLiteral("0");
-    if (!prompter().inputBox(QStringLiteral("How many copies of \"") + cell
-                                 + QStringLiteral("\" do you want inserting?\nMaximum is 1000."),
+    if (!prompter().inputBox(QStringLiteral("How many copies of \"") + cell +
+                                 QStringLiteral("\" do you want inserting?\nMaximum is 1000."),
                              AppTitle + QStringLiteral(" FillDown"), answer))
         return;
     if (answer.trimmed().isEmpty() || !NumericText::IsNumeric(answer) || NumericText::Val(answer) > 1000)
@@ -156,8 +157,8 @@ void Transcription::FillDown(const QString& sText)
         bool insert = true;
         if (start < g.Rows() - 1) {
             const QString choice = prompter().customBox(
-                QStringLiteral("There are existing rows below this one.\nDo you want to insert \"") + cell
-                    + QStringLiteral("\" into those Existing Rows,\n or Insert New Rows?"),
+                QStringLiteral("There are existing rows below this one.\nDo you want to insert \"") + cell +
+                    QStringLiteral("\" into those Existing Rows,\n or Insert New Rows?"),
                 32514, AppTitle, {QStringLiteral("Use Existing Rows"), QStringLiteral("Insert New Rows")});
             insert = choice != QLatin1String("Use Existing Rows");
         }
@@ -202,20 +203,21 @@ void Transcription::FillUp(const QString& sText)
     }
     const QString cell = g.TextMatrix(start, col);
     if (cell.startsWith(QLatin1Char('#')) || cell.startsWith(QLatin1Char('+'))) {
-        AppMsgBox(QStringLiteral("Can't fill on a ")
-                      + (cell.startsWith(QLatin1Char('+')) ? QStringLiteral("+PAGE") : QStringLiteral("comment"))
-                      + QStringLiteral(" line"),
-                  Prompter::Critical, AppTitle);
+        AppMsgBox(
+            QStringLiteral("Can't fill on a ") +
+                (cell.startsWith(QLatin1Char('+')) ? QStringLiteral("+PAGE") : QStringLiteral("comment")) +
+                QStringLiteral(" line"),
+            Prompter::Critical, AppTitle);
         return;
     }
 
     const int maximum = start - 2;
     QString answer = QStringLiteral("0");
-    if (!prompter().inputBox(QStringLiteral("How many copies of \"") + cell
-                                 + QStringLiteral("\" do you want inserting?\nMaximum is ")
-                                 + QString::number(maximum),
-                             AppTitle + QStringLiteral(" FillUp"), answer)
-        || answer.isEmpty())
+    if (!prompter().inputBox(QStringLiteral("How many copies of \"") + cell +
+                                 QStringLiteral("\" do you want inserting?\nMaximum is ") +
+                                 QString::number(maximum),
+                             AppTitle + QStringLiteral(" FillUp"), answer) ||
+        answer.isEmpty())
         return;
     if (!NumericText::IsNumeric(answer)) {
         AppMsgBox(QStringLiteral("Must be a number in the range 1 to ") + QString::number(maximum),
@@ -234,8 +236,8 @@ void Transcription::FillUp(const QString& sText)
     for (int r = start - 1; r >= start - copies; --r) {
         if (fillProtected(r, col) || g.TextMatrix(r, col).trimmed().isEmpty())
             continue;
-        const int overwrite = AppMsgBox(QStringLiteral("There is data in row ") + g.TextMatrix(r, 0)
-                                            + QStringLiteral(", do you want to overwrite it?"),
+        const int overwrite = AppMsgBox(QStringLiteral("There is data in row ") + g.TextMatrix(r, 0) +
+                                            QStringLiteral(", do you want to overwrite it?"),
                                         Prompter::YesNo | Prompter::Question, AppTitle);
         if (overwrite != Prompter::Yes)
             return;

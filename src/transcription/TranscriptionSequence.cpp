@@ -17,7 +17,8 @@ bool Transcription::InSequence(int lRow)
     if (lRow < 1 || lRow >= grid().Rows())
         return true;
     const QString surname = cellText(lRow, colSurname);
-    if (surname.trimmed().isEmpty() || surname.startsWith(QLatin1Char('#')) || surname.startsWith(QLatin1Char('+')))
+    if (surname.trimmed().isEmpty() || surname.startsWith(QLatin1Char('#')) ||
+        surname.startsWith(QLatin1Char('+')))
         return true;
     if (lRow - 1 < 2)
         return true;

@@ -70,10 +70,10 @@ bool Transcription::ValidateSurName(int aCol, int aRow, QString& sMsg)
             grid().setRow(aRow);
             return false;
         }
-        const int answer = prompter().messageBox(
-            QStringLiteral("The +Credit line should be entered via the Header Form.\n"
-                           "Would you like me to move this line to the correct place?"),
-            Prompter::YesNo | Prompter::Question, AppTitle);
+        const int answer =
+            prompter().messageBox(QStringLiteral("The +Credit line should be entered via the Header Form.\n"
+                                                 "Would you like me to move this line to the correct place?"),
+                                  Prompter::YesNo | Prompter::Question, AppTitle);
         if (answer == Prompter::Yes && line.size() > 7) {
             QString name;
             QString email;
@@ -111,9 +111,10 @@ bool Transcription::ValidateSurName(int aCol, int aRow, QString& sMsg)
             if (m >= 1) {
                 setCellQuietly(aRow, aCol, QStringLiteral("+PAGE,") + QString::number(m + 1));
             } else {
-                AppMsgBox(QStringLiteral("Cannot use this format when there are +PAGE lines in your file with no "
-                                         "page number"),
-                          Prompter::Exclamation, AppTitle);
+                AppMsgBox(
+                    QStringLiteral("Cannot use this format when there are +PAGE lines in your file with no "
+                                   "page number"),
+                    Prompter::Exclamation, AppTitle);
                 GiveFocusBack();
             }
         }
@@ -211,11 +212,12 @@ void Transcription::Check_PageLetter(int icol, int lRow, bool bForceCheck)
             return;
         if (WildPosition(QString(c)) == 1 || c == QLatin1Char('+') || c == QLatin1Char('#'))
             return;
-        AppMsgBox(QStringLiteral("The Page Letter does not agree with the first letter of the first surname.\n"
-                                 "The first surname is ")
-                      + cell + QStringLiteral(" but the Page Letter field is set to ") + letter
-                      + QStringLiteral("\nYou need to change one of them."),
-                  Prompter::Exclamation, AppTitle);
+        AppMsgBox(
+            QStringLiteral("The Page Letter does not agree with the first letter of the first surname.\n"
+                           "The first surname is ") +
+                cell + QStringLiteral(" but the Page Letter field is set to ") + letter +
+                QStringLiteral("\nYou need to change one of them."),
+            Prompter::Exclamation, AppTitle);
         project().setWrongPageletter(true);
         return;
     }
@@ -231,12 +233,13 @@ void Transcription::Check_PageLetter(int icol, int lRow, bool bForceCheck)
     bool removeOld = false;
     if (newName != oldName) {
         const int answer = AppMsgBox(
-            QStringLiteral("I have added a Page Letter of ") + c
-                + QStringLiteral(" to this file and this has changed the output filename to ") + newName
-                + QStringLiteral("\nA file with the old name of ") + oldName + QStringLiteral(" exists.")
-                + QStringLiteral("\nWould you like me to delete the old file?")
-                + QStringLiteral("\nYou should normally answer Yes as otherwise you will have two files with very "
-                                 "similar names."),
+            QStringLiteral("I have added a Page Letter of ") + c +
+                QStringLiteral(" to this file and this has changed the output filename to ") + newName +
+                QStringLiteral("\nA file with the old name of ") + oldName + QStringLiteral(" exists.") +
+                QStringLiteral("\nWould you like me to delete the old file?") +
+                QStringLiteral(
+                    "\nYou should normally answer Yes as otherwise you will have two files with very "
+                    "similar names."),
             Prompter::YesNo | Prompter::Question, AppTitle);
         removeOld = answer == Prompter::Yes && !oldName.isEmpty();
     }
@@ -254,12 +257,13 @@ bool Transcription::TestForCredit(bool bNotSave)
     for (int row = 2; row < grid().Rows(); ++row) {
         if (!cellText(row, colSurname).startsWith(QLatin1String("+CREDIT"), Qt::CaseInsensitive))
             continue;
-        AppMsgBox(QStringLiteral("There is a +Credit entry at row ") + QString::number(row)
-                      + QStringLiteral("\nThese must be moved to the Header Form - Click on that entry and then "
-                                       "Press Tab\n")
-                      + (bNotSave ? QStringLiteral("The requested action cannot happen until this entry is removed")
-                                  : QStringLiteral("Your Data has NOT been saved")),
-                  Prompter::Critical, AppTitle);
+        AppMsgBox(
+            QStringLiteral("There is a +Credit entry at row ") + QString::number(row) +
+                QStringLiteral("\nThese must be moved to the Header Form - Click on that entry and then "
+                               "Press Tab\n") +
+                (bNotSave ? QStringLiteral("The requested action cannot happen until this entry is removed")
+                          : QStringLiteral("Your Data has NOT been saved")),
+            Prompter::Critical, AppTitle);
         GiveFocusBack();
         return false;
     }
@@ -282,8 +286,8 @@ void Transcription::SplitCredit(const QString& sText, QString& sName, QString& s
 bool Transcription::SpecialLineKey(int icol, int KeyAscii)
 {
     const int row = grid().Row();
-    return SpecialRows::SpecialLineKey(icol == colSurname, row > 0 && row < grid().Rows() ? cellText(row, 1) : QString(),
-                                       KeyAscii);
+    return SpecialRows::SpecialLineKey(
+        icol == colSurname, row > 0 && row < grid().Rows() ? cellText(row, 1) : QString(), KeyAscii);
 }
 
 void Transcription::CheckRow(int lRow, int& icol, bool& bSeqError, bool& bQM, QString& sOther, int& iBlank)
@@ -326,8 +330,8 @@ void Transcription::CheckRow(int lRow, int& icol, bool& bSeqError, bool& bQM, QS
                 return;
             }
         }
-        if (c == colSurname && !x.startsWith(QLatin1Char('#')) && !x.startsWith(QLatin1Char('+'))
-            && !InSequence(lRow)) {
+        if (c == colSurname && !x.startsWith(QLatin1Char('#')) && !x.startsWith(QLatin1Char('+')) &&
+            !InSequence(lRow)) {
             bSeqError = true;
             icol = 2;
             return;

@@ -42,7 +42,8 @@ Verdict checkSquare(const QString& text, bool commentRow)
     if (p == 0 && q == 0)
         return Verdict::pass();
     if (q < p + 3)
-        return refuse(QStringLiteral("Invalid wildcard string - there must be at least 2 chars between [ and ]"));
+        return refuse(
+            QStringLiteral("Invalid wildcard string - there must be at least 2 chars between [ and ]"));
     const int a = count(text, QLatin1Char('['));
     const int b = count(text, QLatin1Char(']'));
     if (a < b)
@@ -80,7 +81,8 @@ Verdict checkBraces(const QString& text, bool commentRow)
         return Verdict::pass();
     // One character between the braces is left to the comma rule below, which names what is missing.
     if (q < p + 2)
-        return refuse(QStringLiteral("Invalid wildcard string - there must be at least 2 chars between { and }"));
+        return refuse(
+            QStringLiteral("Invalid wildcard string - there must be at least 2 chars between { and }"));
     const int a = count(text, QLatin1Char('{'));
     const int b = count(text, QLatin1Char('}'));
     if (a < b)
@@ -90,14 +92,16 @@ Verdict checkBraces(const QString& text, bool commentRow)
     const QString inside = text.mid(p, q - p - 1);
     const int comma = static_cast<int>(inside.indexOf(QLatin1Char(','))) + 1;
     if (comma < 2)
-        return refuse(QStringLiteral("There must be one comma between { and } and it cannot be the 1st character"));
+        return refuse(
+            QStringLiteral("There must be one comma between { and } and it cannot be the 1st character"));
     const QString min = inside.left(comma - 1);
     const QString max = inside.mid(comma);
     for (const QString& part : {min, max}) {
         for (const QChar c : part) {
             if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return refuse(QStringLiteral("The format is {min,max} or {min,}, min and max must be numeric")
-                              + kLineBreak + QString(c) + QStringLiteral(" is not a valid character inside {}"));
+                return refuse(
+                    QStringLiteral("The format is {min,max} or {min,}, min and max must be numeric") +
+                    kLineBreak + QString(c) + QStringLiteral(" is not a valid character inside {}"));
         }
     }
     // Digits only here, so plain conversion reads them; long runs are compared as numbers, not as 16 bits.
@@ -116,12 +120,13 @@ Verdict checkStarUnderscore(const QString& text)
 {
     QChar previous;
     for (const QChar c : text) {
-        if ((c == QLatin1Char('*') && previous == QLatin1Char('_'))
-            || (c == QLatin1Char('_') && previous == QLatin1Char('*')))
+        if ((c == QLatin1Char('*') && previous == QLatin1Char('_')) ||
+            (c == QLatin1Char('_') && previous == QLatin1Char('*')))
             return refuse(QStringLiteral("An '*' and an '_' may not follow each other"));
         if (c == QLatin1Char('*') && previous == QLatin1Char('*'))
-            return refuse(QStringLiteral("The asterisk wildcard means a unknown number of unreadable characters.")
-                          + kLineBreak + QStringLiteral("Two consecutive asterisks are not allowed."));
+            return refuse(
+                QStringLiteral("The asterisk wildcard means a unknown number of unreadable characters.") +
+                kLineBreak + QStringLiteral("Two consecutive asterisks are not allowed."));
         previous = c;
     }
     return Verdict::pass();
@@ -245,7 +250,7 @@ Verdict CheckQM(const QString& sText, const QmContext& context)
 Verdict CheckBalancedBrackets(const QString& aString, const QString& sBracket)
 {
     const QChar open = sBracket.isEmpty() ? QLatin1Char('{') : sBracket.at(0);
-    const QChar close = open == QLatin1Char('(') ? QLatin1Char(')')
+    const QChar close = open == QLatin1Char('(')   ? QLatin1Char(')')
                         : open == QLatin1Char('[') ? QLatin1Char(']')
                                                    : QLatin1Char('}');
     const QChar opening = open == QLatin1Char('(') || open == QLatin1Char('[') ? open : QLatin1Char('{');

@@ -58,8 +58,10 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(field) << text << year << ok << reason;
         };
         // Every field accepts an empty cell.
-        for (const char* f : {"AaD", "DoB", "DoR", "Entry", "Reg", "RegNum", "Month", "Source", "DistNum", "Page"})
-            row(qPrintable(QStringLiteral("empty %1").arg(QLatin1String(f))), f, QString(), 1995, true, QString());
+        for (const char* f :
+             {"AaD", "DoB", "DoR", "Entry", "Reg", "RegNum", "Month", "Source", "DistNum", "Page"})
+            row(qPrintable(QStringLiteral("empty %1").arg(QLatin1String(f))), f, QString(), 1995, true,
+                QString());
 
         row("aad months", "AaD", "45m", 0, true, {});
         row("aad zero", "AaD", "0", 0, true, {});
@@ -172,11 +174,26 @@ private slots:
         QTest::addColumn<QString>("day");
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("year");
-        QTest::newRow("spaced") << "12 my 1905" << "12" << "MY" << "1905";
-        QTest::newRow("packed") << "12MY1905" << "12" << "MY" << "1905";
-        QTest::newRow("one-digit day") << "1MY1905" << "1" << "MY" << "1905";
-        QTest::newRow("two pieces") << "1 MY1905" << "1" << "MY" << "1905";
-        QTest::newRow("as passed") << "a-b" << "a-b" << "" << "";
+        QTest::newRow("spaced") << "12 my 1905"
+                                << "12"
+                                << "MY"
+                                << "1905";
+        QTest::newRow("packed") << "12MY1905"
+                                << "12"
+                                << "MY"
+                                << "1905";
+        QTest::newRow("one-digit day") << "1MY1905"
+                                       << "1"
+                                       << "MY"
+                                       << "1905";
+        QTest::newRow("two pieces") << "1 MY1905"
+                                    << "1"
+                                    << "MY"
+                                    << "1905";
+        QTest::newRow("as passed") << "a-b"
+                                   << "a-b"
+                                   << ""
+                                   << "";
     }
     void splitDoB()
     {
@@ -225,16 +242,20 @@ private slots:
         QTest::addColumn<bool>("volInDist");
         QTest::addColumn<bool>("upper");
         QTest::addColumn<QString>("result");
-        QTest::newRow("name case") << "o'brien-smith" << int(fcSurname) << "M" << false << false << "O'Brien-Smith";
+        QTest::newRow("name case") << "o'brien-smith" << int(fcSurname) << "M" << false << false
+                                   << "O'Brien-Smith";
         QTest::newRow("blank") << "mc donald" << int(fcSurname) << "M" << false << false << "Mc Donald";
         QTest::newRow("upper") << "smith" << int(fcSurname) << "U" << false << false << "SMITH";
         QTest::newRow("lower") << "SMITH" << int(fcSurname) << "L" << false << false << "smith";
         QTest::newRow("special") << "+page" << int(fcSurname) << "U" << false << false << "+page";
-        QTest::newRow("trailing separator") << "smith-" << int(fcSurname) << "M" << false << false << "Smith-";
-        QTest::newRow("district volume") << "west ham,4a" << int(fcDistrict) << "M" << true << false << "West Ham,4A";
-        QTest::newRow("district upper") << "west ham,4a" << int(fcDistrict) << "M" << true << true << "WEST HAM,4A";
-        QTest::newRow("district own column") << "west ham,4a" << int(fcDistrict) << "M" << false << false
-                                             << "West Ham,4a";
+        QTest::newRow("trailing separator")
+            << "smith-" << int(fcSurname) << "M" << false << false << "Smith-";
+        QTest::newRow("district volume")
+            << "west ham,4a" << int(fcDistrict) << "M" << true << false << "West Ham,4A";
+        QTest::newRow("district upper")
+            << "west ham,4a" << int(fcDistrict) << "M" << true << true << "WEST HAM,4A";
+        QTest::newRow("district own column")
+            << "west ham,4a" << int(fcDistrict) << "M" << false << false << "West Ham,4a";
         QTest::newRow("other column") << "jOHN" << int(fcVol) << "U" << false << false << "John";
         QTest::newRow("empty") << "" << int(fcSurname) << "M" << false << false << "";
     }

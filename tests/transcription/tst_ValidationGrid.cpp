@@ -198,7 +198,8 @@ private slots:
     void pageMarkSkipsThePageCheck()
     {
         World w;
-        w.row(2, {QStringLiteral("SMITH"), QString(), QString(), QString(), QString(), QStringLiteral("1**")});
+        w.row(2,
+              {QStringLiteral("SMITH"), QString(), QString(), QString(), QString(), QStringLiteral("1**")});
         w.prompts.setAcceptAllMessages(true);
         QVERIFY(!w.t->ValidatePage(6, 2));
         const auto boxes = w.prompts.prompts().size();
@@ -217,11 +218,16 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("inOrder");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("next") << "+PAGE,12" << "+PAGE,13" << true << "+PAGE,13";
-        QTest::newRow("same page letter") << "+PAGE,12" << "+PAGE,12A" << true << "+PAGE,12A";
-        QTest::newRow("jump") << "+PAGE,12" << "+PAGE,14" << false << "+PAGE,14";
-        QTest::newRow("shorthand") << "+PAGE,12B" << "+page," << true << "+PAGE,13";
-        QTest::newRow("after no number") << "+PAGE" << "+PAGE,40" << true << "+PAGE,40";
+        QTest::newRow("next") << "+PAGE,12"
+                              << "+PAGE,13" << true << "+PAGE,13";
+        QTest::newRow("same page letter") << "+PAGE,12"
+                                          << "+PAGE,12A" << true << "+PAGE,12A";
+        QTest::newRow("jump") << "+PAGE,12"
+                              << "+PAGE,14" << false << "+PAGE,14";
+        QTest::newRow("shorthand") << "+PAGE,12B"
+                                   << "+page," << true << "+PAGE,13";
+        QTest::newRow("after no number") << "+PAGE"
+                                         << "+PAGE,40" << true << "+PAGE,40";
     }
     void pageOrderInTheGrid()
     {
@@ -245,8 +251,8 @@ private slots:
             QCOMPARE(w.status.kind, StandInStatus::Warning);
             QString refusal;
             QVERIFY(!w.t->StartofPage(5, refusal));
-            QCOMPARE(refusal, QStringLiteral("Row ") + w.grid().TextMatrix(5, 0).trimmed()
-                                  + QStringLiteral(" Incorrect Page Number"));
+            QCOMPARE(refusal, QStringLiteral("Row ") + w.grid().TextMatrix(5, 0).trimmed() +
+                                  QStringLiteral(" Incorrect Page Number"));
         }
     }
 
@@ -274,7 +280,8 @@ private slots:
         QString message;
         QCOMPARE(w.validate(1, 3, true, message), 3);
         QCOMPARE(w.prompts.texts().value(0),
-                 QStringLiteral("Cannot use this format when there are +PAGE lines in your file with no page number"));
+                 QStringLiteral(
+                     "Cannot use this format when there are +PAGE lines in your file with no page number"));
         QCOMPARE(w.grid().TextMatrix(3, 1), QStringLiteral("+PAGE,"));
         QCOMPARE(w.status.message, QStringLiteral("Incorrect Page number"));
     }
@@ -432,8 +439,9 @@ private slots:
         w.prompts.answer(Prompter::Ok);
         w.t->Check_PageLetter(1, 2, false);
         QCOMPARE(w.prompts.prompts().size(), 1);
-        QVERIFY(w.prompts.texts().first().contains(QStringLiteral("The first surname is JONES but the Page Letter "
-                                                                  "field is set to S")));
+        QVERIFY(w.prompts.texts().first().contains(
+            QStringLiteral("The first surname is JONES but the Page Letter "
+                           "field is set to S")));
         QVERIFY(w.project.WrongPageletter());
         w.t->Check_PageLetter(1, 2, false);
         QCOMPARE(w.prompts.prompts().size(), 1);
@@ -711,8 +719,9 @@ private slots:
         w.prompts.answerInput(QStringLiteral("3")).answer(Prompter::Yes);
         w.t->FillUp(QStringLiteral("Smith"));
         // The overwrite question names the nearest row that would really be overwritten.
-        QCOMPARE(w.prompts.texts().last(), QStringLiteral("There is data in row ") + w.grid().TextMatrix(3, 0)
-                                               + QStringLiteral(", do you want to overwrite it?"));
+        QCOMPARE(w.prompts.texts().last(), QStringLiteral("There is data in row ") +
+                                               w.grid().TextMatrix(3, 0) +
+                                               QStringLiteral(", do you want to overwrite it?"));
         QCOMPARE(w.grid().TextMatrix(4, 1), QStringLiteral("+PAGE,13"));
         QCOMPARE(w.grid().TextMatrix(5, 1), QStringLiteral("#COMMENT faded"));
     }
@@ -725,7 +734,8 @@ private slots:
         w.editing(2, 3);
         w.prompts.answer(Prompter::Ok);
         w.t->FillDown(QStringLiteral("12 MAY 1905"));
-        QCOMPARE(w.prompts.texts().last(), QStringLiteral("Can't fill with invalid entry - please correct it first"));
+        QCOMPARE(w.prompts.texts().last(),
+                 QStringLiteral("Can't fill with invalid entry - please correct it first"));
         QVERIFY(w.grid().TextMatrix(3, 3).isEmpty());
 
         w.row(3, {QStringLiteral("#COMMENT x")});
@@ -757,8 +767,9 @@ private slots:
 
         w.prompts.answerInput(QStringLiteral("3")).answer(Prompter::No);
         w.t->FillUp(QStringLiteral("John"));
-        QCOMPARE(w.prompts.texts().last(), QStringLiteral("There is data in row ") + w.grid().TextMatrix(4, 0)
-                                               + QStringLiteral(", do you want to overwrite it?"));
+        QCOMPARE(w.prompts.texts().last(), QStringLiteral("There is data in row ") +
+                                               w.grid().TextMatrix(4, 0) +
+                                               QStringLiteral(", do you want to overwrite it?"));
         QCOMPARE(w.grid().TextMatrix(4, 2), QStringLiteral("Older"));
 
         w.prompts.answerInput(QStringLiteral("3")).answer(Prompter::Yes);

@@ -44,29 +44,97 @@ private slots:
         QTest::addColumn<QString>("prevSurname");
         QTest::addColumn<QString>("prevForenames");
         QTest::addColumn<bool>("inSequence");
-        QTest::newRow("after") << "SMITH" << "" << "BROWN" << "" << true;
-        QTest::newRow("before") << "BROWN" << "" << "SMITH" << "" << false;
-        QTest::newRow("case ignored") << "smith" << "" << "SMITH" << "" << true;
-        QTest::newRow("fold alike") << "SMITH JONES" << "" << "SMITH-JONES" << "" << true;
-        QTest::newRow("accent folds") << QStringLiteral("\u00C5BERG") << "" << "AAB" << "" << true;
-        QTest::newRow("prefix of previous") << "SMIT" << "" << "SMITH" << "" << false;
-        QTest::newRow("previous is prefix") << "SMITHS" << "" << "SMITH" << "" << true;
-        QTest::newRow("cut at wildcard") << "SM_" << "" << "SMITH" << "" << true;
-        QTest::newRow("cut previous") << "SMIT" << "" << "SMITH*" << "" << true;
-        QTest::newRow("wildcard first") << "*ITH" << "" << "ZZZ" << "" << true;
-        QTest::newRow("previous wildcard first") << "AAA" << "" << "_ZZ" << "" << true;
-        QTest::newRow("forenames before") << "SMITH" << "ANN" << "SMITH" << "JOHN" << false;
-        QTest::newRow("forenames after") << "SMITH" << "JOHN" << "SMITH" << "ANN" << true;
-        QTest::newRow("female") << "SMITH" << "(FEMALE)" << "SMITH" << "JOHN" << true;
-        QTest::newRow("male") << "SMITH" << "ANN" << "SMITH" << "MALE" << true;
-        QTest::newRow("empty forenames") << "SMITH" << "" << "SMITH" << "JOHN" << true;
-        QTest::newRow("forenames cut") << "SMITH" << "JO_N" << "SMITH" << "JOSEPH" << true;
-        QTest::newRow("forenames cut before") << "SMITH" << "JA_" << "SMITH" << "JOHN" << false;
-        QTest::newRow("surname cut ignores forenames") << "SMITH_" << "ANN" << "SMITH" << "JOHN" << true;
-        QTest::newRow("special above") << "AAA" << "" << "+PAGE,12" << "" << true;
-        QTest::newRow("comment here") << "#COMMENT x" << "" << "ZZZ" << "" << true;
-        QTest::newRow("empty above") << "AAA" << "" << "" << "" << true;
-        QTest::newRow("empty here") << "" << "" << "ZZZ" << "" << true;
+        QTest::newRow("after") << "SMITH"
+                               << ""
+                               << "BROWN"
+                               << "" << true;
+        QTest::newRow("before") << "BROWN"
+                                << ""
+                                << "SMITH"
+                                << "" << false;
+        QTest::newRow("case ignored") << "smith"
+                                      << ""
+                                      << "SMITH"
+                                      << "" << true;
+        QTest::newRow("fold alike") << "SMITH JONES"
+                                    << ""
+                                    << "SMITH-JONES"
+                                    << "" << true;
+        QTest::newRow("accent folds") << QStringLiteral("\u00C5BERG") << ""
+                                      << "AAB"
+                                      << "" << true;
+        QTest::newRow("prefix of previous") << "SMIT"
+                                            << ""
+                                            << "SMITH"
+                                            << "" << false;
+        QTest::newRow("previous is prefix") << "SMITHS"
+                                            << ""
+                                            << "SMITH"
+                                            << "" << true;
+        QTest::newRow("cut at wildcard") << "SM_"
+                                         << ""
+                                         << "SMITH"
+                                         << "" << true;
+        QTest::newRow("cut previous") << "SMIT"
+                                      << ""
+                                      << "SMITH*"
+                                      << "" << true;
+        QTest::newRow("wildcard first") << "*ITH"
+                                        << ""
+                                        << "ZZZ"
+                                        << "" << true;
+        QTest::newRow("previous wildcard first") << "AAA"
+                                                 << ""
+                                                 << "_ZZ"
+                                                 << "" << true;
+        QTest::newRow("forenames before") << "SMITH"
+                                          << "ANN"
+                                          << "SMITH"
+                                          << "JOHN" << false;
+        QTest::newRow("forenames after") << "SMITH"
+                                         << "JOHN"
+                                         << "SMITH"
+                                         << "ANN" << true;
+        QTest::newRow("female") << "SMITH"
+                                << "(FEMALE)"
+                                << "SMITH"
+                                << "JOHN" << true;
+        QTest::newRow("male") << "SMITH"
+                              << "ANN"
+                              << "SMITH"
+                              << "MALE" << true;
+        QTest::newRow("empty forenames") << "SMITH"
+                                         << ""
+                                         << "SMITH"
+                                         << "JOHN" << true;
+        QTest::newRow("forenames cut") << "SMITH"
+                                       << "JO_N"
+                                       << "SMITH"
+                                       << "JOSEPH" << true;
+        QTest::newRow("forenames cut before") << "SMITH"
+                                              << "JA_"
+                                              << "SMITH"
+                                              << "JOHN" << false;
+        QTest::newRow("surname cut ignores forenames") << "SMITH_"
+                                                       << "ANN"
+                                                       << "SMITH"
+                                                       << "JOHN" << true;
+        QTest::newRow("special above") << "AAA"
+                                       << ""
+                                       << "+PAGE,12"
+                                       << "" << true;
+        QTest::newRow("comment here") << "#COMMENT x"
+                                      << ""
+                                      << "ZZZ"
+                                      << "" << true;
+        QTest::newRow("empty above") << "AAA"
+                                     << ""
+                                     << ""
+                                     << "" << true;
+        QTest::newRow("empty here") << ""
+                                    << ""
+                                    << "ZZZ"
+                                    << "" << true;
     }
     void inSequence()
     {

@@ -25,21 +25,36 @@ private slots:
         QTest::addColumn<QString>("above");
         QTest::addColumn<QString>("here");
         QTest::addColumn<bool>("inOrder");
-        QTest::newRow("11 then 12") << "11" << "12" << true;
-        QTest::newRow("11 then 11A") << "11" << "11A" << true;
-        QTest::newRow("11 then 12A") << "11" << "12A" << true;
-        QTest::newRow("11 then 11") << "11" << "11" << false;
-        QTest::newRow("11 then 13") << "11" << "13" << false;
-        QTest::newRow("11 then 10") << "11" << "10" << false;
-        QTest::newRow("11 then 12B") << "11" << "12B" << false;
-        QTest::newRow("11B then 11C") << "11B" << "11C" << true;
-        QTest::newRow("11B then 12") << "11B" << "12" << true;
-        QTest::newRow("11B then 11A") << "11B" << "11A" << false;
-        QTest::newRow("11B then 11") << "11B" << "11" << false;
-        QTest::newRow("lower-case letters") << "11b" << "11c" << true;
-        QTest::newRow("no number above") << "" << "40" << true;
-        QTest::newRow("no number here") << "11" << "" << true;
-        QTest::newRow("letters only above") << "A" << "7" << true;
+        QTest::newRow("11 then 12") << "11"
+                                    << "12" << true;
+        QTest::newRow("11 then 11A") << "11"
+                                     << "11A" << true;
+        QTest::newRow("11 then 12A") << "11"
+                                     << "12A" << true;
+        QTest::newRow("11 then 11") << "11"
+                                    << "11" << false;
+        QTest::newRow("11 then 13") << "11"
+                                    << "13" << false;
+        QTest::newRow("11 then 10") << "11"
+                                    << "10" << false;
+        QTest::newRow("11 then 12B") << "11"
+                                     << "12B" << false;
+        QTest::newRow("11B then 11C") << "11B"
+                                      << "11C" << true;
+        QTest::newRow("11B then 12") << "11B"
+                                     << "12" << true;
+        QTest::newRow("11B then 11A") << "11B"
+                                      << "11A" << false;
+        QTest::newRow("11B then 11") << "11B"
+                                     << "11" << false;
+        QTest::newRow("lower-case letters") << "11b"
+                                            << "11c" << true;
+        QTest::newRow("no number above") << ""
+                                         << "40" << true;
+        QTest::newRow("no number here") << "11"
+                                        << "" << true;
+        QTest::newRow("letters only above") << "A"
+                                            << "7" << true;
     }
     void pageOrder()
     {
@@ -74,10 +89,15 @@ private slots:
 
     void lastPageNumber()
     {
-        const QStringList col1 = {QString(),          QStringLiteral("+PAGE,0012"), QStringLiteral("SMITH"),
-                                  QStringLiteral("+PAGE,13B"), QStringLiteral("#COMMENT x"),
-                                  QStringLiteral("+PAGE"),      QStringLiteral("JONES"),
-                                  QStringLiteral("+PAGE,99999"), QStringLiteral("BROWN")};
+        const QStringList col1 = {QString(),
+                                  QStringLiteral("+PAGE,0012"),
+                                  QStringLiteral("SMITH"),
+                                  QStringLiteral("+PAGE,13B"),
+                                  QStringLiteral("#COMMENT x"),
+                                  QStringLiteral("+PAGE"),
+                                  QStringLiteral("JONES"),
+                                  QStringLiteral("+PAGE,99999"),
+                                  QStringLiteral("BROWN")};
         const RowText text = [&col1](int row) { return col1.value(row); };
         int n = 0;
         QString letters;
@@ -141,7 +161,8 @@ private slots:
         QString two = QStringLiteral("+CREDIT,Ann,ann@example.org");
         const Verdict v = CheckCredit(two);
         QVERIFY(!v.ok);
-        QCOMPARE(v.reason, QStringLiteral("+CREDIT entries must have the format:\n+CREDIT,name,email,credit"));
+        QCOMPARE(v.reason,
+                 QStringLiteral("+CREDIT entries must have the format:\n+CREDIT,name,email,credit"));
         QString quoted = QStringLiteral("+CREDIT,\"Ann\",a@b,c");
         QCOMPARE(CheckCredit(quoted).reason, QStringLiteral("Quotes are not allowed in Credit strings"));
         QString name;

@@ -24,46 +24,67 @@ private slots:
         const QString twoBrace =
             QStringLiteral("Invalid wildcard string - there must be at least 2 chars between { and }");
 
-        QTest::newRow("plain") << "SMITH" << "";
-        QTest::newRow("choice") << "SM[IY]TH" << "";
+        QTest::newRow("plain") << "SMITH"
+                               << "";
+        QTest::newRow("choice") << "SM[IY]TH"
+                                << "";
         QTest::newRow("one inside") << "SM[I]TH" << twoSquare;
-        QTest::newRow("twice") << "SM[IIY]TH" << "I is only allowed once inside [ ]";
-        QTest::newRow("twice any case") << "SM[Ii]TH" << "I is only allowed once inside [ ]";
-        QTest::newRow("dash inside") << "SM[I-Y]TH" << "- is not a valid character inside [ ]";
-        QTest::newRow("close alone") << "SMITH]" << "] needs a matching [";
+        QTest::newRow("twice") << "SM[IIY]TH"
+                               << "I is only allowed once inside [ ]";
+        QTest::newRow("twice any case") << "SM[Ii]TH"
+                                        << "I is only allowed once inside [ ]";
+        QTest::newRow("dash inside") << "SM[I-Y]TH"
+                                     << "- is not a valid character inside [ ]";
+        QTest::newRow("close alone") << "SMITH]"
+                                     << "] needs a matching [";
         QTest::newRow("close first") << "]ABC" << twoSquare;
-        QTest::newRow("second open") << "SM[IY]TH[AB" << "[ needs a matching ]";
+        QTest::newRow("second open") << "SM[IY]TH[AB"
+                                     << "[ needs a matching ]";
         QTest::newRow("accented inside") << QStringLiteral("SM[\u00C9E]TH") << "";
-        QTest::newRow("two groups") << "SM[IY]T[AB]" << "";
-        QTest::newRow("bad second group") << "SM[IY]T[A-]" << "- is not a valid character inside [ ]";
-        QTest::newRow("wild inside") << "SM[_.9]TH" << "";
-        QTest::newRow("star next to underscore inside") << "SM[_*]TH" << "An '*' and an '_' may not follow each other";
+        QTest::newRow("two groups") << "SM[IY]T[AB]"
+                                    << "";
+        QTest::newRow("bad second group") << "SM[IY]T[A-]"
+                                          << "- is not a valid character inside [ ]";
+        QTest::newRow("wild inside") << "SM[_.9]TH"
+                                     << "";
+        QTest::newRow("star next to underscore inside") << "SM[_*]TH"
+                                                        << "An '*' and an '_' may not follow each other";
         QTest::newRow("one inside braces") << "A_{,}" << comma;
-        QTest::newRow("underscore") << "SM_TH" << "";
-        QTest::newRow("underscores") << "SM__TH" << "";
-        QTest::newRow("asterisk") << "SM*TH" << "";
+        QTest::newRow("underscore") << "SM_TH"
+                                    << "";
+        QTest::newRow("underscores") << "SM__TH"
+                                     << "";
+        QTest::newRow("asterisk") << "SM*TH"
+                                  << "";
         QTest::newRow("two asterisks")
             << "SM**TH"
             << "The asterisk wildcard means a unknown number of unreadable characters.\n"
                "Two consecutive asterisks are not allowed.";
-        QTest::newRow("star underscore") << "SM*_TH" << "An '*' and an '_' may not follow each other";
-        QTest::newRow("underscore star") << "SM_*TH" << "An '*' and an '_' may not follow each other";
-        QTest::newRow("range") << "A_{2,3}B" << "";
-        QTest::newRow("open range") << "A_{2,}B" << "";
+        QTest::newRow("star underscore") << "SM*_TH"
+                                         << "An '*' and an '_' may not follow each other";
+        QTest::newRow("underscore star") << "SM_*TH"
+                                         << "An '*' and an '_' may not follow each other";
+        QTest::newRow("range") << "A_{2,3}B"
+                               << "";
+        QTest::newRow("open range") << "A_{2,}B"
+                                    << "";
         QTest::newRow("brace first") << "{2,3}AB" << braceFirst;
-        QTest::newRow("after close brace") << "A}{2,3}" << "Invalid wildcard string - { can't follow }";
-        QTest::newRow("after close square") << "A[BC]{" << "Invalid wildcard string - { can't follow ]";
+        QTest::newRow("after close brace") << "A}{2,3}"
+                                           << "Invalid wildcard string - { can't follow }";
+        QTest::newRow("after close square") << "A[BC]{"
+                                            << "Invalid wildcard string - { can't follow ]";
         QTest::newRow("rest checked alone") << "A[BC]{2,3}" << braceFirst;
         QTest::newRow("min above max") << "A_{3,2}" << minMax;
         QTest::newRow("min equals max") << "A_{2,2}" << minMax;
         QTest::newRow("comma first") << "A_{,3}" << comma;
         QTest::newRow("no comma") << "A_{2}" << comma;
-        QTest::newRow("letter in range")
-            << "A_{2,X}"
-            << "The format is {min,max} or {min,}, min and max must be numeric\nX is not a valid character inside {}";
+        QTest::newRow("letter in range") << "A_{2,X}"
+                                         << "The format is {min,max} or {min,}, min and max must be "
+                                            "numeric\nX is not a valid character inside {}";
         QTest::newRow("unclosed brace") << "A_{2,3" << twoBrace;
         QTest::newRow("empty braces") << "A_{}" << twoBrace;
-        QTest::newRow("close brace alone") << "ABC}" << "} needs a matching {";
+        QTest::newRow("close brace alone") << "ABC}"
+                                           << "} needs a matching {";
         QTest::newRow("second range bad") << "A_{2,3}B_{4,1}" << minMax;
     }
     void validateWildCards()
@@ -138,12 +159,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("bracket");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("round") << "A(B)C" << "(" << true;
-        QTest::newRow("closed before open") << "A)B(" << "(" << false;
-        QTest::newRow("unclosed") << "((A)" << "(" << false;
-        QTest::newRow("nested") << "[A[B]]" << "[" << true;
-        QTest::newRow("braces") << "A{2,}" << "{" << true;
-        QTest::newRow("only other kind") << "A)" << "[" << true;
+        QTest::newRow("round") << "A(B)C"
+                               << "(" << true;
+        QTest::newRow("closed before open") << "A)B("
+                                            << "(" << false;
+        QTest::newRow("unclosed") << "((A)"
+                                  << "(" << false;
+        QTest::newRow("nested") << "[A[B]]"
+                                << "[" << true;
+        QTest::newRow("braces") << "A{2,}"
+                                << "{" << true;
+        QTest::newRow("only other kind") << "A)"
+                                         << "[" << true;
     }
     void balancedBrackets()
     {
@@ -161,7 +188,8 @@ private slots:
         QmContext context;
         // "?" is refused before the brackets are looked at, brackets before the wildcard rules.
         QCOMPARE(CheckString(QStringLiteral("S?(M"), context, false).reason, QmMessage);
-        QCOMPARE(CheckString(QStringLiteral("S**(M"), context, false).reason, QStringLiteral("Unmatched Brackets"));
+        QCOMPARE(CheckString(QStringLiteral("S**(M"), context, false).reason,
+                 QStringLiteral("Unmatched Brackets"));
         QVERIFY(!CheckString(QStringLiteral("S**M"), context, false).syntaxError.isEmpty());
         context.specialRow = true;
         QVERIFY(CheckString(QStringLiteral("S?**((M"), context, false).ok);
