@@ -23,7 +23,10 @@ class SilentPrompter : public Prompter
 {
 public:
     int messageBox(const QString&, int, const QString&) override { return Ok; }
-    QString customBox(const QString&, int, const QString&, const QStringList& c) override { return c.value(0); }
+    QString customBox(const QString&, int, const QString&, const QStringList& c) override
+    {
+        return c.value(0);
+    }
     bool inputBox(const QString&, const QString&, QString&) override { return false; }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
@@ -36,8 +39,7 @@ public:
 // (volume format "9z", the period with the most districts).
 struct ListsWorld
 {
-    ListsWorld()
-        : store(dir.path() + QStringLiteral("/store"))
+    ListsWorld() : store(dir.path() + QStringLiteral("/store"))
     {
         setSettingsStore(&store);
         setPrompter(&prompts);
@@ -99,8 +101,8 @@ void districtKeystroke(benchmark::State& state)
         listed = w.districts->ListMatchingDistricts(typed);
         benchmark::DoNotOptimize(listed);
     }
-    state.SetLabel(std::string(Typed[state.range(0)]) + " -> " + std::to_string(listed) + " of "
-                   + std::to_string(w.districts->LastIndex() + 1));
+    state.SetLabel(std::string(Typed[state.range(0)]) + " -> " + std::to_string(listed) + " of " +
+                   std::to_string(w.districts->LastIndex() + 1));
 }
 
 void loadDistrictList(benchmark::State& state)

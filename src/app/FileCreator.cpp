@@ -42,12 +42,18 @@ const Writer IniWriter = {"Quilloini.txt", 0, NoFolder, "Error in Create INI: "}
 QString fallbackSuppName(int range)
 {
     switch (range) {
-    case 1: return QStringLiteral("Quillo_Supp_Districts.txt");
-    case 1946: return QStringLiteral("Quillo_Supp_Districts_1946.txt");
-    case 1965: return QStringLiteral("Quillo_Supp_Districts_1965.txt");
-    case 1974: return QStringLiteral("Quillo_Supp_Districts_1974.txt");
-    case 1993: return QStringLiteral("Quillo_Supp_Districts_1993.txt");
-    default: return QString();
+    case 1:
+        return QStringLiteral("Quillo_Supp_Districts.txt");
+    case 1946:
+        return QStringLiteral("Quillo_Supp_Districts_1946.txt");
+    case 1965:
+        return QStringLiteral("Quillo_Supp_Districts_1965.txt");
+    case 1974:
+        return QStringLiteral("Quillo_Supp_Districts_1974.txt");
+    case 1993:
+        return QStringLiteral("Quillo_Supp_Districts_1993.txt");
+    default:
+        return QString();
     }
 }
 
@@ -120,8 +126,8 @@ void FileCreator::AddFolder()
         else if (!QDir().mkdir(path))
             error = QStringLiteral("Permission denied");
         if (!error.isEmpty()) {
-            AppMsgBox(QStringLiteral("Error in ADDFOLDER: ") + error + QStringLiteral(" Line ")
-                          + QString::number(f.line),
+            AppMsgBox(QStringLiteral("Error in ADDFOLDER: ") + error + QStringLiteral(" Line ") +
+                          QString::number(f.line),
                       Prompter::OkOnly, AppTitle);
             return;
         }
@@ -145,8 +151,8 @@ void FileCreator::writeFile(const QString& name, const QString& emptyFolderLine,
     const QString sourcePath = Project::BuildPath(sourceFolder(), name);
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly)) {
-        progress(prefix + QStringLiteral("the default file ") + sourcePath + QStringLiteral(" cannot be read (")
-                 + source.errorString() + QLatin1Char(')'));
+        progress(prefix + QStringLiteral("the default file ") + sourcePath +
+                 QStringLiteral(" cannot be read (") + source.errorString() + QLatin1Char(')'));
         return;
     }
     const QByteArray bytes = source.readAll();

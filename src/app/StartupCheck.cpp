@@ -78,8 +78,8 @@ bool StartupCheck::ChangeiniPaths(const QString& sPath)
 
 void StartupCheck::reportError(int number, const QString& description, int line) const
 {
-    AppMsgBox(QStringLiteral("Error ") + QString::number(number) + QStringLiteral(" (") + description
-                  + QStringLiteral(") in Startup_Check") + QStringLiteral(" Line=") + QString::number(line),
+    AppMsgBox(QStringLiteral("Error ") + QString::number(number) + QStringLiteral(" (") + description +
+                  QStringLiteral(") in Startup_Check") + QStringLiteral(" Line=") + QString::number(line),
               Prompter::Critical, AppTitle + QStringLiteral(" Startup Checker"));
 }
 

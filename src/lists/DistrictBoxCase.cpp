@@ -16,11 +16,8 @@ QChar cased(QChar c, bool upper)
 
 } // namespace
 
-DistrictBox::DistrictBox(Project& project, Districts& districts)
-    : m_project(project)
-    , m_districts(districts)
-{
-}
+DistrictBox::DistrictBox(Project& project, Districts& districts) : m_project(project), m_districts(districts)
+{}
 
 ListGridContext& DistrictBox::grid() const
 {
@@ -28,7 +25,8 @@ ListGridContext& DistrictBox::grid() const
     return m_grid ? *m_grid : noGrid;
 }
 
-void DistrictBox::FormatDistrictName(const QString& sName, QString& FormattedName, QString& FormattedVol) const
+void DistrictBox::FormatDistrictName(const QString& sName, QString& FormattedName,
+                                     QString& FormattedVol) const
 {
     QString name, code;
     int format = 0;
@@ -136,7 +134,8 @@ int DistrictBox::CaseTypedChar(int KeyAscii, const QString& realText, int caret)
     } else if (m_project.DistrictLower()) {
         result = cased(typed, shift || caps);
     } else if (m_project.DistrictName()) {
-        const bool wordStart = caret <= 0 || (caret <= realText.size() && realText.at(caret - 1) == QLatin1Char(' '));
+        const bool wordStart =
+            caret <= 0 || (caret <= realText.size() && realText.at(caret - 1) == QLatin1Char(' '));
         result = cased(typed, wordStart);
         if (shift || caps)
             result = cased(result, !(result < QLatin1Char('a')));

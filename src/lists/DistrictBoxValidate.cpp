@@ -58,8 +58,8 @@ bool DistrictBox::ValidateDistrict(int aRow)
         return true;
 
     BeepIfOn();
-    const int answer = AppMsgBox(a + QStringLiteral(" is a new District.") + QStringLiteral("\r\n")
-                                     + QStringLiteral("Would you like to add it to your District File?"),
+    const int answer = AppMsgBox(a + QStringLiteral(" is a new District.") + QStringLiteral("\r\n") +
+                                     QStringLiteral("Would you like to add it to your District File?"),
                                  Prompter::YesNoCancel + Prompter::Question + DefaultButton3, AppTitle);
     if (answer == Prompter::No)
         return true;

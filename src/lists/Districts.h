@@ -112,8 +112,8 @@ private:
     static QString RemoveQuotes(const QString& sText);
     bool readSupplementary(QStringList& badLines);
     void reportBadLines(const QStringList& badLines) const;
-    bool MatchDistrict(int mode, const QString& namePattern, const QString& codePattern,
-                       const QString& name, const QString& code) const;
+    bool MatchDistrict(int mode, const QString& namePattern, const QString& codePattern, const QString& name,
+                       const QString& code) const;
     // The Roman numerals of a code that reads as a positive number; false (code untouched) otherwise.
     static bool NumberToRoman(const QString& sCode, QString& sRoman);
     static int letterNumber(const QString& text);

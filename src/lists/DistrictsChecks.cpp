@@ -42,7 +42,8 @@ bool Districts::ValidateDistrict(const QString& InsDist, bool bAllowWilds)
     return ValidateDistrict(InsDist, bAllowWilds, false, message);
 }
 
-bool Districts::ValidateDistrict(const QString& InsDist, bool bAllowWilds, bool bOnly1VNFMSG, QString& sMessage)
+bool Districts::ValidateDistrict(const QString& InsDist, bool bAllowWilds, bool bOnly1VNFMSG,
+                                 QString& sMessage)
 {
     static StandInListGridContext noGrid;
     ListGridContext& grid = m_grid ? *m_grid : noGrid;
@@ -93,10 +94,11 @@ bool Districts::ValidateDistrict(const QString& InsDist, bool bAllowWilds, bool 
             sMessage = QStringLiteral("Wrong Volume Number Format");
         } else {
             m_VnFMsgDone = true;
-            AppMsgBox(QStringLiteral("The format of the Volume Number does not match that specified on the Header "
-                                     "Form - it should be ")
-                          + m_project.vnf(),
-                      Prompter::Critical, AppTitle);
+            AppMsgBox(
+                QStringLiteral("The format of the Volume Number does not match that specified on the Header "
+                               "Form - it should be ") +
+                    m_project.vnf(),
+                Prompter::Critical, AppTitle);
         }
         return false;
     }
@@ -231,8 +233,8 @@ bool Districts::MatchDistrict(int mode, const QString& namePattern, const QStrin
         const int tilde = int(namePattern.indexOf(QLatin1Char('~')));
         const QString a = namePattern.left(tilde) + QLatin1Char('*');
         const QString b = namePattern.mid(tilde + 1);
-        return TextCompare::TextLike(QStringView(name).left(a.size()), a)
-            && TextCompare::TextLike(code.toUpper().left(b.size()), b);
+        return TextCompare::TextLike(QStringView(name).left(a.size()), a) &&
+               TextCompare::TextLike(code.toUpper().left(b.size()), b);
     }
     default:
         return false;

@@ -22,7 +22,8 @@ constexpr int MaxBadLinesShown = 20;
 
 const QString BadDistrictLine = QStringLiteral("Invalid line in district file = ");
 const QString BadSuppLine = QStringLiteral("Invalid line in Supplementary District file = ");
-const QString BadSuppNoVolume = QStringLiteral("Invalid line in Supplementary District file (no volume number) = ");
+const QString BadSuppNoVolume =
+    QStringLiteral("Invalid line in Supplementary District file (no volume number) = ");
 
 // The ends of the six district periods, in table order.
 struct PeriodEnd
@@ -60,8 +61,7 @@ bool readLines(const QString& path, QStringList& lines, QString& error)
 
 } // namespace
 
-Districts::Districts(Project& project)
-    : m_project(project)
+Districts::Districts(Project& project) : m_project(project)
 {
     m_LetterIndex.fill(-1);
     m_LetterIndex[27] = -1;
@@ -124,8 +124,8 @@ bool Districts::InPeriod(const QStringList& fields) const
     if (fields.size() < 5)
         return true;
     int sy = 0, sq = 0, ey = 0, eq = 0;
-    if (!NumericText::WholeNumber(fields.at(1), sy) || !NumericText::WholeNumber(fields.at(2), sq)
-        || !NumericText::WholeNumber(fields.at(3), ey) || !NumericText::WholeNumber(fields.at(4), eq))
+    if (!NumericText::WholeNumber(fields.at(1), sy) || !NumericText::WholeNumber(fields.at(2), sq) ||
+        !NumericText::WholeNumber(fields.at(3), ey) || !NumericText::WholeNumber(fields.at(4), eq))
         return true;
     const int y = m_project.iYear();
     const int q = m_project.iQtr();
@@ -153,8 +153,8 @@ bool Districts::Read_Districts()
     QStringList lines;
     QString error;
     if (!readLines(path, lines, error)) {
-        AppMsgBox(QStringLiteral("Read_Districts, Unable to open your District File ") + path
-                      + QStringLiteral(", Line 100, ") + error,
+        AppMsgBox(QStringLiteral("Read_Districts, Unable to open your District File ") + path +
+                      QStringLiteral(", Line 100, ") + error,
                   Prompter::Information, AppTitle);
         return false;
     }
@@ -213,8 +213,8 @@ bool Districts::readSupplementary(QStringList& badLines)
     QString error;
     int step = 612;
     auto fail = [&]() {
-        AppMsgBox(QStringLiteral("Read_Districts, Unable to open your Supplementary District File ") + path
-                      + QStringLiteral(", Line ") + QString::number(step) + QStringLiteral(", ") + error,
+        AppMsgBox(QStringLiteral("Read_Districts, Unable to open your Supplementary District File ") + path +
+                      QStringLiteral(", Line ") + QString::number(step) + QStringLiteral(", ") + error,
                   Prompter::Information, AppTitle);
         return false;
     };
@@ -374,8 +374,8 @@ int Districts::FindDistrict(const QString& sName, const QString& sCode) const
         end = m_LetterIndex[std::size_t(k + 1)] - 1;
     for (int i = start; i <= end; ++i) {
         const DistrictRecord& r = m_records[std::size_t(i)];
-        if (QString::compare(r.Name, sName, Qt::CaseInsensitive) == 0
-            && QString::compare(r.Code, sCode, Qt::CaseInsensitive) == 0)
+        if (QString::compare(r.Name, sName, Qt::CaseInsensitive) == 0 &&
+            QString::compare(r.Code, sCode, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
@@ -453,8 +453,9 @@ bool Districts::SaveDistricts()
     if (WriteWholeFile(path, bytes, error))
         return true;
     BeepIfOn();
-    AppMsgBox(QStringLiteral("SaveDistricts, Unable to open Supplementary district file to save your new District: ")
-                  + path + QStringLiteral(" - ") + error,
+    AppMsgBox(QStringLiteral(
+                  "SaveDistricts, Unable to open Supplementary district file to save your new District: ") +
+                  path + QStringLiteral(" - ") + error,
               Prompter::Information, AppTitle);
     return false;
 }

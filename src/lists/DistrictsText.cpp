@@ -31,7 +31,8 @@ int Districts::FindSeperator(const QString& sText)
     return 0;
 }
 
-void Districts::SplitDistrict(const QString& sDistCode, QString& sDist, QString& sCode, int& iCodeFormat) const
+void Districts::SplitDistrict(const QString& sDistCode, QString& sDist, QString& sCode,
+                              int& iCodeFormat) const
 {
     iCodeFormat = 0;
     const int sep = FindSeperator(sDistCode);
@@ -107,14 +108,22 @@ int Districts::FromRoman(const QString& sText) const
     const QString t = sText.trimmed().toUpper();
     auto valueOf = [](QChar c) {
         switch (c.unicode()) {
-        case 'M': return 1000;
-        case 'D': return 500;
-        case 'C': return 100;
-        case 'L': return 50;
-        case 'X': return 10;
-        case 'V': return 5;
-        case 'I': return 1;
-        default: return 0;
+        case 'M':
+            return 1000;
+        case 'D':
+            return 500;
+        case 'C':
+            return 100;
+        case 'L':
+            return 50;
+        case 'X':
+            return 10;
+        case 'V':
+            return 5;
+        case 'I':
+            return 1;
+        default:
+            return 0;
         }
     };
     QList<int> values;
@@ -122,7 +131,8 @@ int Districts::FromRoman(const QString& sText) const
     for (const QChar c : t) {
         const int v = valueOf(c);
         if (v == 0) {
-            AppMsgBox(QStringLiteral("Roman value ") + sText + QStringLiteral(" contains an invalid character"),
+            AppMsgBox(QStringLiteral("Roman value ") + sText +
+                          QStringLiteral(" contains an invalid character"),
                       Prompter::Exclamation, AppTitle);
             return 0;
         }
@@ -137,8 +147,9 @@ int Districts::FromRoman(const QString& sText) const
         else
             sum += values.at(i);
         if (sum > std::numeric_limits<qint16>::max() || sum < std::numeric_limits<qint16>::min()) {
-            AppMsgBox(QStringLiteral("Unable to convert Roman ") + sText + QStringLiteral(", is it too big?")
-                          + QStringLiteral("\r\n") + QStringLiteral("Overflow"),
+            AppMsgBox(QStringLiteral("Unable to convert Roman ") + sText +
+                          QStringLiteral(", is it too big?") + QStringLiteral("\r\n") +
+                          QStringLiteral("Overflow"),
                       Prompter::Exclamation, AppTitle);
             return 0;
         }

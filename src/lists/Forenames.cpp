@@ -41,8 +41,7 @@ bool isDeleted(const Forenames::NameRecord& r)
 
 } // namespace
 
-Forenames::Forenames(Project& project)
-    : m_project(project)
+Forenames::Forenames(Project& project) : m_project(project)
 {
     m_LetterIndex.fill(-1);
     m_NameList.resize(1);
@@ -65,8 +64,8 @@ bool Forenames::readFile()
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         BeepIfOn();
-        AppMsgBox(QStringLiteral("Forenames Init, Unable to find your Name File ") + path + QLatin1Char(' ')
-                      + file.errorString(),
+        AppMsgBox(QStringLiteral("Forenames Init, Unable to find your Name File ") + path + QLatin1Char(' ') +
+                      file.errorString(),
                   Prompter::Information, AppTitle);
         return false;
     }
@@ -104,8 +103,8 @@ bool Forenames::readFile()
     }
 
     if (m_TopCount > Project::PickMax) {
-        AppMsgBox(QStringLiteral("Forenames Init, Too many Most Common (@) names found - 1st ")
-                      + QString::number(Project::PickMax) + QStringLiteral(" only used"),
+        AppMsgBox(QStringLiteral("Forenames Init, Too many Most Common (@) names found - 1st ") +
+                      QString::number(Project::PickMax) + QStringLiteral(" only used"),
                   Prompter::Exclamation, AppTitle);
         m_TopCount = Project::PickMax;
     }
@@ -255,8 +254,8 @@ bool Forenames::Savenames()
     if (WriteWholeFile(path, bytes, error))
         return true;
     BeepIfOn();
-    AppMsgBox(QStringLiteral("Savenames, Unable to open kvxname2 to save your new forename ") + path
-                  + QStringLiteral(" - ") + error,
+    AppMsgBox(QStringLiteral("Savenames, Unable to open kvxname2 to save your new forename ") + path +
+                  QStringLiteral(" - ") + error,
               Prompter::Information, AppTitle);
     return false;
 }

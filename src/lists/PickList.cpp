@@ -7,10 +7,7 @@ constexpr int DefaultRows = 9;
 constexpr int MaxRows = 999;
 } // namespace
 
-PickListModel::PickListModel(std::function<int()> rowLimit)
-    : m_rowLimit(std::move(rowLimit))
-{
-}
+PickListModel::PickListModel(std::function<int()> rowLimit) : m_rowLimit(std::move(rowLimit)) {}
 
 void PickListModel::setRowLimit(std::function<int()> rowLimit)
 {

@@ -36,8 +36,8 @@ bool matchList(QChar c, QStringView pattern, qsizetype start, qsizetype& end, co
             return negate;
         }
         first = false;
-        if (o.ranges && !o.dashIsPercent && i + 2 < pattern.size() && pattern[i + 1] == QLatin1Char('-')
-            && pattern[i + 2] != QLatin1Char(']')) {
+        if (o.ranges && !o.dashIsPercent && i + 2 < pattern.size() && pattern[i + 1] == QLatin1Char('-') &&
+            pattern[i + 2] != QLatin1Char(']')) {
             const QChar lo = fold(p, o);
             const QChar hi = fold(pattern[i + 2], o);
             if (fc >= lo && fc <= hi)

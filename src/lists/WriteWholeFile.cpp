@@ -17,7 +17,8 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& error
     }
     const qint64 written = bytes.isEmpty() ? 0 : file.write(bytes);
     if (written != bytes.size()) {
-        error = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("The disk is full");
+        error =
+            file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("The disk is full");
         file.cancelWriting();
         return false;
     }

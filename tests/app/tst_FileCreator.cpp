@@ -74,13 +74,15 @@ void TestFileCreator::createsThreeFoldersAndFifteenFiles()
     for (const QString& path : world.fifteenFiles(base)) {
         QVERIFY2(QFile::exists(path), qPrintable(path));
         const QString name = QFileInfo(path).fileName();
-        QCOMPARE(AppTestWorld::bytes(path), AppTestWorld::bytes(AppTestWorld::fixtureDefaults() + '/' + name));
+        QCOMPARE(AppTestWorld::bytes(path),
+                 AppTestWorld::bytes(AppTestWorld::fixtureDefaults() + '/' + name));
         expected << QStringLiteral("Creating ") + path;
     }
     expected << FileCreator::FinishedLine;
     QCOMPARE(updateProgress().lines(), expected);
     QCOMPARE(world.logTexts(base), QStringList(QStringLiteral("CreateAllNeededFiles")) + expected);
-    QCOMPARE(AppTestWorld::bytes(base + QStringLiteral("/Files/Quillo_Supp_Districts_1965.txt")), QByteArray("\r\n"));
+    QCOMPARE(AppTestWorld::bytes(base + QStringLiteral("/Files/Quillo_Supp_Districts_1965.txt")),
+             QByteArray("\r\n"));
     QCOMPARE(world.prompter.prompts().size(), 0);
 }
 
@@ -100,9 +102,12 @@ void TestFileCreator::neverOverwrites()
     QCOMPARE(AppTestWorld::bytes(base + QStringLiteral("/OriginalFiles/Quillo_Districts.txt")), QByteArray());
     QCOMPARE(AppTestWorld::bytes(base + QStringLiteral("/Quilloini.txt")), QByteArray("[Startup]\r\nmine=1"));
     // Each missing file is written into the folder that lacks it, and only there.
-    QVERIFY(!updateProgress().lines().contains(QStringLiteral("Creating ") + base + "/Files/Quillo_Name2.txt"));
-    QVERIFY(updateProgress().lines().contains(QStringLiteral("Creating ") + base + "/OriginalFiles/Quillo_Name2.txt"));
-    QVERIFY(updateProgress().lines().contains(QStringLiteral("Creating ") + base + "/Files/Quillo_Districts.txt"));
+    QVERIFY(
+        !updateProgress().lines().contains(QStringLiteral("Creating ") + base + "/Files/Quillo_Name2.txt"));
+    QVERIFY(updateProgress().lines().contains(QStringLiteral("Creating ") + base +
+                                              "/OriginalFiles/Quillo_Name2.txt"));
+    QVERIFY(updateProgress().lines().contains(QStringLiteral("Creating ") + base +
+                                              "/Files/Quillo_Districts.txt"));
     QCOMPARE(updateProgress().lines().size(), 15 - 3 + 1);
 }
 
@@ -171,7 +176,8 @@ void TestFileCreator::folderNamedLikeAFile()
     FileCreator creator = creatorFor(world);
     creator.CreateAllNeededFiles(base);
     const QStringList lines = updateProgress().lines();
-    const int at = int(lines.indexOf(QStringLiteral("Creating ") + base + QStringLiteral("/Files/Quillo_Name2.txt")));
+    const int at =
+        int(lines.indexOf(QStringLiteral("Creating ") + base + QStringLiteral("/Files/Quillo_Name2.txt")));
     QVERIFY(at >= 0);
     QVERIFY(lines.at(at + 1).startsWith(QStringLiteral("Error in Create Name2: ")));
     QVERIFY(QFileInfo(base + QStringLiteral("/Files/Quillo_Name2.txt")).isDir());
@@ -193,8 +199,9 @@ void TestFileCreator::failedWriteLeavesNoFile()
     // The district file is larger than the limit: it is not left behind half written.
     QVERIFY(!QFile::exists(base + QStringLiteral("/Files/Quillo_Districts.txt")));
     QVERIFY(updateProgress().lines().filter(QStringLiteral("Error in Create Districts: ")).size() == 2);
-    QCOMPARE(AppTestWorld::bytes(base + QStringLiteral("/Files/Quillo_Supp_Districts.txt")),
-             AppTestWorld::bytes(AppTestWorld::fixtureDefaults() + QStringLiteral("/Quillo_Supp_Districts.txt")));
+    QCOMPARE(
+        AppTestWorld::bytes(base + QStringLiteral("/Files/Quillo_Supp_Districts.txt")),
+        AppTestWorld::bytes(AppTestWorld::fixtureDefaults() + QStringLiteral("/Quillo_Supp_Districts.txt")));
     // So the next repair writes it.
     FileCreator creator = creatorFor(world);
     creator.CreateAllNeededFiles(base);
@@ -209,7 +216,8 @@ void TestFileCreator::missingDefaultFile()
     QDir().mkdir(base);
     const QString source = world.platform.dir() + QStringLiteral("/source");
     QDir().mkdir(source);
-    QFile::copy(AppTestWorld::fixtureDefaults() + QStringLiteral("/Quilloini.txt"), source + QStringLiteral("/Quilloini.txt"));
+    QFile::copy(AppTestWorld::fixtureDefaults() + QStringLiteral("/Quilloini.txt"),
+                source + QStringLiteral("/Quilloini.txt"));
     FileCreator creator = creatorFor(world, source);
     creator.CreateAllNeededFiles(base);
     QVERIFY(!QFile::exists(base + QStringLiteral("/Files/Quillo_Districts.txt")));

@@ -131,7 +131,8 @@ void TestStartupCheck::completeFolderIsLeftAlone()
     QVERIFY(check.Startup_Check());
     // Nothing written anywhere: no settings file (its absence is not detected), no per-user value.
     QVERIFY(!QFile::exists(base + QStringLiteral("/Quilloini.txt")));
-    QVERIFY(!settingsStore().contains(QStringLiteral("Quillo"), userStartupSection(world), QStringLiteral("DataPath")));
+    QVERIFY(!settingsStore().contains(QStringLiteral("Quillo"), userStartupSection(world),
+                                      QStringLiteral("DataPath")));
     QVERIFY(!world.project.GetDistrictFile());
     QCOMPARE(world.prompter.prompts().size(), 0);
 }
@@ -153,7 +154,8 @@ void TestStartupCheck::repairsAFolderLackingOnlyOutput()
     QCOMPARE(world.project.DataPath(), base);
     QCOMPARE(world.project.FilesPath(), base + QStringLiteral("/Files"));
     QVERIFY(world.project.GetDistrictFile());
-    QCOMPARE(settingsStore().value(QStringLiteral("Quillo"), userStartupSection(world), QStringLiteral("DataPath")),
+    QCOMPARE(settingsStore().value(QStringLiteral("Quillo"), userStartupSection(world),
+                                   QStringLiteral("DataPath")),
              base);
     // The settings file was read and written back in the full layout.
     const QByteArray written = AppTestWorld::bytes(base + QStringLiteral("/Quilloini.txt"));
@@ -174,7 +176,8 @@ void TestStartupCheck::missingFolderIsAnError()
     StartupCheck check = checkerFor(world);
     QVERIFY(!check.Startup_Check());
     QCOMPARE(world.prompter.prompts().size(), 1);
-    QCOMPARE(world.prompter.texts().at(0), QStringLiteral("Error 76 (Path not found) in Startup_Check Line=30"));
+    QCOMPARE(world.prompter.texts().at(0),
+             QStringLiteral("Error 76 (Path not found) in Startup_Check Line=30"));
     QCOMPARE(world.prompter.prompts().at(0).title, QStringLiteral("Quillo Startup Checker"));
     QCOMPARE(world.prompter.prompts().at(0).style, int(Prompter::Critical));
     QVERIFY(!QFile::exists(world.base()));
@@ -196,7 +199,8 @@ void TestStartupCheck::failedRepairListsWhatIsStillMissing()
     QVERIFY(QFileInfo(base + QStringLiteral("/Output")).isDir());
     QCOMPARE(check.iMissCount(), 1);
     QCOMPARE(check.MissFile(1), base + QStringLiteral("/Files/Quillo_Districts.txt"));
-    QVERIFY(!settingsStore().contains(QStringLiteral("Quillo"), userStartupSection(world), QStringLiteral("DataPath")));
+    QVERIFY(!settingsStore().contains(QStringLiteral("Quillo"), userStartupSection(world),
+                                      QStringLiteral("DataPath")));
 }
 
 void TestStartupCheck::changeDataFolder()
@@ -212,7 +216,8 @@ void TestStartupCheck::changeDataFolder()
     world.prompter.answer(Prompter::Ok);
     QVERIFY(!check.ChangeiniPaths(other + QStringLiteral("/gone")));
     QCOMPARE(world.prompter.texts().at(0),
-             QStringLiteral("Error Changing ini Paths, new folder not found - ") + other + QStringLiteral("/gone"));
+             QStringLiteral("Error Changing ini Paths, new folder not found - ") + other +
+                 QStringLiteral("/gone"));
     QCOMPARE(world.project.DataPath(), other);
 }
 

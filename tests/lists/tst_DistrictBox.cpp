@@ -32,10 +32,18 @@ enum DistrictCase { NameCase, Upper, Lower, Leave };
 void setDistrictCase(Project& p, int c)
 {
     switch (c) {
-    case Upper: p.setDistrictUpper(true); break;
-    case Lower: p.setDistrictLower(true); break;
-    case Leave: p.setDistrictLeave(true); break;
-    default: p.setDistrictName(true); break;
+    case Upper:
+        p.setDistrictUpper(true);
+        break;
+    case Lower:
+        p.setDistrictLower(true);
+        break;
+    case Leave:
+        p.setDistrictLeave(true);
+        break;
+    default:
+        p.setDistrictName(true);
+        break;
     }
 }
 
@@ -83,27 +91,48 @@ void TestDistrictBox::formatDistrictName_data()
     QTest::addColumn<QString>("volume");
 
     QTest::newRow("name case") << int(NameCase) << "U" << 1 << false << false << false << "bury st ed,3a"
-                               << "Bury St Ed" << "3A";
-    QTest::newRow("name case after - . , /") << int(NameCase) << "D" << 1 << false << false << false
-                                             << "stow-on-w.x/y,7b" << "Stow-On-W.X/Y" << "7b";
-    QTest::newRow("name case lowers the rest") << int(NameCase) << "L" << 1 << false << false << false
-                                               << "LEEDS,9B" << "Leeds" << "9b";
-    QTest::newRow("one letter") << int(NameCase) << "D" << 1 << false << false << false << "a,1a" << "A" << "1a";
+                               << "Bury St Ed"
+                               << "3A";
+    QTest::newRow("name case after - . , /")
+        << int(NameCase) << "D" << 1 << false << false << false << "stow-on-w.x/y,7b"
+        << "Stow-On-W.X/Y"
+        << "7b";
+    QTest::newRow("name case lowers the rest")
+        << int(NameCase) << "L" << 1 << false << false << false << "LEEDS,9B"
+        << "Leeds"
+        << "9b";
+    QTest::newRow("one letter") << int(NameCase) << "D" << 1 << false << false << false << "a,1a"
+                                << "A"
+                                << "1a";
     QTest::newRow("name case with shift") << int(NameCase) << "D" << 1 << false << true << false << "leeds,9b"
-                                          << "lEEDS" << "9b";
-    QTest::newRow("upper") << int(Upper) << "D" << 1 << false << false << false << "leeds,9b" << "LEEDS" << "9b";
-    QTest::newRow("upper with shift") << int(Upper) << "D" << 1 << false << true << false << "Leeds,9b" << "leeds"
+                                          << "lEEDS"
+                                          << "9b";
+    QTest::newRow("upper") << int(Upper) << "D" << 1 << false << false << false << "leeds,9b"
+                           << "LEEDS"
+                           << "9b";
+    QTest::newRow("upper with shift") << int(Upper) << "D" << 1 << false << true << false << "Leeds,9b"
+                                      << "leeds"
                                       << "9b";
-    QTest::newRow("lower") << int(Lower) << "D" << 1 << false << false << false << "LeEds,9b" << "leeds" << "9b";
+    QTest::newRow("lower") << int(Lower) << "D" << 1 << false << false << false << "LeEds,9b"
+                           << "leeds"
+                           << "9b";
     QTest::newRow("lower with caps lock") << int(Lower) << "D" << 1 << false << false << true << "Leeds,9b"
-                                          << "LEEDS" << "9b";
+                                          << "LEEDS"
+                                          << "9b";
     QTest::newRow("leave with caps lock") << int(Leave) << "D" << 1 << false << false << true << "lEeds,9b"
-                                          << "LEEDS" << "9b";
-    QTest::newRow("leave") << int(Leave) << "D" << 1 << false << false << false << "lEeds,9b" << "lEeds" << "9b";
-    QTest::newRow("roman, volume column current") << int(NameCase) << "D" << 3 << true << false << false
-                                                  << "leeds,xiv" << "LEEDS" << "xiv";
-    QTest::newRow("roman, district column") << int(NameCase) << "D" << 3 << false << false << false
-                                            << "leeds,xiv" << "Leeds" << "xiv";
+                                          << "LEEDS"
+                                          << "9b";
+    QTest::newRow("leave") << int(Leave) << "D" << 1 << false << false << false << "lEeds,9b"
+                           << "lEeds"
+                           << "9b";
+    QTest::newRow("roman, volume column current")
+        << int(NameCase) << "D" << 3 << true << false << false << "leeds,xiv"
+        << "LEEDS"
+        << "xiv";
+    QTest::newRow("roman, district column")
+        << int(NameCase) << "D" << 3 << false << false << false << "leeds,xiv"
+        << "Leeds"
+        << "xiv";
 }
 
 void TestDistrictBox::formatDistrictName()
@@ -139,15 +168,22 @@ void TestDistrictBox::typing_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("typed");
 
-    QTest::newRow("name case") << int(NameCase) << false << false << "bury st ed" << "Bury St Ed";
+    QTest::newRow("name case") << int(NameCase) << false << false << "bury st ed"
+                               << "Bury St Ed";
     QTest::newRow("name case ignores - while typing") << int(NameCase) << false << false << "stow-on-w"
-                                                     << "Stow-on-w";
-    QTest::newRow("name case with caps lock") << int(NameCase) << false << true << "bury st" << "bURY sT";
-    QTest::newRow("upper") << int(Upper) << false << false << "leeds" << "LEEDS";
-    QTest::newRow("upper with shift") << int(Upper) << true << false << "LEEDS" << "leeds";
-    QTest::newRow("lower with caps lock") << int(Lower) << false << true << "leeds" << "LEEDS";
-    QTest::newRow("leave") << int(Leave) << false << false << "lEeDs" << "lEeDs";
-    QTest::newRow("digits and marks unchanged") << int(Upper) << false << false << "a1.&" << "A1.&";
+                                                      << "Stow-on-w";
+    QTest::newRow("name case with caps lock") << int(NameCase) << false << true << "bury st"
+                                              << "bURY sT";
+    QTest::newRow("upper") << int(Upper) << false << false << "leeds"
+                           << "LEEDS";
+    QTest::newRow("upper with shift") << int(Upper) << true << false << "LEEDS"
+                                      << "leeds";
+    QTest::newRow("lower with caps lock") << int(Lower) << false << true << "leeds"
+                                          << "LEEDS";
+    QTest::newRow("leave") << int(Leave) << false << false << "lEeDs"
+                           << "lEeDs";
+    QTest::newRow("digits and marks unchanged") << int(Upper) << false << false << "a1.&"
+                                                << "A1.&";
 }
 
 void TestDistrictBox::typing()
@@ -270,7 +306,9 @@ void TestDistrictBox::unknownDistrictQuestion()
     QCOMPARE(world.prompter.prompts().size(), 1);
     const ScriptedPrompter::Prompt& p = world.prompter.prompts().at(0);
     // One pass of compaction: three spaces leave two.
-    QCOMPARE(p.text, QStringLiteral("New  town,4b is a new District.\r\nWould you like to add it to your District File?"));
+    QCOMPARE(
+        p.text,
+        QStringLiteral("New  town,4b is a new District.\r\nWould you like to add it to your District File?"));
     QCOMPARE(p.style, Prompter::YesNoCancel + Prompter::Question + 512);
     QCOMPARE(p.title, QStringLiteral("Quillo"));
     QCOMPARE(world.districts.TestForDistrict(QStringLiteral("New  town,4b")), added);

@@ -58,9 +58,10 @@ void TestDistrictChecks::validateQuiet_data()
     QTest::newRow("9z too big") << 1 << 1900 << 1 << "Leeds,100b" << false << "Volume Number must be 1-99";
     QTest::newRow("9z length") << 1 << 1900 << 1 << "Leeds,b" << false << "Last char of Volume not A-Z";
     QTest::newRow("9z last char") << 1 << 1900 << 1 << "Leeds,9b9" << false << "Last char of Volume not A-Z";
-    QTest::newRow("9z leading chars") << 1 << 1900 << 1 << "Leeds,1 2b" << false
-                                      << "First chars of Volume Number must be numeric";
-    QTest::newRow("9z given a number") << 1 << 1900 << 1 << "Leeds,9" << false << "Wrong Volume Number Format";
+    QTest::newRow("9z leading chars")
+        << 1 << 1900 << 1 << "Leeds,1 2b" << false << "First chars of Volume Number must be numeric";
+    QTest::newRow("9z given a number")
+        << 1 << 1900 << 1 << "Leeds,9" << false << "Wrong Volume Number Format";
     QTest::newRow("9z given 100") << 1 << 1900 << 1 << "York,100" << false << "Wrong Volume Number Format";
     QTest::newRow("no code") << 1 << 1900 << 1 << "Leeds" << false << "Volume Number missing";
     QTest::newRow("no name") << 1 << 1900 << 1 << ",9b" << false << "District Name missing";
@@ -68,18 +69,20 @@ void TestDistrictChecks::validateQuiet_data()
     QTest::newRow("hash refused") << 1 << 1900 << 1 << "Le#ds,9b" << false << "Invalid char in District";
     QTest::newRow("accent refused") << 1 << 1900 << 1 << QString::fromUtf8("L\xc3\xa9\x65\x64s,9b") << false
                                     << "Invalid char in District";
-    QTest::newRow("ampersand and punctuation") << 1 << 1900 << 1 << "Barton &c (St. M'y) a/b\\c,9b" << true << "";
+    QTest::newRow("ampersand and punctuation")
+        << 1 << 1900 << 1 << "Barton &c (St. M'y) a/b\\c,9b" << true << "";
     QTest::newRow("wildcard name passes") << 1 << 1900 << 1 << "L?e~ds,9b" << true << "";
     QTest::newRow("wildcard code") << 1 << 1900 << 1 << "Leeds,9?" << true << "Volume Number has a wildcard";
     QTest::newRow("99 valid") << 1 << 1850 << 2 << "York,23" << true << "";
     QTest::newRow("99 range") << 1 << 1850 << 2 << "York,100" << false << "Volume number must be 1-99";
     QTest::newRow("99 zero") << 1 << 1850 << 2 << "York,0" << false << "Volume number must be 1-99";
-    QTest::newRow("99 not digits") << 1 << 1850 << 2 << "York, 23" << false << "Volume number must be numeric";
+    QTest::newRow("99 not digits") << 1 << 1850 << 2 << "York, 23" << false
+                                   << "Volume number must be numeric";
     QTest::newRow("xx valid") << 1 << 1850 << 3 << "York,xxiii" << true << "";
     QTest::newRow("999 last char untested") << 1 << 1995 << 4 << "York,09a" << true << "";
     QTest::newRow("999 one letter") << 1 << 1995 << 4 << "York,a" << false << "Volume should be numeric";
-    QTest::newRow("999 letter inside") << 1 << 1995 << 4 << "York,a61" << false
-                                       << "Volume number should only be numbers";
+    QTest::newRow("999 letter inside")
+        << 1 << 1995 << 4 << "York,a61" << false << "Volume number should only be numbers";
 }
 
 void TestDistrictChecks::validateQuiet()
@@ -118,9 +121,10 @@ void TestDistrictChecks::validateBoxes()
     QString message = QStringLiteral("Missing");
     QVERIFY(!d.ValidateDistrict(QStringLiteral("York,100"), true, false, message));
     QCOMPARE(message, QString());
-    QCOMPARE(world.prompter.texts().last(),
-             QStringLiteral("The format of the Volume Number does not match that specified on the Header Form - "
-                            "it should be 9z"));
+    QCOMPARE(
+        world.prompter.texts().last(),
+        QStringLiteral("The format of the Volume Number does not match that specified on the Header Form - "
+                       "it should be 9z"));
     QCOMPARE(world.prompter.prompts().last().style, int(Prompter::Critical));
     QVERIFY(d.VnFMsgDone());
 
@@ -187,19 +191,32 @@ void TestDistrictChecks::convertDistrictVNF_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("fits");
 
-    QTest::newRow("same format") << 1 << 1850 << 3 << "York,XXIII" << "York,XXIII" << true;
-    QTest::newRow("number to roman") << 1 << 1850 << 3 << " York , 23 " << "York,XXIII" << true;
-    QTest::newRow("zero has no roman") << 1 << 1850 << 3 << "York,0" << "York,0" << false;
-    QTest::newRow("9z under xx") << 1 << 1850 << 3 << "York,9d" << "York,9d" << false;
-    QTest::newRow("roman to number") << 1 << 1850 << 2 << "York ,xxiii" << "York,23" << true;
-    QTest::newRow("roman pairwise") << 1 << 1850 << 2 << "York,IIX" << "York,10" << true;
-    QTest::newRow("roman under 9z") << 1 << 1900 << 1 << "York,XIV" << "York,14" << true;
-    QTest::newRow("number under 9z") << 1 << 1900 << 1 << "York,23" << "York,23" << true;
-    QTest::newRow("9z under 99") << 1 << 1850 << 2 << "York,9d" << "York,9d" << false;
-    QTest::newRow("wildcard") << 1 << 1850 << 2 << "York,2?" << "York,2?" << true;
-    QTest::newRow("no code") << 1 << 1850 << 2 << "York" << "York" << false;
-    QTest::newRow("number under 999") << 3 << 1993 << 4 << "York,2" << "York,2" << false;
-    QTest::newRow("number without header format") << 1 << 1850 << 0 << "York,23" << "York,23" << false;
+    QTest::newRow("same format") << 1 << 1850 << 3 << "York,XXIII"
+                                 << "York,XXIII" << true;
+    QTest::newRow("number to roman") << 1 << 1850 << 3 << " York , 23 "
+                                     << "York,XXIII" << true;
+    QTest::newRow("zero has no roman") << 1 << 1850 << 3 << "York,0"
+                                       << "York,0" << false;
+    QTest::newRow("9z under xx") << 1 << 1850 << 3 << "York,9d"
+                                 << "York,9d" << false;
+    QTest::newRow("roman to number") << 1 << 1850 << 2 << "York ,xxiii"
+                                     << "York,23" << true;
+    QTest::newRow("roman pairwise") << 1 << 1850 << 2 << "York,IIX"
+                                    << "York,10" << true;
+    QTest::newRow("roman under 9z") << 1 << 1900 << 1 << "York,XIV"
+                                    << "York,14" << true;
+    QTest::newRow("number under 9z") << 1 << 1900 << 1 << "York,23"
+                                     << "York,23" << true;
+    QTest::newRow("9z under 99") << 1 << 1850 << 2 << "York,9d"
+                                 << "York,9d" << false;
+    QTest::newRow("wildcard") << 1 << 1850 << 2 << "York,2?"
+                              << "York,2?" << true;
+    QTest::newRow("no code") << 1 << 1850 << 2 << "York"
+                             << "York" << false;
+    QTest::newRow("number under 999") << 3 << 1993 << 4 << "York,2"
+                                      << "York,2" << false;
+    QTest::newRow("number without header format") << 1 << 1850 << 0 << "York,23"
+                                                  << "York,23" << false;
 }
 
 void TestDistrictChecks::convertDistrictVNF()
@@ -258,22 +275,38 @@ void TestDistrictChecks::textLike_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<bool>("matches");
-    QTest::newRow("case ignored") << "leeds" << "LEEDS" << true;
-    QTest::newRow("? one character") << "Leeds" << "L?EDS" << true;
-    QTest::newRow("? not none") << "Leds" << "L?EDS" << false;
-    QTest::newRow("* inside") << "Leeds" << "L*S" << true;
-    QTest::newRow("* also none") << "LS" << "L*S" << true;
-    QTest::newRow("* then tail") << "Lewisham" << "L*S*" << true;
-    QTest::newRow("# digit") << "L3" << "L#" << true;
-    QTest::newRow("# not a letter") << "LX" << "L#" << false;
-    QTest::newRow("list") << "Leeds" << "[AL]*" << true;
-    QTest::newRow("negated list") << "B" << "[!A]" << true;
-    QTest::newRow("negated list refuses") << "A" << "[!A]" << false;
-    QTest::newRow("no ranges: B not in A-C") << "B" << "[A-C]" << false;
-    QTest::newRow("dash in list matches dash") << "a-b" << "A[-]B" << true;
-    QTest::newRow("dash literal") << "Stow-on-W" << "STOW-ON-W" << true;
-    QTest::newRow("unclosed bracket matches nothing") << "ABC" << "A[BC" << false;
-    QTest::newRow("closed bracket") << "ABC" << "A[BC]*" << true;
+    QTest::newRow("case ignored") << "leeds"
+                                  << "LEEDS" << true;
+    QTest::newRow("? one character") << "Leeds"
+                                     << "L?EDS" << true;
+    QTest::newRow("? not none") << "Leds"
+                                << "L?EDS" << false;
+    QTest::newRow("* inside") << "Leeds"
+                              << "L*S" << true;
+    QTest::newRow("* also none") << "LS"
+                                 << "L*S" << true;
+    QTest::newRow("* then tail") << "Lewisham"
+                                 << "L*S*" << true;
+    QTest::newRow("# digit") << "L3"
+                             << "L#" << true;
+    QTest::newRow("# not a letter") << "LX"
+                                    << "L#" << false;
+    QTest::newRow("list") << "Leeds"
+                          << "[AL]*" << true;
+    QTest::newRow("negated list") << "B"
+                                  << "[!A]" << true;
+    QTest::newRow("negated list refuses") << "A"
+                                          << "[!A]" << false;
+    QTest::newRow("no ranges: B not in A-C") << "B"
+                                             << "[A-C]" << false;
+    QTest::newRow("dash in list matches dash") << "a-b"
+                                               << "A[-]B" << true;
+    QTest::newRow("dash literal") << "Stow-on-W"
+                                  << "STOW-ON-W" << true;
+    QTest::newRow("unclosed bracket matches nothing") << "ABC"
+                                                      << "A[BC" << false;
+    QTest::newRow("closed bracket") << "ABC"
+                                    << "A[BC]*" << true;
 }
 
 void TestDistrictChecks::textLike()
@@ -302,21 +335,19 @@ void TestDistrictChecks::matching_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("listed");
 
-    QTest::newRow("one letter") << "L"
-                                << QStringList{"Lambeth,1d", "Ledbury,6a", "Lee Green,9z", "Leeds,9b",
-                                               "Leek,6b",    "Lewes,2b",   "Lewisham,1d"};
+    QTest::newRow("one letter") << "L" << QStringList{"Lambeth,1d", "Ledbury,6a", "Lee Green,9z", "Leeds,9b",
+                                                      "Leek,6b",    "Lewes,2b",   "Lewisham,1d"};
     QTest::newRow("name and code prefix") << "LEE~9" << QStringList{"Lee Green,9z", "Leeds,9b"};
     QTest::newRow("code only") << ",9b" << QStringList{"Leeds,9b"};
-    QTest::newRow("code only, every letter") << ",1D"
-                                             << QStringList{"Lambeth,1d", "Lewisham,1d", "Richmond, S.,1d"};
+    QTest::newRow("code only, every letter")
+        << ",1D" << QStringList{"Lambeth,1d", "Lewisham,1d", "Richmond, S.,1d"};
     QTest::newRow("underscore") << "le_ds" << QStringList{"Leeds,9b"};
     QTest::newRow("unclosed bracket") << "A[BC" << QStringList{"Aberayron,11b", "Abergavenny,11a"};
     QTest::newRow("star") << "L*S" << QStringList{"Leeds,9b", "Lewes,2b", "Lewisham,1d"};
     QTest::newRow("name with code") << "Leeds,9" << QStringList{"Leeds,9b"};
     QTest::newRow("name with other code") << "Leeds,2" << QStringList{};
-    QTest::newRow("starts with a list") << "[AY]"
-                                        << QStringList{"Aberayron,11b", "Abergavenny,11a", "Anywhen,3a",
-                                                       "York,9d"};
+    QTest::newRow("starts with a list")
+        << "[AY]" << QStringList{"Aberayron,11b", "Abergavenny,11a", "Anywhen,3a", "York,9d"};
     QTest::newRow("letter with no districts") << "X" << QStringList{};
     QTest::newRow("nothing typed") << "" << QStringList{};
 }

@@ -133,7 +133,8 @@ void TestDistrictFiles::duplicatesMarked()
     QCOMPARE(d.LastIndex(), 4);
     QStringList marks;
     for (int i = 0; i <= d.LastIndex(); ++i)
-        marks << (d.Record(i).Deleted ? d.Record(i).Name : d.Record(i).Name + QLatin1Char(',') + d.Record(i).Code);
+        marks << (d.Record(i).Deleted ? d.Record(i).Name
+                                      : d.Record(i).Name + QLatin1Char(',') + d.Record(i).Code);
     // Three identical lines in a row: only the middle one is marked, as the third meets the new name.
     QCOMPARE(marks.count(Districts::DeletedName), 1);
     QVERIFY(marks.contains(QStringLiteral("DUPE,1a")));
@@ -239,8 +240,8 @@ void TestDistrictFiles::failedSaveKeepsOldFile()
     QVERIFY(d.TestForDistrict(QStringLiteral("Newplace,4b")));
     // ... the user is told, and the file on disk is the old one, whole.
     QCOMPARE(world.prompter.prompts().size(), 1);
-    QVERIFY(world.prompter.texts().at(0).startsWith(
-        QStringLiteral("SaveDistricts, Unable to open Supplementary district file to save your new District: ")));
+    QVERIFY(world.prompter.texts().at(0).startsWith(QStringLiteral(
+        "SaveDistricts, Unable to open Supplementary district file to save your new District: ")));
     QCOMPARE(world.readBytes(supp), before);
 }
 
@@ -248,8 +249,8 @@ void TestDistrictFiles::badLinesGiveOneMessage()
 {
     DistrictWorld world;
     world.writeFile(Districts::DistrictFileName,
-                    {"Aberayron|1837|3|1936|2|27|11b|0|0|0|0", "Ninefield|1837|3|9999|9|1|1a|0|0",
-                     "Short", "# Comment|a|b|c|d|e|f|g|h|i|j"});
+                    {"Aberayron|1837|3|1936|2|27|11b|0|0|0|0", "Ninefield|1837|3|9999|9|1|1a|0|0", "Short",
+                     "# Comment|a|b|c|d|e|f|g|h|i|j"});
     world.writeFile(world.project.SuppName(1), {"Nocomma 7a", ",7a", "Emptycode, ", "Good,7a"});
     world.prompter.answer(Prompter::Ok);
     Districts d(world.project);
@@ -273,9 +274,9 @@ void TestDistrictFiles::missingDistrictFile()
     Districts d(world.project);
     QVERIFY(!d.Read_Districts());
     QCOMPARE(world.prompter.prompts().size(), 1);
-    QVERIFY(world.prompter.texts().at(0).startsWith(QStringLiteral("Read_Districts, Unable to open your District File ")
-                                                    + world.filePath(Districts::DistrictFileName)
-                                                    + QStringLiteral(", Line 100, ")));
+    QVERIFY(world.prompter.texts().at(0).startsWith(
+        QStringLiteral("Read_Districts, Unable to open your District File ") +
+        world.filePath(Districts::DistrictFileName) + QStringLiteral(", Line 100, ")));
     QCOMPARE(world.prompter.prompts().at(0).style, int(Prompter::Information));
 }
 
@@ -371,7 +372,8 @@ void TestDistrictFiles::mruRoundTrips()
     const QString section = QStringLiteral("DistrictMRU_") + world.platform.system.user;
     const QString l = settingsStore().value(QStringLiteral("Quillo"), section, QStringLiteral("L"));
     QCOMPARE(l, QStringLiteral("Leeds,9b") + QString(9, QChar(8)));
-    QCOMPARE(settingsStore().value(QStringLiteral("Quillo"), section, QStringLiteral("B")), QString(9, QChar(8)));
+    QCOMPARE(settingsStore().value(QStringLiteral("Quillo"), section, QStringLiteral("B")),
+             QString(9, QChar(8)));
     // A stored value longer than 100 characters comes back whole.
     QVERIFY(settingsStore().value(QStringLiteral("Quillo"), section, QStringLiteral("Y")).size() > 100);
 
@@ -380,7 +382,8 @@ void TestDistrictFiles::mruRoundTrips()
     for (int slot = 2; slot <= 9; ++slot)
         QCOMPARE(again.MruSlot(QLatin1Char('L'), slot), QString());
     for (int slot = 1; slot <= 9; ++slot)
-        QCOMPARE(again.MruSlot(QLatin1Char('Y'), slot), QStringLiteral("Yorkshire Dales %1,9d").arg(10 - slot));
+        QCOMPARE(again.MruSlot(QLatin1Char('Y'), slot),
+                 QStringLiteral("Yorkshire Dales %1,9d").arg(10 - slot));
 }
 
 void TestDistrictFiles::mruProposeMovesToFront()
@@ -391,7 +394,8 @@ void TestDistrictFiles::mruProposeMovesToFront()
         d.Propose(QStringLiteral("A%1,1a").arg(i));
     QCOMPARE(d.MruSlot(QLatin1Char('A'), 4), QStringLiteral("A4,1a"));
     d.Propose(QStringLiteral("A4,1a"));
-    const QStringList expected = {"A4,1a", "A1,1a", "A2,1a", "A3,1a", "A5,1a", "A6,1a", "A7,1a", "A8,1a", "A9,1a"};
+    const QStringList expected = {"A4,1a", "A1,1a", "A2,1a", "A3,1a", "A5,1a",
+                                  "A6,1a", "A7,1a", "A8,1a", "A9,1a"};
     for (int slot = 1; slot <= 9; ++slot)
         QCOMPARE(d.MruSlot(QLatin1Char('A'), slot), expected.at(slot - 1));
     d.Propose(QStringLiteral("Anew,2b"));

@@ -86,8 +86,8 @@ void TestForenames::writesItsLayout()
 void TestForenames::oddLines()
 {
     ListsTestWorld world;
-    world.writeFile(Forenames::NameFileName,
-                    {" Header", "NoSpaceHeader", "   ", " Between names", "@", "@Ann", " After the top names", "Zoe"});
+    world.writeFile(Forenames::NameFileName, {" Header", "NoSpaceHeader", "   ", " Between names", "@",
+                                              "@Ann", " After the top names", "Zoe"});
     Forenames names(world.project);
     // A line of spaces is empty; "@" alone is an empty top name that is counted but not listed.
     QCOMPARE(names.TopCount(), 2);
@@ -116,7 +116,8 @@ void TestForenames::tooManyTopNames()
     QStringList lines{" Header", ""};
     for (int i = 1; i <= 1000; ++i)
         lines << QStringLiteral("@Top%1").arg(i);
-    lines << "" << "Aaron";
+    lines << ""
+          << "Aaron";
     world.writeFile(Forenames::NameFileName, lines);
     world.prompter.answer(Prompter::Ok);
     Forenames names(world.project);
@@ -127,7 +128,8 @@ void TestForenames::tooManyTopNames()
     QCOMPARE(names.TopCount(), 999);
     QCOMPARE(names.Topn(999), QStringLiteral("Top999"));
     names.AddName(QStringLiteral("Abel"));
-    QCOMPARE(world.readLines(Forenames::NameFileName).filter(QRegularExpression(QStringLiteral("^@"))).size(), 999);
+    QCOMPARE(world.readLines(Forenames::NameFileName).filter(QRegularExpression(QStringLiteral("^@"))).size(),
+             999);
 }
 
 void TestForenames::knownNames()
@@ -184,8 +186,8 @@ void TestForenames::failedSaveKeepsOldFile()
     QVERIFY(names.TestForName(QStringLiteral("Abigail")));
     QCOMPARE(world.prompter.prompts().size(), 1);
     QVERIFY(world.prompter.texts().at(0).startsWith(
-        QStringLiteral("Savenames, Unable to open kvxname2 to save your new forename ")
-        + world.filePath(Forenames::NameFileName) + QStringLiteral(" - ")));
+        QStringLiteral("Savenames, Unable to open kvxname2 to save your new forename ") +
+        world.filePath(Forenames::NameFileName) + QStringLiteral(" - ")));
     QCOMPARE(world.readBytes(Forenames::NameFileName), before);
 }
 
@@ -199,8 +201,9 @@ void TestForenames::missingFileEndsTheProgram()
     setAppServices(nullptr);
     QVERIFY(!names.Loaded());
     QCOMPARE(world.prompter.prompts().size(), 1);
-    QVERIFY(world.prompter.texts().at(0).startsWith(QStringLiteral("Forenames Init, Unable to find your Name File ")
-                                                    + world.filePath(Forenames::NameFileName)));
+    QVERIFY(world.prompter.texts().at(0).startsWith(
+        QStringLiteral("Forenames Init, Unable to find your Name File ") +
+        world.filePath(Forenames::NameFileName)));
     QCOMPARE(services.raisedErrors, QList<int>({518}));
     QCOMPARE(services.endRequests.size(), 1);
 }
@@ -218,8 +221,8 @@ void TestForenames::matching_data()
     QTest::newRow("prefix") << "ja" << 9 << 2 << QStringList{"Jane", "Janet"};
     QTest::newRow("underscore") << "j_n" << 9 << 3 << QStringList{"Jane", "Janet", "Jonas"};
     QTest::newRow("limit") << "j" << 2 << 2 << QStringList{"Jane", "Janet"};
-    QTest::newRow("unclosed list scans every name") << "[AZ" << 9 << 4
-                                                   << QStringList{"Aaron", "Ada", "Zachary", "Zillah"};
+    QTest::newRow("unclosed list scans every name")
+        << "[AZ" << 9 << 4 << QStringList{"Aaron", "Ada", "Zachary", "Zillah"};
     QTest::newRow("range") << "[B-C]" << 9 << 2 << QStringList{"Barbara", "Bertha"};
     QTest::newRow("letter without names") << "q" << 9 << 0 << QStringList{};
 }
@@ -247,19 +250,32 @@ void TestForenames::caseRule_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("formatted");
 
-    QTest::newRow("name case") << "M" << false << false << "mary-ann o'neil" << "Mary-Ann O'Neil";
-    QTest::newRow("name case after . and ,") << "M" << false << false << "j.r,ann" << "J.R,Ann";
-    QTest::newRow("name case with shift") << "M" << true << false << "mary ann" << "mARY aNN";
-    QTest::newRow("caps lock whatever the code") << "M" << false << true << "mary-ann o'neil" << "MARY-ANN O'NEIL";
-    QTest::newRow("caps lock on leave") << "D" << false << true << "Mary" << "MARY";
-    QTest::newRow("caps lock and shift") << "U" << true << true << "Mary" << "mary";
-    QTest::newRow("upper") << "U" << false << false << "mary" << "MARY";
-    QTest::newRow("upper with shift") << "U" << true << false << "Mary" << "mary";
-    QTest::newRow("lower") << "L" << false << false << "MaRy" << "mary";
-    QTest::newRow("lower with shift") << "L" << true << false << "mary" << "MARY";
-    QTest::newRow("leave") << "D" << false << false << "mArY" << "mArY";
-    QTest::newRow("(male) untouched") << "U" << false << true << "(male)" << "(male)";
-    QTest::newRow("(FEMALE) untouched") << "L" << false << false << "(Female)" << "(Female)";
+    QTest::newRow("name case") << "M" << false << false << "mary-ann o'neil"
+                               << "Mary-Ann O'Neil";
+    QTest::newRow("name case after . and ,") << "M" << false << false << "j.r,ann"
+                                             << "J.R,Ann";
+    QTest::newRow("name case with shift") << "M" << true << false << "mary ann"
+                                          << "mARY aNN";
+    QTest::newRow("caps lock whatever the code") << "M" << false << true << "mary-ann o'neil"
+                                                 << "MARY-ANN O'NEIL";
+    QTest::newRow("caps lock on leave") << "D" << false << true << "Mary"
+                                        << "MARY";
+    QTest::newRow("caps lock and shift") << "U" << true << true << "Mary"
+                                         << "mary";
+    QTest::newRow("upper") << "U" << false << false << "mary"
+                           << "MARY";
+    QTest::newRow("upper with shift") << "U" << true << false << "Mary"
+                                      << "mary";
+    QTest::newRow("lower") << "L" << false << false << "MaRy"
+                           << "mary";
+    QTest::newRow("lower with shift") << "L" << true << false << "mary"
+                                      << "MARY";
+    QTest::newRow("leave") << "D" << false << false << "mArY"
+                           << "mArY";
+    QTest::newRow("(male) untouched") << "U" << false << true << "(male)"
+                                      << "(male)";
+    QTest::newRow("(FEMALE) untouched") << "L" << false << false << "(Female)"
+                                        << "(Female)";
 }
 
 void TestForenames::caseRule()
