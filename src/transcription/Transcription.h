@@ -290,7 +290,7 @@ private:
     bool StoreInputfields(const QStringList& fields);
     // Reading: what a failed read puts back
     std::unique_ptr<SavedBatch> saveBatch() const;
-    void putBack(const SavedBatch& saved);
+    void putBack(const SavedBatch& saved, bool rewriteWorkStore = true);
     // Saving
     void checkRow(int r, QString& report, bool& serious);
 

@@ -176,7 +176,7 @@ std::unique_ptr<Transcription::SavedBatch> Transcription::saveBatch() const
     return s;
 }
 
-void Transcription::putBack(const SavedBatch& s)
+void Transcription::putBack(const SavedBatch& s, bool rewriteWorkStore)
 {
     Project& p = m_project;
     p.setKVXType(s.KVXType);
@@ -252,8 +252,9 @@ void Transcription::putBack(const SavedBatch& s)
     if (!s.cellChanged)
         changeMonitor().ClearChange();
 
-    // The work store follows the batch that is open again; a batch without event was never a batch.
-    if (m_workFile && s.KVXType > 0) {
+    // The work store follows the batch that is open again (a batch without event was never a batch), unless
+    // the store itself was being read: it stays as it is for a later attempt.
+    if (rewriteWorkStore && m_workFile && s.KVXType > 0) {
         m_workFile->SaveHeaderToWork();
         m_workFile->SaveGridToWork();
     }
@@ -276,7 +277,7 @@ bool Transcription::Restore(const QString& sOpt_FileName)
         path = Unquote(sOpt_FileName.trimmed());
         namedFile = true;
     } else if (m_workFile && m_workFile->WorkExists()) {
-        putBack(*before);
+        putBack(*before, false);
         const bool restored = RestoreWorkfile();
         if (!restored)
             AppMsgBox(QStringLiteral("Unable to restore your workfile - please report to ") + kSupportContact,
@@ -446,7 +447,7 @@ bool Transcription::RestoreWorkfile()
 
     auto fail = [&]() {
         scope.release();
-        putBack(*before);
+        putBack(*before, false);
         return false;
     };
 
@@ -478,8 +479,7 @@ bool Transcription::RestoreWorkfile()
     scope.drawOff();
 
     // Every row key is read, not only those before the first missing one: a row written to the store is
-    // always found again. Rows go into consecutive grid rows in key order.
-    int r = 2;
+    // always found again, in the grid row it was written from (a row never written stays blank).
     for (const int k : work.RowKeys()) {
         QString value;
         if (!work.ReadSeqRecord(k, value))
@@ -500,9 +500,9 @@ bool Transcription::RestoreWorkfile()
                 fields.append(Project::ReQuote(field));
             line = fields.join(QLatin1Char(','));
         }
-        if (RestoreLine(line, r))
-            ++r;
-        else
+        while (g.Rows() < k)
+            AddRow();
+        if (!RestoreLine(line, k))
             AppMsgBox(QStringLiteral("Unknown record in workfile ") + QString::number(k) + kCrLf
                           + QStringLiteral("Please report to ") + kSupportContact + QStringLiteral(" immediately"),
                       Prompter::Critical, AppTitle);

@@ -1,0 +1,342 @@
+#include "AppServices.h"
+#include "DataEntryGlobals.h"
+#include "TestRegistry.h"
+#include "TranscriptionWorld.h"
+
+#include <QTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kApp = QStringLiteral("Quillo");
+
+void startBatch(TranscriptionWorld& w)
+{
+    w.header("B", 1890, 1);
+    w.layOut();
+    w.work->StartNewWorkfile();
+    w.work->SaveHeaderToWork();
+    w.work->SaveGridToWork();
+}
+
+// What the data-entry loop does when the cursor leaves a changed row: the row goes to the store.
+void typeRow(TranscriptionWorld& w, int row, const QStringList& cells)
+{
+    while (w.grid.Rows() <= row)
+        w.t.AddRow();
+    for (int c = 0; c < cells.size(); ++c)
+        w.grid.setTextMatrix(row, c + 1, cells[c]);
+    w.work->SaveRowToWork(row);
+}
+
+} // namespace
+
+class TestWorkStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sectionNamedByVersionAndUser();
+    void newStoreCountsAsNone();
+    void gridWithoutDataRowsStoresTheHeaderOnly();
+    void rowsStoredByNumber();
+    void creditLineStoredAndRecovered_data();
+    void creditLineStoredAndRecovered();
+    void specialRowsComeBackExactlyAsTyped();
+    void everyRowKeyIsRecoveredAcrossAGap();
+    void recordWithAWrongNumberIsSkipped();
+    void missingHeaderLineFailsAndKeepsTheOpenBatch();
+    void yearAfter1998IsRefusedAndTheStoreKept();
+    void killedProgramLosesOnlyTheRowBeingEdited();
+    void storeInTheIniSettingsStoreToo();
+    void deletedWhenTheObjectGoes();
+    void journalReplaysAndDropsACutLine();
+    void journalCompactsWhenItGrows();
+};
+
+void TestWorkStore::sectionNamedByVersionAndUser()
+{
+    TranscriptionWorld w;
+    QCOMPARE(w.work->SectionName(), QString("WorkFile_%1.%2_tester").arg(QUILLO_VERSION_MAJOR).arg(QUILLO_VERSION_MINOR));
+    QCOMPARE(clsWorkFile::RowKey(7), QString("L00007"));
+    QCOMPARE(clsWorkFile::RowKey(123456), QString("L123456"));
+}
+
+void TestWorkStore::newStoreCountsAsNone()
+{
+    TranscriptionWorld w;
+    QVERIFY(!w.work->WorkExists());
+    w.work->StartNewWorkfile();
+    QVERIFY(!w.work->WorkExists());
+    QCOMPARE(w.journal->value(kApp, w.work->SectionName(), "H1"), QString("??"));
+    w.header("B", 1890, 1);
+    w.work->SaveHeaderToWork();
+    QVERIFY(w.work->WorkExists());
+    w.work->DeleteWork();
+    QVERIFY(!w.work->WorkExists());
+    w.work->DeleteWork(); // a missing store is no error
+}
+
+void TestWorkStore::gridWithoutDataRowsStoresTheHeaderOnly()
+{
+    TranscriptionWorld w;
+    w.header("B", 1890, 1);
+    QVERIFY(w.t.SetupInputGrid());
+    QCOMPARE(w.grid.Rows(), 2);
+    w.work->SaveGridToWork();
+    QCOMPARE(w.journal->keys(kApp, w.work->SectionName()), (QStringList{"H1", "H2", "H3", "H4", "H6"}));
+    // The work store's +INFO line always names the input character set.
+    QCOMPARE(w.journal->value(kApp, w.work->SectionName(), "H1"),
+             QString("+INFO,a@example.org,Password,SEQUENCED,BIRTHS,rolvane"));
+}
+
+void TestWorkStore::rowsStoredByNumber()
+{
+    TranscriptionWorld w;
+    startBatch(w);
+    typeRow(w, 2, {"ADAMS", "Mary, Ann", "Leeds", "9b", "12"});
+    typeRow(w, 3, {"+PAGE,13"});
+    QString value;
+    QVERIFY(w.work->ReadSeqRecord(2, value));
+    QCOMPARE(value, QString("2,ADAMS,\"Mary, Ann\",Leeds,9b,12"));
+    QVERIFY(w.work->ReadSeqRecord(3, value));
+    QCOMPARE(value, QString("3,+PAGE,13"));
+    QVERIFY(!w.work->ReadSeqRecord(4, value));
+    QCOMPARE(value, QString());
+}
+
+void TestWorkStore::creditLineStoredAndRecovered_data()
+{
+    QTest::addColumn<bool>("credit");
+    QTest::newRow("with credit") << true;
+    QTest::newRow("without credit") << false;
+}
+
+void TestWorkStore::creditLineStoredAndRecovered()
+{
+    QFETCH(bool, credit);
+    TranscriptionWorld w;
+    w.header("B", 1890, 1);
+    if (credit) {
+        w.project.setCreditName("Jo Bloggs");
+        w.project.setCreditEmail("jo@example.org");
+        w.project.setCreditType("Typed by");
+    }
+    w.layOut();
+    w.work->StartNewWorkfile();
+    w.work->SaveGridToWork();
+    typeRow(w, 2, {"ADAMS", "John", "Leeds", "9b", "12"});
+    QString h5;
+    QCOMPARE(w.work->ReadSeqRecord(-5, h5), credit);
+
+    w.project.ClearHeader();
+    w.grid.Clear();
+    QVERIFY(w.t.RestoreWorkfile());
+    QCOMPARE(w.project.CreditName(), credit ? QString("Jo Bloggs") : QString());
+    QCOMPARE(w.project.Page(), QString("12")); // H6 is read after H5
+    QCOMPARE(w.project.iYear(), 1890);
+    QCOMPARE(w.row(2), (QStringList{"ADAMS", "John", "Leeds", "9b", "12"}));
+    QCOMPARE(w.prompts.prompts().size(), 0);
+}
+
+void TestWorkStore::specialRowsComeBackExactlyAsTyped()
+{
+    TranscriptionWorld w;
+    startBatch(w);
+    const QString comment = QStringLiteral(" #COMMENT say \"hello\",  world ,x");
+    typeRow(w, 2, {comment});
+    typeRow(w, 3, {"ADAMS", "O\"Neil", "Leeds", "9b", "12"});
+    QString value;
+    QVERIFY(w.work->ReadSeqRecord(2, value));
+    QCOMPARE(value, "2," + comment);
+
+    w.project.ClearHeader();
+    QVERIFY(w.t.RestoreWorkfile());
+    QCOMPARE(w.grid.TextMatrix(2, 1), comment);
+    QCOMPARE(w.row(3), (QStringList{"ADAMS", "O'Neil", "Leeds", "9b", "12"})); // data lines carry no quotes
+}
+
+void TestWorkStore::everyRowKeyIsRecoveredAcrossAGap()
+{
+    TranscriptionWorld w;
+    startBatch(w);
+    typeRow(w, 2, {"ADAMS", "John", "Leeds", "9b", "12"});
+    typeRow(w, 3, {"BAKER", "Ann", "Leeds", "9b", "12"});
+    typeRow(w, 5, {"CLARK", "Mary", "Bath", "5c", "12"});
+    QCOMPARE(w.work->RowKeys(), (QList<int>{2, 3, 5}));
+
+    w.project.ClearHeader();
+    w.grid.setRows(2);
+    QVERIFY(w.t.RestoreWorkfile());
+    QCOMPARE(w.rows(), (QList<QStringList>{{"ADAMS", "John", "Leeds", "9b", "12"},
+                                           {"BAKER", "Ann", "Leeds", "9b", "12"},
+                                           {"", "", "", "", ""},
+                                           {"CLARK", "Mary", "Bath", "5c", "12"}}));
+    // The store is rewritten from the recovered grid, gap filled.
+    QCOMPARE(w.work->RowKeys(), (QList<int>{2, 3, 4, 5}));
+}
+
+void TestWorkStore::recordWithAWrongNumberIsSkipped()
+{
+    TranscriptionWorld w;
+    startBatch(w);
+    typeRow(w, 2, {"ADAMS", "John", "Leeds", "9b", "12"});
+    w.journal->setValue(kApp, w.work->SectionName(), "L00003", "7,BAKER,Ann,Leeds,9b,12");
+    w.journal->setValue(kApp, w.work->SectionName(), "L00004", "x,BAKER,Ann,Leeds,9b,12");
+    w.project.ClearHeader();
+    QVERIFY(w.t.RestoreWorkfile());
+    QCOMPARE(w.grid.Rows(), 3);
+    QCOMPARE(w.prompts.prompts().size(), 0);
+}
+
+void TestWorkStore::missingHeaderLineFailsAndKeepsTheOpenBatch()
+{
+    TranscriptionWorld w;
+    startBatch(w);
+    typeRow(w, 2, {"ADAMS", "John", "Leeds", "9b", "12"});
+    w.journal->removeKey(kApp, w.work->SectionName(), "H3");
+    w.prompts.answer(Prompter::Ok);
+    QVERIFY(!w.t.RestoreWorkfile());
+    QVERIFY(w.prompts.texts().first().startsWith("Workfile is empty - Unable to restore - Please report to "));
+    QCOMPARE(w.project.iYear(), 1890);
+    QCOMPARE(w.row(2), (QStringList{"ADAMS", "John", "Leeds", "9b", "12"}));
+
+    // Through Restore with an empty name the caller's message follows.
+    w.prompts.answer(Prompter::Ok).answer(Prompter::Ok);
+    QVERIFY(!w.t.Restore(QString()));
+    QVERIFY(w.prompts.texts().last().startsWith("Unable to restore your workfile - please report to "));
+}
+
+void TestWorkStore::yearAfter1998IsRefusedAndTheStoreKept()
+{
+    TranscriptionWorld w;
+    StandInAppServices services;
+    setAppServices(&services);
+    startBatch(w);
+    typeRow(w, 2, {"ADAMS", "John", "Leeds", "9b", "12"});
+    w.journal->setValue(kApp, w.work->SectionName(), "H4", "+F,2001,,,105,F12R3,7-Jan-2024");
+    w.prompts.answer(Prompter::Ok);
+    QVERIFY(!w.t.RestoreWorkfile());
+    QCOMPARE(w.prompts.texts(), QStringList{"This version of Quillo cannot process years beyond 1998"});
+    QVERIFY(services.raisedErrors.isEmpty());
+    QVERIFY(services.endRequests.isEmpty());
+    QVERIFY(w.work->WorkExists());
+    QCOMPARE(w.journal->value(kApp, w.work->SectionName(), "H4"), QString("+F,2001,,,105,F12R3,7-Jan-2024"));
+    setAppServices(nullptr);
+}
+
+void TestWorkStore::killedProgramLosesOnlyTheRowBeingEdited()
+{
+    TranscriptionWorld w;
+    startBatch(w);
+    const QString folder = w.platform.dir() + "/journal";
+
+    const pid_t child = fork();
+    if (child == 0) {
+        // The program at work: rows typed and left, a gap, then a row being typed when it is killed.
+        typeRow(w, 2, {"ADAMS", "John", "Leeds", "9b", "12"});
+        typeRow(w, 3, {"#COMMENT a, \"b\""});
+        typeRow(w, 5, {"CLARK", "Mary", "Bath", "5c", "12"});
+        w.grid.setRows(7);
+        w.grid.setTextMatrix(6, 1, "DAV");
+        raise(SIGKILL);
+        _exit(0);
+    }
+    QVERIFY(child > 0);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+
+    // The next start finds the store on disk and recovers it.
+    JournalSettingsStore again(folder);
+    TranscriptionWorld next(&again);
+    QVERIFY(next.work->WorkExists());
+    QVERIFY(next.t.Restore(QString()));
+    QCOMPARE(next.project.iYear(), 1890);
+    QCOMPARE(next.rows(), (QList<QStringList>{{"ADAMS", "John", "Leeds", "9b", "12"},
+                                              {"#COMMENT a, \"b\"", "", "", "", ""},
+                                              {"", "", "", "", ""},
+                                              {"CLARK", "Mary", "Bath", "5c", "12"}}));
+    QCOMPARE(next.grid.TextMatrix(1, 1), QString("+PAGE,12"));
+}
+
+void TestWorkStore::storeInTheIniSettingsStoreToo()
+{
+    QTemporaryDir dir;
+    IniSettingsStore ini(dir.path());
+    TranscriptionWorld w(&ini);
+    startBatch(w);
+    typeRow(w, 2, {"ADAMS", "Mary, Ann", "Leeds", "9b", "12"});
+    typeRow(w, 3, {"#COMMENT a, \"b\""});
+    IniSettingsStore reopened(dir.path());
+    QCOMPARE(reopened.value(kApp, w.work->SectionName(), "L00002"), QString("2,ADAMS,\"Mary, Ann\",Leeds,9b,12"));
+    w.project.ClearHeader();
+    QVERIFY(w.t.RestoreWorkfile());
+    QCOMPARE(w.row(2), (QStringList{"ADAMS", "Mary, Ann", "Leeds", "9b", "12"}));
+    QCOMPARE(w.grid.TextMatrix(3, 1), QString("#COMMENT a, \"b\""));
+}
+
+void TestWorkStore::deletedWhenTheObjectGoes()
+{
+    QTemporaryDir dir;
+    {
+        JournalSettingsStore store(dir.path());
+        TranscriptionWorld w(&store);
+        startBatch(w);
+        typeRow(w, 2, {"ADAMS"});
+        QVERIFY(w.work->WorkExists());
+    }
+    JournalSettingsStore store(dir.path());
+    TranscriptionWorld w(&store);
+    QVERIFY(!w.work->WorkExists());
+}
+
+void TestWorkStore::journalReplaysAndDropsACutLine()
+{
+    QTemporaryDir dir;
+    {
+        JournalSettingsStore s(dir.path());
+        s.setValue("Quillo", "A", "k1", "one\ttab\nline \\ back");
+        s.setValue("Quillo", "A", "k2", "two");
+        s.setValue("Quillo", "B", "k", "b");
+        s.removeKey("Quillo", "A", "k2");
+        s.removeSection("Quillo", "B");
+        s.setValue("Quillo", "A", "k3", "three");
+        s.sync();
+    }
+    QFile f(dir.path() + "/Quillo.journal");
+    QVERIFY(f.open(QIODevice::Append));
+    f.write("S\tA\tk4\tcut sh"); // a write the killed program never finished
+    f.close();
+
+    JournalSettingsStore s(dir.path());
+    QCOMPARE(s.keys("Quillo", "A"), (QStringList{"k1", "k3"}));
+    QCOMPARE(s.value("Quillo", "A", "k1"), QString("one\ttab\nline \\ back"));
+    QVERIFY(!s.contains("Quillo", "B", "k"));
+    QCOMPARE(s.value("Quillo", "A", "k4", "none"), QString("none"));
+    s.setValue("Quillo", "A", "k5", "five");
+    s.sync();
+    JournalSettingsStore again(dir.path());
+    QCOMPARE(again.value("Quillo", "A", "k5"), QString("five"));
+    QCOMPARE(again.keys("Quillo", "A"), (QStringList{"k1", "k3", "k5"}));
+}
+
+void TestWorkStore::journalCompactsWhenItGrows()
+{
+    QTemporaryDir dir;
+    JournalSettingsStore s(dir.path());
+    for (int i = 0; i < 5000; ++i)
+        s.setValue("Quillo", "W", "L00002", QString("2,row %1").arg(i));
+    s.setValue("Quillo", "W", "L00003", "3,last");
+    s.sync();
+    QVERIFY(s.journalLines("Quillo") < 1100);
+    JournalSettingsStore again(dir.path());
+    QCOMPARE(again.value("Quillo", "W", "L00002"), QString("2,row 4999"));
+    QCOMPARE(again.value("Quillo", "W", "L00003"), QString("3,last"));
+}
+
+QUILLO_TEST_CLASS(TestWorkStore)
+#include "tst_WorkStore.moc"
