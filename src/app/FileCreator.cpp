@@ -70,6 +70,13 @@ QString FileCreator::DefaultSourceFolder()
     return settings.CommonAppData();
 }
 
+void FileCreator::CreateFor(Project& project, const QString& sPath)
+{
+    FileCreator creator;
+    creator.setaProject(&project);
+    creator.CreateAllNeededFiles(sPath);
+}
+
 QString FileCreator::sourceFolder() const
 {
     if (!m_source.isEmpty())

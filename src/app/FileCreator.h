@@ -21,6 +21,10 @@ public:
     // empty. Problems are reported as progress lines, and a folder that cannot be made in one box.
     void CreateAllNeededFiles(const QString& sPath = QString());
 
+    // One repair with a creator of its own, as the district list asks for one when a supplementary list is
+    // missing: hand Districts [&project](const QString& p) { FileCreator::CreateFor(project, p); }.
+    static void CreateFor(Project& project, const QString& sPath);
+
     // The shared data folder of this program: the installed one, or the source data folder in a build tree.
     static QString DefaultSourceFolder();
 

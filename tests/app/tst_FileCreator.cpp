@@ -26,6 +26,7 @@ private Q_SLOTS:
     void failedWriteLeavesNoFile();
     void missingDefaultFile();
     void realDefaultsMakeAWorkingFolder();
+    void districtListAsksForMissingFiles();
 };
 
 namespace {
@@ -269,6 +270,35 @@ void TestFileCreator::realDefaultsMakeAWorkingFolder()
     QCOMPARE(names.TopCount(), 9);
     QCOMPARE(names.Topn(1), QStringLiteral("Ann"));
     QVERIFY(names.TestForName(QStringLiteral("Zillah")));
+    QCOMPARE(world.prompter.prompts().size(), 0);
+}
+
+void TestFileCreator::districtListAsksForMissingFiles()
+{
+    if (!QFile::exists(AppTestWorld::realDefaults() + QStringLiteral("/Quillo_Supp_Districts_1946.txt")))
+        QSKIP("the default data files are not there");
+    AppTestWorld world;
+    const QString base = world.base();
+    QDir().mkpath(base + QStringLiteral("/Files"));
+    QFile::copy(AppTestWorld::realDefaults() + QStringLiteral("/Quillo_Districts.txt"),
+                base + QStringLiteral("/Files/Quillo_Districts.txt"));
+    world.project.setDataPath(base);
+    world.project.setFilesPath(base + QStringLiteral("/Files"));
+    world.project.Setup();
+    world.project.setKVXType(1);
+    world.project.setiYear(1950);
+    world.project.setQtr(1);
+    world.project.setivnf(Project::iVNF9z);
+    Districts districts(world.project);
+    Project& project = world.project;
+    districts.setCreateAllNeededFiles([&project](const QString& p) { FileCreator::CreateFor(project, p); });
+    QVERIFY(districts.Read_Districts());
+    // The period's supplementary list came from the defaults, and with it every other missing file.
+    QCOMPARE(AppTestWorld::bytes(base + QStringLiteral("/Files/Quillo_Supp_Districts_1946.txt")),
+             AppTestWorld::bytes(AppTestWorld::realDefaults() +
+                                 QStringLiteral("/Quillo_Supp_Districts_1946.txt")));
+    QVERIFY(QFile::exists(base + QStringLiteral("/OriginalFiles/Quillo_Name2.txt")));
+    QVERIFY(districts.TestForDistrict(QStringLiteral("Whitchurch,9a")));
     QCOMPARE(world.prompter.prompts().size(), 0);
 }
 
