@@ -139,8 +139,7 @@ void restore10000(benchmark::State& state)
 }
 
 // One row written to the work store, as when the cursor leaves a changed row, in a batch of range(0) rows.
-template <typename Store>
-void saveRowToWork(benchmark::State& state)
+template <typename Store> void saveRowToWork(benchmark::State& state)
 {
     const auto app = applicationIfNone();
     const int entries = static_cast<int>(state.range(0));

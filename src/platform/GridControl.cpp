@@ -36,10 +36,8 @@ QTableWidgetItem* blankHeader()
 } // namespace
 
 GridControl::GridControl(QTableWidget* table, QObject* parent)
-    : QObject(parent)
-    , m_table(table ? table : new QTableWidget)
-    , m_ownsTable(table == nullptr)
-    , m_alignment(1, LeftCenter)
+    : QObject(parent), m_table(table ? table : new QTableWidget), m_ownsTable(table == nullptr),
+      m_alignment(1, LeftCenter)
 {
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -293,7 +291,8 @@ int GridControl::ColWidth(int col) const
         return 0;
     if (col == 0) {
         const QHeaderView* h = m_table->verticalHeader();
-        return h->isHidden() ? 0 : screen().pixelsToTwipsX(h->width() > 0 ? h->width() : h->sizeHint().width());
+        return h->isHidden() ? 0
+                             : screen().pixelsToTwipsX(h->width() > 0 ? h->width() : h->sizeHint().width());
     }
     if (m_table->isColumnHidden(col - 1))
         return 0;
@@ -498,14 +497,14 @@ int GridControl::CellLeft() const
 {
     const QHeaderView* v = m_table->verticalHeader();
     const int numberWidth = v->isHidden() ? 0 : v->width();
-    return screen().pixelsToTwipsX(m_table->frameWidth() + numberWidth
-                                   + m_table->columnViewportPosition(Col() - 1));
+    return screen().pixelsToTwipsX(m_table->frameWidth() + numberWidth +
+                                   m_table->columnViewportPosition(Col() - 1));
 }
 
 int GridControl::CellTop() const
 {
-    return screen().pixelsToTwipsY(m_table->frameWidth() + titleHeightPixels()
-                                   + m_table->rowViewportPosition(Row() - 1));
+    return screen().pixelsToTwipsY(m_table->frameWidth() + titleHeightPixels() +
+                                   m_table->rowViewportPosition(Row() - 1));
 }
 
 int GridControl::CellWidth() const

@@ -21,9 +21,15 @@ class GridControl : public QObject
 public:
     // Column alignment codes: horizontal third (left, centre, right) x vertical third (top, centre, bottom).
     enum Alignment : int {
-        LeftTop = 0, LeftCenter = 1, LeftBottom = 2,
-        CenterTop = 3, CenterCenter = 4, CenterBottom = 5,
-        RightTop = 6, RightCenter = 7, RightBottom = 8,
+        LeftTop = 0,
+        LeftCenter = 1,
+        LeftBottom = 2,
+        CenterTop = 3,
+        CenterCenter = 4,
+        CenterBottom = 5,
+        RightTop = 6,
+        RightCenter = 7,
+        RightBottom = 8,
     };
     static constexpr int White = 0xFFFFFF;
     static constexpr int Black = 0;

@@ -13,11 +13,20 @@ QByteArray escapeField(const QString& text)
     out.reserve(utf8.size() + 8);
     for (const char c : utf8) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -54,10 +63,7 @@ QString fileSafe(const QString& name)
 
 } // namespace
 
-JournalSettingsStore::JournalSettingsStore(const QString& folder)
-    : m_folder(folder)
-{
-}
+JournalSettingsStore::JournalSettingsStore(const QString& folder) : m_folder(folder) {}
 
 JournalSettingsStore::~JournalSettingsStore()
 {

@@ -79,21 +79,31 @@ QString CaseCode(int code, const Project& p)
 {
     const FieldInfo* f = Field(code);
     switch (f ? f->caseSource : CaseSource::NameCase) {
-    case CaseSource::Surname: return p.SurnameCase();
-    case CaseSource::Forenames: return p.ForenameCase();
-    case CaseSource::Mother: return p.MotherNameCase();
-    case CaseSource::Spouse: return p.SpouseNameCase();
-    case CaseSource::DoB: return p.DoBCase();
-    case CaseSource::Vol: return p.VolCCase();
-    case CaseSource::Source: return p.SrceCCase();
-    case CaseSource::Reg: return Project::RegCase();
-    case CaseSource::RegNum: return Project::RegNumCase();
+    case CaseSource::Surname:
+        return p.SurnameCase();
+    case CaseSource::Forenames:
+        return p.ForenameCase();
+    case CaseSource::Mother:
+        return p.MotherNameCase();
+    case CaseSource::Spouse:
+        return p.SpouseNameCase();
+    case CaseSource::DoB:
+        return p.DoBCase();
+    case CaseSource::Vol:
+        return p.VolCCase();
+    case CaseSource::Source:
+        return p.SrceCCase();
+    case CaseSource::Reg:
+        return Project::RegCase();
+    case CaseSource::RegNum:
+        return Project::RegNumCase();
     case CaseSource::District:
         return p.DistrictUpper()   ? QStringLiteral("U")
                : p.DistrictLower() ? QStringLiteral("L")
                : p.DistrictLeave() ? QStringLiteral("D")
                                    : QStringLiteral("M");
-    case CaseSource::NameCase: break;
+    case CaseSource::NameCase:
+        break;
     }
     return QStringLiteral("M");
 }

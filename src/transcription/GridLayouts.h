@@ -31,7 +31,19 @@ constexpr int LastField = 16;
 constexpr int MaxDataCols = 9;
 
 // Where a column's letter case comes from (the case codes "U", "L", "M", "D").
-enum class CaseSource { NameCase, Surname, Forenames, Mother, Spouse, District, DoB, Vol, Source, Reg, RegNum };
+enum class CaseSource {
+    NameCase,
+    Surname,
+    Forenames,
+    Mother,
+    Spouse,
+    District,
+    DoB,
+    Vol,
+    Source,
+    Reg,
+    RegNum
+};
 
 // One field: its grid title, column alignment (grid alignment code), the value its Transcription column
 // field holds when the layout lacks it, and where its letter case comes from.
@@ -52,8 +64,8 @@ struct Layout
     int fromYear;
     int fromQtr;
     int codes[MaxDataCols];
-    int count;         // field codes given
-    int dataCols;      // iDataCols (4 for the no-event layout, which names only two fields)
+    int count;    // field codes given
+    int dataCols; // iDataCols (4 for the no-event layout, which names only two fields)
     const char* volumeTitle;
 };
 

@@ -39,7 +39,8 @@ public:
     {
     public:
         bool Read_Districts() override;
-        void SplitDistrict(const QString& sDistCode, QString& sDist, QString& sCode, int& iCodeFormat) override;
+        void SplitDistrict(const QString& sDistCode, QString& sDist, QString& sCode,
+                           int& iCodeFormat) override;
         int CodeFormat(const QString& sCode) override;
         bool ConvertDistrictVNF(const QString& sOldDistrict, QString& sNewDistrict) override;
         bool ValidateDistrict(const QString& InsDist, bool bAllowWilds, bool bOnly1VNFMSG,
@@ -62,7 +63,11 @@ public:
     public:
         EntryBox& Box() override { return box; }
         void setColumn(int iCol) override { column = iCol; }
-        void Show() override { box.visible = true; ++shows; }
+        void Show() override
+        {
+            box.visible = true;
+            ++shows;
+        }
         void HideRtb() override { box.visible = false; }
         QString RealText() const override { return box.text; }
         bool Validate() override { return validateResult; }

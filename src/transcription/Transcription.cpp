@@ -39,9 +39,10 @@ private:
 };
 
 const QString kCannotProcess = QStringLiteral("This version of Quillo cannot process years beyond 1998");
-const QString kVolumeCodesNotConverted = QStringLiteral(
-    "Some Volume Codes that you have entered may not be properly converted to the new format - please check your "
-    "file");
+const QString kVolumeCodesNotConverted =
+    QStringLiteral("Some Volume Codes that you have entered may not be properly converted to the new format "
+                   "- please check your "
+                   "file");
 
 int digitsOf(int n)
 {
@@ -51,14 +52,12 @@ int digitsOf(int n)
 } // namespace
 
 Transcription::Transcription(Project& project)
-    : m_project(project)
-    , m_ownGrid(std::make_unique<GridControl>())
-    , m_ownFrm(std::make_unique<StandInMainWindowServices>())
-    , m_ownPic(std::make_unique<FontTextMeasurer>())
-    , m_ownScrollBar(std::make_unique<PlainScrollBar>())
-    , m_ownChangeMonitor(std::make_unique<Change_Monitor>([] { return lCurRow; }))
-    , m_layoutInfo(std::make_unique<TranscriptionLayoutInfo>(*this))
-    , m_translator(std::make_unique<clsTranslator>([&project] { return project.InputCodePage(); },
+    : m_project(project), m_ownGrid(std::make_unique<GridControl>()),
+      m_ownFrm(std::make_unique<StandInMainWindowServices>()), m_ownPic(std::make_unique<FontTextMeasurer>()),
+      m_ownScrollBar(std::make_unique<PlainScrollBar>()),
+      m_ownChangeMonitor(std::make_unique<Change_Monitor>([] { return lCurRow; })),
+      m_layoutInfo(std::make_unique<TranscriptionLayoutInfo>(*this)),
+      m_translator(std::make_unique<clsTranslator>([&project] { return project.InputCodePage(); },
                                                    [&project] { return project.SaveAsCodePage(); }))
 {
     m_grid = m_ownGrid.get();
@@ -114,46 +113,80 @@ void Transcription::setChangeMonitor(Change_Monitor* monitor)
 int* Transcription::columnField(int code)
 {
     switch (code) {
-    case GridLayouts::PageField: return &colPage;
-    case GridLayouts::DistrictField: return &colDistrict;
-    case GridLayouts::SurnameField: return &colSurname;
-    case GridLayouts::ForenamesField: return &colForename;
-    case GridLayouts::MotherField: return &colMother;
-    case GridLayouts::SpouseField: return &colSpouse;
-    case GridLayouts::DoBField: return &colDoB;
-    case GridLayouts::AaDField: return &colAad;
-    case GridLayouts::RegField: return &colReg;
-    case GridLayouts::VolField: return &colVol;
-    case GridLayouts::DoRField: return &colDoR;
-    case GridLayouts::MonthField: return &colMonth;
-    case GridLayouts::SourceField: return &colSource;
-    case GridLayouts::EntryField: return &colEntry;
-    case GridLayouts::RegNumField: return &colRegNum;
-    case GridLayouts::DistNumField: return &colDistNum;
-    default: return nullptr;
+    case GridLayouts::PageField:
+        return &colPage;
+    case GridLayouts::DistrictField:
+        return &colDistrict;
+    case GridLayouts::SurnameField:
+        return &colSurname;
+    case GridLayouts::ForenamesField:
+        return &colForename;
+    case GridLayouts::MotherField:
+        return &colMother;
+    case GridLayouts::SpouseField:
+        return &colSpouse;
+    case GridLayouts::DoBField:
+        return &colDoB;
+    case GridLayouts::AaDField:
+        return &colAad;
+    case GridLayouts::RegField:
+        return &colReg;
+    case GridLayouts::VolField:
+        return &colVol;
+    case GridLayouts::DoRField:
+        return &colDoR;
+    case GridLayouts::MonthField:
+        return &colMonth;
+    case GridLayouts::SourceField:
+        return &colSource;
+    case GridLayouts::EntryField:
+        return &colEntry;
+    case GridLayouts::RegNumField:
+        return &colRegNum;
+    case GridLayouts::DistNumField:
+        return &colDistNum;
+    default:
+        return nullptr;
     }
 }
 
 QString* Transcription::inputMember(InputFieldsRecord& r, int code)
 {
     switch (code) {
-    case GridLayouts::PageField: return &r.Page;
-    case GridLayouts::DistrictField: return &r.District;
-    case GridLayouts::SurnameField: return &r.Surname;
-    case GridLayouts::ForenamesField: return &r.Forenames;
-    case GridLayouts::MotherField: return &r.Mother;
-    case GridLayouts::SpouseField: return &r.Spouse;
-    case GridLayouts::DoBField: return &r.DoB;
-    case GridLayouts::AaDField: return &r.AaD;
-    case GridLayouts::RegField: return &r.Reg;
-    case GridLayouts::VolField: return &r.Vol;
-    case GridLayouts::DoRField: return &r.DoR;
-    case GridLayouts::MonthField: return &r.Month;
-    case GridLayouts::SourceField: return &r.Source;
-    case GridLayouts::EntryField: return &r.Entry;
-    case GridLayouts::RegNumField: return &r.RegNum;
-    case GridLayouts::DistNumField: return &r.DistNum;
-    default: return nullptr;
+    case GridLayouts::PageField:
+        return &r.Page;
+    case GridLayouts::DistrictField:
+        return &r.District;
+    case GridLayouts::SurnameField:
+        return &r.Surname;
+    case GridLayouts::ForenamesField:
+        return &r.Forenames;
+    case GridLayouts::MotherField:
+        return &r.Mother;
+    case GridLayouts::SpouseField:
+        return &r.Spouse;
+    case GridLayouts::DoBField:
+        return &r.DoB;
+    case GridLayouts::AaDField:
+        return &r.AaD;
+    case GridLayouts::RegField:
+        return &r.Reg;
+    case GridLayouts::VolField:
+        return &r.Vol;
+    case GridLayouts::DoRField:
+        return &r.DoR;
+    case GridLayouts::MonthField:
+        return &r.Month;
+    case GridLayouts::SourceField:
+        return &r.Source;
+    case GridLayouts::EntryField:
+        return &r.Entry;
+    case GridLayouts::RegNumField:
+        return &r.RegNum;
+    case GridLayouts::DistNumField:
+        return &r.DistNum;
+    default:
+        return nullptr;
     }
 }
 
@@ -231,7 +264,7 @@ bool Transcription::SetupInputGrid()
         if (col <= 0)
             continue;
         const QString title = code == GridLayouts::VolField ? QLatin1String(layout->volumeTitle)
-                                                              : QLatin1String(GridLayouts::Field(code)->title);
+                                                            : QLatin1String(GridLayouts::Field(code)->title);
         g.setTextMatrix(0, col, title);
     }
 

@@ -71,8 +71,8 @@ QString Transcription::BuildOutputRow(int iRow)
         } else if (QString* member = inputMember(InputFields, code)) {
             line += QLatin1Char(',') + Project::ReQuote(*member);
         } else {
-            const QString problem = QStringLiteral("Invalid column in save ") + QString::number(k)
-                                    + QLatin1Char(' ') + QString::number(code);
+            const QString problem = QStringLiteral("Invalid column in save ") + QString::number(k) +
+                                    QLatin1Char(' ') + QString::number(code);
             AppMsgBox(problem, Prompter::Critical, AppTitle);
             m_project.setInvalid(true);
             m_lineProblems.append(problem);
@@ -107,11 +107,10 @@ bool Transcription::RestoreLine(const QString& sLine, int row)
         AddRow();
 
     if (!special && fields.size() != iDataCols) {
-        const QString reason = fields.size() > iDataCols
-                                   ? QStringLiteral("has too many fields")
-                                   : QStringLiteral("has insufficient fields");
-        const int answer = AppMsgBox(QStringLiteral("Line ") + QString::number(row) + QStringLiteral(" - ") + sLine
-                                         + QStringLiteral("\r\n") + reason + kKeptAsComment,
+        const QString reason = fields.size() > iDataCols ? QStringLiteral("has too many fields")
+                                                         : QStringLiteral("has insufficient fields");
+        const int answer = AppMsgBox(QStringLiteral("Line ") + QString::number(row) + QStringLiteral(" - ") +
+                                         sLine + QStringLiteral("\r\n") + reason + kKeptAsComment,
                                      Prompter::OkCancel + Prompter::Critical, AppTitle);
         if (answer == Prompter::Cancel)
             return false;

@@ -296,8 +296,8 @@ bool Transcription::Restore(const QString& sOpt_FileName)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         AppMsgBox((namedFile ? QStringLiteral("Restore, Can't open inputfile ")
-                             : QStringLiteral("Restore, Can't open batchfile "))
-                      + path + QStringLiteral(" - ") + file.errorString(),
+                             : QStringLiteral("Restore, Can't open batchfile ")) +
+                      path + QStringLiteral(" - ") + file.errorString(),
                   Prompter::Critical, QStringLiteral("Restore Error"));
         putBack(*before);
         return false;
@@ -309,8 +309,8 @@ bool Transcription::Restore(const QString& sOpt_FileName)
         return false;
     }
     if (m_project.iYear() > 1998) {
-        AppMsgBox(QStringLiteral("This version of Quillo cannot load years after 1998"), Prompter::Exclamation,
-                  AppTitle);
+        AppMsgBox(QStringLiteral("This version of Quillo cannot load years after 1998"),
+                  Prompter::Exclamation, AppTitle);
         putBack(*before);
         return false;
     }
@@ -345,15 +345,15 @@ bool Transcription::Restore(const QString& sOpt_FileName)
             m_project.setCreditType(credit);
             QString checked = line;
             if (CheckCredit(checked, false))
-                AppMsgBox(QStringLiteral("+Credit at line ") + QString::number(counter)
-                              + QStringLiteral(" moved to Header"),
+                AppMsgBox(QStringLiteral("+Credit at line ") + QString::number(counter) +
+                              QStringLiteral(" moved to Header"),
                           Prompter::Information, AppTitle);
             else
-                AppMsgBox(QStringLiteral("The +Credit entry at line ") + QString::number(counter)
-                              + QStringLiteral(" has been moved to the Header.") + kCrLf
-                              + QStringLiteral("It is however invalid and the file cannot be saved or uploaded "
-                                               "until corrected.")
-                              + kCrLf + QStringLiteral("Please use Edit Header to fix the entry"),
+                AppMsgBox(QStringLiteral("The +Credit entry at line ") + QString::number(counter) +
+                              QStringLiteral(" has been moved to the Header.") + kCrLf +
+                              QStringLiteral("It is however invalid and the file cannot be saved or uploaded "
+                                             "until corrected.") +
+                              kCrLf + QStringLiteral("Please use Edit Header to fix the entry"),
                           Prompter::Critical, AppTitle);
             continue;
         }
@@ -375,12 +375,13 @@ bool Transcription::Restore(const QString& sOpt_FileName)
             lists().Districts().SplitDistrict(district, name, code, format);
             if (format >= 1 && format <= 4) {
                 m_project.setivnf(format);
-                AppMsgBox(QStringLiteral("The file did not contain a Volume Format.") + kCrLf
-                              + QStringLiteral("I have supplied one from the first valid data row.") + kCrLf
-                              + QStringLiteral("This format was ") + formatName(format) + kCrLf
-                              + QStringLiteral("Please check very carefully that this is correct and amend it")
-                              + kCrLf + QStringLiteral("if needed using Edit Header."),
-                          Prompter::Information, AppTitle);
+                AppMsgBox(
+                    QStringLiteral("The file did not contain a Volume Format.") + kCrLf +
+                        QStringLiteral("I have supplied one from the first valid data row.") + kCrLf +
+                        QStringLiteral("This format was ") + formatName(format) + kCrLf +
+                        QStringLiteral("Please check very carefully that this is correct and amend it") +
+                        kCrLf + QStringLiteral("if needed using Edit Header."),
+                    Prompter::Information, AppTitle);
             }
         }
 
@@ -388,16 +389,17 @@ bool Transcription::Restore(const QString& sOpt_FileName)
             const QString letter = line.left(1).toUpper();
             const QString stored = m_project.PageLetter().trimmed();
             const bool noLetter = stored.isEmpty() || stored == QLatin1String("0");
-            if (!letter.isEmpty() && letter.at(0) >= QLatin1Char('A') && letter.at(0) <= QLatin1Char('Z')
-                && noLetter) {
+            if (!letter.isEmpty() && letter.at(0) >= QLatin1Char('A') && letter.at(0) <= QLatin1Char('Z') &&
+                noLetter) {
                 m_project.setPageLetter(letter);
                 m_project.setNoPageLetter(false);
-                AppMsgBox(QStringLiteral("The file did not contain Page Letter.") + kCrLf
-                              + QStringLiteral("I have supplied one from the first legible data row") + kCrLf
-                              + QStringLiteral("This was an '") + letter + QLatin1Char('\'') + kCrLf
-                              + QStringLiteral("Please check very carefully that this is correct and amend it")
-                              + kCrLf + QStringLiteral("if needed using Edit Header."),
-                          Prompter::Information, AppTitle);
+                AppMsgBox(
+                    QStringLiteral("The file did not contain Page Letter.") + kCrLf +
+                        QStringLiteral("I have supplied one from the first legible data row") + kCrLf +
+                        QStringLiteral("This was an '") + letter + QLatin1Char('\'') + kCrLf +
+                        QStringLiteral("Please check very carefully that this is correct and amend it") +
+                        kCrLf + QStringLiteral("if needed using Edit Header."),
+                    Prompter::Information, AppTitle);
             }
         }
     }
@@ -457,16 +459,16 @@ bool Transcription::RestoreWorkfile()
             const QString line = rightTrimmed(stored);
             bool credit = false;
             if (!m_project.ParseHeaderLine(line, n, credit) && !credit) {
-                AppMsgBox(QStringLiteral("Failed to Decipher header line ") + QString::number(n) + kCrLf
-                              + QStringLiteral("The line was: ") + stored + kCrLf
-                              + QStringLiteral("Please report to ") + kSupportContact + kCrLf
-                              + QStringLiteral("Click Ok to continue"),
+                AppMsgBox(QStringLiteral("Failed to Decipher header line ") + QString::number(n) + kCrLf +
+                              QStringLiteral("The line was: ") + stored + kCrLf +
+                              QStringLiteral("Please report to ") + kSupportContact + kCrLf +
+                              QStringLiteral("Click Ok to continue"),
                           Prompter::Information, AppTitle);
                 return fail();
             }
         } else if (n != 5) {
-            AppMsgBox(QStringLiteral("Workfile is empty - Unable to restore - Please report to ") + kSupportContact
-                          + kCrLf + QStringLiteral("Click Ok to continue"),
+            AppMsgBox(QStringLiteral("Workfile is empty - Unable to restore - Please report to ") +
+                          kSupportContact + kCrLf + QStringLiteral("Click Ok to continue"),
                       Prompter::Information, AppTitle);
             return fail();
         }
@@ -503,8 +505,9 @@ bool Transcription::RestoreWorkfile()
         while (g.Rows() < k)
             AddRow();
         if (!RestoreLine(line, k))
-            AppMsgBox(QStringLiteral("Unknown record in workfile ") + QString::number(k) + kCrLf
-                          + QStringLiteral("Please report to ") + kSupportContact + QStringLiteral(" immediately"),
+            AppMsgBox(QStringLiteral("Unknown record in workfile ") + QString::number(k) + kCrLf +
+                          QStringLiteral("Please report to ") + kSupportContact +
+                          QStringLiteral(" immediately"),
                       Prompter::Critical, AppTitle);
     }
 

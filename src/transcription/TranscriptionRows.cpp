@@ -62,9 +62,12 @@ int Transcription::RowsVisible() const
 int Transcription::FirstRowNumber() const
 {
     switch (m_project.RowNumberingMode()) {
-    case 0: return 1;
-    case 1: return m_project.HeaderLines() + 1;
-    default: return 0;
+    case 0:
+        return 1;
+    case 1:
+        return m_project.HeaderLines() + 1;
+    default:
+        return 0;
     }
 }
 
@@ -179,8 +182,8 @@ void Transcription::DeleteRow(int aRow)
             g.setCellBackColorAt(aRow, c, DeleteMarkColour);
             g.setCellForeColorAt(aRow, c, 0);
         }
-        const int answer = AppMsgBox(QStringLiteral("There is data in Row ") + g.TextMatrix(aRow, 0)
-                                         + QStringLiteral(" ! Delete anyway?"),
+        const int answer = AppMsgBox(QStringLiteral("There is data in Row ") + g.TextMatrix(aRow, 0) +
+                                         QStringLiteral(" ! Delete anyway?"),
                                      Prompter::YesNo, AppTitle + QStringLiteral(" Delete Row!"));
         for (int c = 1; c < g.Cols(); ++c) {
             g.setCellBackColorAt(aRow, c, back[c - 1]);

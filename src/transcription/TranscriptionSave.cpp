@@ -22,11 +22,11 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-const QString kSavedResult = QStringLiteral(
-    "Your file has been saved.\r\n"
-    "Most messages, including Out of Sequence, are informative only.  "
-    "If you have typed exactly what is on the source document then you can ignore them "
-    "(see Save Results in Quillo Help)");
+const QString kSavedResult =
+    QStringLiteral("Your file has been saved.\r\n"
+                   "Most messages, including Out of Sequence, are informative only.  "
+                   "If you have typed exactly what is on the source document then you can ignore them "
+                   "(see Save Results in Quillo Help)");
 const QString kNotSavedResult = QStringLiteral("Your data has NOT been saved");
 
 // Entries that are legal but seldom right, in the order they are reported.
@@ -117,8 +117,8 @@ void Transcription::checkRow(int r, QString& report, bool& serious)
                 if (pattern == QLatin1String("  "))
                     add(rowName + QStringLiteral(": Comment: Multiple spaces are unusual."));
                 else
-                    add(rowName + QStringLiteral(": Comment: \"") + pattern
-                        + QStringLiteral("\" is an unusual entry."));
+                    add(rowName + QStringLiteral(": Comment: \"") + pattern +
+                        QStringLiteral("\" is an unusual entry."));
             }
             QString message;
             lLastValidate = ValidateBox(c, r, true, message);
@@ -212,11 +212,11 @@ bool Transcription::SaveData(bool bMessages, int Filenumber, const QString& file
             Frm().Saved(hadChanges);
         } else {
             resultText = kNotSavedResult;
-            report = QStringLiteral("xxError in SaveData, error=") + QString::number(failure.number)
-                     + QStringLiteral(", Line=") + QString::number(failure.step) + kCrLf + QStringLiteral(" (")
-                     + failure.description + QLatin1Char(')') + kCrLf
-                     + QStringLiteral("If this error persists then try changing the SavePath.") + kCrLf
-                     + QStringLiteral("bPath=") + path;
+            report = QStringLiteral("xxError in SaveData, error=") + QString::number(failure.number) +
+                     QStringLiteral(", Line=") + QString::number(failure.step) + kCrLf +
+                     QStringLiteral(" (") + failure.description + QLatin1Char(')') + kCrLf +
+                     QStringLiteral("If this error persists then try changing the SavePath.") + kCrLf +
+                     QStringLiteral("bPath=") + path;
         }
     }
 
@@ -233,7 +233,8 @@ bool Transcription::SaveData(bool bMessages, int Filenumber, const QString& file
     if (reportShown)
         Frm().ShowSaveResults(resultText, m_lastReport);
     GiveFocusBack();
-    const bool boxColumn = rememberedCol > 0 && (rememberedCol == colForename || rememberedCol == colDistrict);
+    const bool boxColumn =
+        rememberedCol > 0 && (rememberedCol == colForename || rememberedCol == colDistrict);
     if (reportShown && m_project.DropDownPick() && boxColumn) {
         lists().frmPickList().setVisible(false);
         Frm().FocusSaveResultsButton();

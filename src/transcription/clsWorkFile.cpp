@@ -21,13 +21,10 @@ bool isSpecialText(const QString& text)
 } // namespace
 
 clsWorkFile::clsWorkFile(Project& project, Transcription& transcription, SettingsStore* store)
-    : m_project(project)
-    , m_transcription(transcription)
-    , m_store(store)
-    , m_userName(systemInfo().userName())
+    : m_project(project), m_transcription(transcription), m_store(store), m_userName(systemInfo().userName())
 {
-    m_section = QStringLiteral("WorkFile_") + QString::number(QUILLO_VERSION_MAJOR) + QLatin1Char('.')
-                + QString::number(QUILLO_VERSION_MINOR) + QLatin1Char('_') + m_userName;
+    m_section = QStringLiteral("WorkFile_") + QString::number(QUILLO_VERSION_MAJOR) + QLatin1Char('.') +
+                QString::number(QUILLO_VERSION_MINOR) + QLatin1Char('_') + m_userName;
 }
 
 clsWorkFile::~clsWorkFile()
@@ -64,9 +61,7 @@ void clsWorkFile::DeleteWork()
     store().sync();
 }
 
-void clsWorkFile::OpenWork(bool)
-{
-}
+void clsWorkFile::OpenWork(bool) {}
 
 void clsWorkFile::StartNewWorkfile()
 {

@@ -1,7 +1,7 @@
 #include "AppServices.h"
 #include "DataEntryGlobals.h"
-#include "MainWindowHooks.h"
 #include "GridLayouts.h"
+#include "MainWindowHooks.h"
 #include "TestRegistry.h"
 #include "TranscriptionWorld.h"
 
@@ -47,9 +47,11 @@ void TestTranscriptionLayout::layouts_data()
                                  << "3 4 5 2 9 10 1";
     QTest::newRow("births 1992") << "B" << 1992 << 0 << "Surname|Forenames|Mother|District|Reg|Vol|Page"
                                  << "3 4 5 2 9 10 1";
-    QTest::newRow("births 1993") << "B" << 1993 << 0 << "Surname|Forenames|Mother|District|No.|Reg No|Entry|DoR"
+    QTest::newRow("births 1993") << "B" << 1993 << 0
+                                 << "Surname|Forenames|Mother|District|No.|Reg No|Entry|DoR"
                                  << "3 4 5 2 16 15 14 11";
-    QTest::newRow("births 1998") << "B" << 1998 << 0 << "Surname|Forenames|Mother|District|No.|Reg No|Entry|DoR"
+    QTest::newRow("births 1998") << "B" << 1998 << 0
+                                 << "Surname|Forenames|Mother|District|No.|Reg No|Entry|DoR"
                                  << "3 4 5 2 16 15 14 11";
     const QString aad = "Surname|Forenames|AaD|District|Vol|Page";
     const QString dob = "Surname|Forenames|DoB|District|Vol|Page";
@@ -69,13 +71,14 @@ void TestTranscriptionLayout::layouts_data()
                                     << "3 4 6 2 9 10 1";
     QTest::newRow("marriages 1993") << "M" << 1993 << 0 << "Surname|Forenames|Spouse|District|DoR|Vol|Page"
                                     << "3 4 6 2 11 10 1";
-    QTest::newRow("marriages 1994")
-        << "M" << 1994 << 0 << "Surname|Forenames|Spouse|District|No.|Month|Page|Entry|Source"
-        << "3 4 6 2 10 12 1 14 13";
-    QTest::newRow("marriages 1998")
-        << "M" << 1998 << 0 << "Surname|Forenames|Spouse|District|No.|Month|Page|Entry|Source"
-        << "3 4 6 2 10 12 1 14 13";
-    QTest::newRow("no event") << "" << 1900 << 1 << "Surname|Forenames|District|" << "3 4 -1 -1";
+    QTest::newRow("marriages 1994") << "M" << 1994 << 0
+                                    << "Surname|Forenames|Spouse|District|No.|Month|Page|Entry|Source"
+                                    << "3 4 6 2 10 12 1 14 13";
+    QTest::newRow("marriages 1998") << "M" << 1998 << 0
+                                    << "Surname|Forenames|Spouse|District|No.|Month|Page|Entry|Source"
+                                    << "3 4 6 2 10 12 1 14 13";
+    QTest::newRow("no event") << "" << 1900 << 1 << "Surname|Forenames|District|"
+                              << "3 4 -1 -1";
 }
 
 void TestTranscriptionLayout::layouts()
@@ -171,7 +174,8 @@ void TestTranscriptionLayout::yearAfter1998IsRefusedAndChangesNothing()
     w.header(letter, 1999);
     w.prompts.answer(Prompter::Ok);
     QVERIFY(!w.t.SetupInputGrid());
-    QCOMPARE(w.prompts.prompts().last().text, QString("This version of Quillo cannot process years beyond 1998"));
+    QCOMPARE(w.prompts.prompts().last().text,
+             QString("This version of Quillo cannot process years beyond 1998"));
     QCOMPARE(w.prompts.prompts().last().style, int(Prompter::Critical));
     QCOMPARE(w.prompts.prompts().last().title, QString("Quillo"));
     // Nothing ends the program, and grid and layout still agree.
@@ -330,9 +334,10 @@ void TestTranscriptionLayout::convertGridReportsCodesItCannotConvert()
     w.prompts.answer(Prompter::Ok);
     QVERIFY(w.t.ConvertGrid(1, 1890, 1, true));
     // The district cells carry no code while the volume has its own column: nothing is converted.
-    QCOMPARE(w.prompts.texts().last(),
-             QString("Some Volume Codes that you have entered may not be properly converted to the new format - "
-                     "please check your file"));
+    QCOMPARE(
+        w.prompts.texts().last(),
+        QString("Some Volume Codes that you have entered may not be properly converted to the new format - "
+                "please check your file"));
     QCOMPARE(w.row(2), (QStringList{"SMITH", "John", "Leeds", "9", "123"}));
 
     // With the code inside the district cell it is brought into the new format.

@@ -23,32 +23,39 @@ void TestTranscriptionLines::buildOutputRow_data()
     QTest::addColumn<QStringList>("cells");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("plain entry") << "B" << 1890 << false << QStringList{"SMITH", "John Henry", "Leeds", "9b", "123"}
+    QTest::newRow("plain entry") << "B" << 1890 << false
+                                 << QStringList{"SMITH", "John Henry", "Leeds", "9b", "123"}
                                  << "SMITH,John Henry,Leeds,9b,123";
-    QTest::newRow("blank row: n-1 commas") << "B" << 1890 << false << QStringList{"", " ", "", "", ""} << ",,,,";
-    QTest::newRow("comma in forenames") << "B" << 1890 << false
-                                        << QStringList{"SMITH", "Mary, Ann", "Leeds", "9b", "123"}
-                                        << "SMITH,\"Mary, Ann\",Leeds,9b,123";
+    QTest::newRow("blank row: n-1 commas")
+        << "B" << 1890 << false << QStringList{"", " ", "", "", ""} << ",,,,";
+    QTest::newRow("comma in forenames")
+        << "B" << 1890 << false << QStringList{"SMITH", "Mary, Ann", "Leeds", "9b", "123"}
+        << "SMITH,\"Mary, Ann\",Leeds,9b,123";
     QTest::newRow("double quote becomes apostrophe")
         << "B" << 1890 << false << QStringList{"O\"BRIEN", "\"Pat\"", "Leeds", "9b", "123"}
         << "O'BRIEN,Pat,Leeds,9b,123";
-    QTest::newRow("cells trimmed") << "B" << 1890 << false << QStringList{" SMITH ", " John", "Leeds ", "9b", "1"}
+    QTest::newRow("cells trimmed") << "B" << 1890 << false
+                                   << QStringList{" SMITH ", " John", "Leeds ", "9b", "1"}
                                    << "SMITH,John,Leeds,9b,1";
     QTest::newRow("comment with commas, unquoted")
         << "B" << 1890 << false << QStringList{"#COMMENT one, two, \"three\"", "x"}
         << "#COMMENT one, two, \"three\"";
     QTest::newRow("page break") << "B" << 1890 << false << QStringList{"+PAGE,13"} << "+PAGE,13";
-    QTest::newRow("comment after a blank") << "B" << 1890 << false << QStringList{"  #THEORY x"} << "#THEORY x";
+    QTest::newRow("comment after a blank")
+        << "B" << 1890 << false << QStringList{"  #THEORY x"} << "#THEORY x";
     QTest::newRow("volume in the district column")
         << "B" << 1890 << true << QStringList{"SMITH", "John", "Leeds,9b", "ignored", "123"}
         << "SMITH,John,Leeds,9b,123";
     QTest::newRow("volume in district, no code")
-        << "B" << 1890 << true << QStringList{"SMITH", "John", "Leeds", "9b", "123"} << "SMITH,John,Leeds,,123";
+        << "B" << 1890 << true << QStringList{"SMITH", "John", "Leeds", "9b", "123"}
+        << "SMITH,John,Leeds,,123";
     QTest::newRow("volume in district, bracketed comma")
-        << "B" << 1890 << true << QStringList{"SMITH", "John", "Lee[ds,x]", "", "123"} << "SMITH,John,\"Lee[ds,x]\",,123";
-    QTest::newRow("marriages 1994")
-        << "M" << 1994 << false << QStringList{"SMITH", "John", "JONES", "Leeds", "101", "MAR", "12", "123", "A"}
-        << "SMITH,John,JONES,Leeds,101,MAR,12,123,A";
+        << "B" << 1890 << true << QStringList{"SMITH", "John", "Lee[ds,x]", "", "123"}
+        << "SMITH,John,\"Lee[ds,x]\",,123";
+    QTest::newRow("marriages 1994") << "M" << 1994 << false
+                                    << QStringList{"SMITH", "John", "JONES", "Leeds", "101",
+                                                   "MAR",   "12",   "123",   "A"}
+                                    << "SMITH,John,JONES,Leeds,101,MAR,12,123,A";
 }
 
 void TestTranscriptionLines::buildOutputRow()

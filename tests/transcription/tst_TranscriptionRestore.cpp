@@ -143,11 +143,12 @@ void TestTranscriptionRestore::creditLinesMoveToTheHeader_data()
     QTest::addColumn<QString>("credit");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("icon");
-    QTest::newRow("valid") << "+credit,Jo Bloggs,jo@example.org,Typed by" << "+Credit at line 2 moved to Header"
-                           << int(Prompter::Information);
+    QTest::newRow("valid") << "+credit,Jo Bloggs,jo@example.org,Typed by"
+                           << "+Credit at line 2 moved to Header" << int(Prompter::Information);
     QTest::newRow("invalid")
         << "+CREDIT,Jo Bloggs"
-        << "The +Credit entry at line 2 has been moved to the Header.\r\nIt is however invalid and the file cannot "
+        << "The +Credit entry at line 2 has been moved to the Header.\r\nIt is however invalid and the file "
+           "cannot "
            "be saved or uploaded until corrected.\r\nPlease use Edit Header to fix the entry"
         << int(Prompter::Critical);
 }
@@ -158,8 +159,8 @@ void TestTranscriptionRestore::creditLinesMoveToTheHeader()
     QFETCH(QString, message);
     QFETCH(int, icon);
     TranscriptionWorld w;
-    writeFile(w.savePath("c.KVX"), QByteArray(kHeader) + "ADAMS,John,Leeds,9b,12\r\n" + credit.toUtf8()
-                                       + "\r\nBAKER,Ann,Leeds,9b,12\r\n");
+    writeFile(w.savePath("c.KVX"), QByteArray(kHeader) + "ADAMS,John,Leeds,9b,12\r\n" + credit.toUtf8() +
+                                       "\r\nBAKER,Ann,Leeds,9b,12\r\n");
     w.prompts.answer(Prompter::Ok);
     QVERIFY(w.t.Restore(w.savePath("c.KVX")));
     QCOMPARE(w.prompts.texts(), QStringList{message});
@@ -204,8 +205,10 @@ void TestTranscriptionRestore::wrongFieldCountKeptAsCommentRow_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("too many") << "BAKER,John,Henry,Leeds,9b,12" << "has too many fields";
-    QTest::newRow("too few") << "BAKER,John,Leeds,9b" << "has insufficient fields";
+    QTest::newRow("too many") << "BAKER,John,Henry,Leeds,9b,12"
+                              << "has too many fields";
+    QTest::newRow("too few") << "BAKER,John,Leeds,9b"
+                             << "has insufficient fields";
 }
 
 void TestTranscriptionRestore::wrongFieldCountKeptAsCommentRow()
@@ -213,12 +216,12 @@ void TestTranscriptionRestore::wrongFieldCountKeptAsCommentRow()
     QFETCH(QString, line);
     QFETCH(QString, reason);
     TranscriptionWorld w;
-    writeFile(w.savePath("f.KVX"), QByteArray(kHeader) + "ADAMS,John,Leeds,9b,12\r\n" + line.toUtf8()
-                                       + "\r\nCLARK,Ann,Leeds,9b,12\r\n");
+    writeFile(w.savePath("f.KVX"), QByteArray(kHeader) + "ADAMS,John,Leeds,9b,12\r\n" + line.toUtf8() +
+                                       "\r\nCLARK,Ann,Leeds,9b,12\r\n");
     w.prompts.answer(Prompter::Ok);
     QVERIFY(w.t.Restore(w.savePath("f.KVX")));
-    QCOMPARE(w.prompts.texts(),
-             QStringList{"Line 3 - " + line + "\r\n" + reason + " and has been kept as a comment row for you to correct"});
+    QCOMPARE(w.prompts.texts(), QStringList{"Line 3 - " + line + "\r\n" + reason +
+                                            " and has been kept as a comment row for you to correct"});
     QCOMPARE(w.prompts.prompts().first().style, int(Prompter::OkCancel + Prompter::Critical));
     QCOMPARE(w.grid.TextMatrix(3, 1), "# " + line);
     QCOMPARE(w.row(4), (QStringList{"CLARK", "Ann", "Leeds", "9b", "12"}));

@@ -39,7 +39,8 @@ public:
         if (syscall(SYS_capget, &header, m_saved) != 0)
             return;
         __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        reduced[0].effective &=
+            ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
         m_active = syscall(SYS_capset, &header, reduced) == 0;
     }
     ~PermissionsEnforced()
@@ -206,12 +207,14 @@ void TestTranscriptionSave::findings_data()
         << "B" << 1890 << false << QStringList{"ADAMS", "Jo(*)", "Leeds", "9b", "12"}
         << QStringList{"Row 2: Comment: \"(*)\" is an unusual entry."}
         << QStringList{"Row 2: Error: (*) not allowed in District."} << 0 << false;
-    QTest::newRow("two blanks")
-        << "B" << 1890 << false << QStringList{"ADAMS", "John  Henry", "Leeds", "9b", "12"}
-        << QStringList{"Row 2: Comment: Multiple spaces are unusual."} << QStringList{} << 0 << false;
-    QTest::newRow("double hyphen")
-        << "B" << 1890 << false << QStringList{"ADAMS", "John--Henry", "Leeds", "9b", "12"}
-        << QStringList{"Row 2: Comment: \"--\" is an unusual entry."} << QStringList{} << 0 << false;
+    QTest::newRow("two blanks") << "B" << 1890 << false
+                                << QStringList{"ADAMS", "John  Henry", "Leeds", "9b", "12"}
+                                << QStringList{"Row 2: Comment: Multiple spaces are unusual."}
+                                << QStringList{} << 0 << false;
+    QTest::newRow("double hyphen") << "B" << 1890 << false
+                                   << QStringList{"ADAMS", "John--Henry", "Leeds", "9b", "12"}
+                                   << QStringList{"Row 2: Comment: \"--\" is an unusual entry."}
+                                   << QStringList{} << 0 << false;
 }
 
 void TestTranscriptionSave::findings()
@@ -320,7 +323,8 @@ void TestTranscriptionSave::readOnlyFolderLeavesTheOldFileIntact()
     QCOMPARE(w.window.reportsShown, 1);
     QCOMPARE(w.window.reportResult, QString("Your data has NOT been saved"));
     QVERIFY2(w.window.reportInfo.startsWith("Error in SaveData, error="), qPrintable(w.window.reportInfo));
-    QVERIFY(w.window.reportInfo.contains("If this error persists then try changing the SavePath.\r\nbPath=" + path));
+    QVERIFY(w.window.reportInfo.contains("If this error persists then try changing the SavePath.\r\nbPath=" +
+                                         path));
     QCOMPARE(w.window.savedNotices, 1); // from the first save only
 }
 

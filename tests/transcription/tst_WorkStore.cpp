@@ -60,7 +60,8 @@ private Q_SLOTS:
 void TestWorkStore::sectionNamedByVersionAndUser()
 {
     TranscriptionWorld w;
-    QCOMPARE(w.work->SectionName(), QString("WorkFile_%1.%2_tester").arg(QUILLO_VERSION_MAJOR).arg(QUILLO_VERSION_MINOR));
+    QCOMPARE(w.work->SectionName(),
+             QString("WorkFile_%1.%2_tester").arg(QUILLO_VERSION_MAJOR).arg(QUILLO_VERSION_MINOR));
     QCOMPARE(clsWorkFile::RowKey(7), QString("L00007"));
     QCOMPARE(clsWorkFile::RowKey(123456), QString("L123456"));
 }
@@ -200,7 +201,8 @@ void TestWorkStore::missingHeaderLineFailsAndKeepsTheOpenBatch()
     w.journal->removeKey(kApp, w.work->SectionName(), "H3");
     w.prompts.answer(Prompter::Ok);
     QVERIFY(!w.t.RestoreWorkfile());
-    QVERIFY(w.prompts.texts().first().startsWith("Workfile is empty - Unable to restore - Please report to "));
+    QVERIFY(
+        w.prompts.texts().first().startsWith("Workfile is empty - Unable to restore - Please report to "));
     QCOMPARE(w.project.iYear(), 1890);
     QCOMPARE(w.row(2), (QStringList{"ADAMS", "John", "Leeds", "9b", "12"}));
 
@@ -272,7 +274,8 @@ void TestWorkStore::storeInTheIniSettingsStoreToo()
     typeRow(w, 2, {"ADAMS", "Mary, Ann", "Leeds", "9b", "12"});
     typeRow(w, 3, {"#COMMENT a, \"b\""});
     IniSettingsStore reopened(dir.path());
-    QCOMPARE(reopened.value(kApp, w.work->SectionName(), "L00002"), QString("2,ADAMS,\"Mary, Ann\",Leeds,9b,12"));
+    QCOMPARE(reopened.value(kApp, w.work->SectionName(), "L00002"),
+             QString("2,ADAMS,\"Mary, Ann\",Leeds,9b,12"));
     w.project.ClearHeader();
     QVERIFY(w.t.RestoreWorkfile());
     QCOMPARE(w.row(2), (QStringList{"ADAMS", "Mary, Ann", "Leeds", "9b", "12"}));
