@@ -1,9 +1,10 @@
 #include "FileRoutines.h"
 
+#include "WriteWholeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -80,24 +81,9 @@ bool CopyFileTo(const QString& source, const QString& target, bool overwrite)
     if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly))
         return false;
     // Written through a temporary file that replaces the target only when the copy is complete.
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0) {
-            out.cancelWriting();
-            return false;
-        }
-        if (n == 0)
-            break;
-        if (out.write(buffer, n) != n) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    if (!out.commit())
+    const QByteArray bytes = in.readAll();
+    QString error;
+    if (in.error() != QFileDevice::NoError || !WriteWholeFile(target, bytes, error))
         return false;
     QFile::setPermissions(target, in.permissions());
     return true;

@@ -1,5 +1,7 @@
 #include "mdINIBas.h"
 
+#include "WriteWholeFile.h"
+
 #include "AppServices.h"
 #include "CommonRoutines.h"
 #include "FileRoutines.h"
@@ -8,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -208,21 +209,10 @@ bool SaveiniFile(const QString& path)
 
     // The new contents go to a temporary file that replaces the old one only once it is complete, so a
     // failed write leaves the previous settings in place.
-    int step = 230;
-    QSaveFile file(path);
+    const int step = 230;
     QString description;
-    if (file.open(QIODevice::WriteOnly)) {
-        step = 240;
-        if (file.write(contents) == contents.size()) {
-            step = 300;
-            if (file.commit())
-                return true;
-        }
-        description = file.errorString();
-        file.cancelWriting();
-    } else {
-        description = file.errorString();
-    }
+    if (WriteWholeFile(path, contents, description))
+        return true;
     AppMsgBox(QStringLiteral("Error in SaveiniFile (") + path + QStringLiteral("), Line=") +
                   QString::number(step) + QLatin1Char(' ') + description,
               Prompter::Critical, AppTitle);
