@@ -211,6 +211,8 @@ bool Transcription::SaveData(bool bMessages, int Filenumber, const QString& file
             changeMonitor().DataSaved();
             Frm().Saved(hadChanges);
         } else {
+            // Said on the status bar even by a quiet save, which shows no report.
+            ShowStatus().ShowMsg(kNotSavedResult, true, false, false, true);
             resultText = kNotSavedResult;
             report = QStringLiteral("xxError in SaveData, error=") + QString::number(failure.number) +
                      QStringLiteral(", Line=") + QString::number(failure.step) + kCrLf +

@@ -326,6 +326,8 @@ void TestTranscriptionSave::readOnlyFolderLeavesTheOldFileIntact()
     QVERIFY(w.window.reportInfo.contains("If this error persists then try changing the SavePath.\r\nbPath=" +
                                          path));
     QCOMPARE(w.window.savedNotices, 1); // from the first save only
+    QCOMPARE(w.status.message, QString("Your data has NOT been saved"));
+    QCOMPARE(w.status.kind, StandInStatus::Error);
 }
 
 void TestTranscriptionSave::saveUnderAChosenName()
