@@ -5,6 +5,7 @@
 #include "IniSettingsStore.h"
 #include "JournalSettingsStore.h"
 #include "Project.h"
+#include "BenchSupport.h"
 #include "Prompter.h"
 #include "SettingsStore.h"
 #include "StandInListServices.h"
@@ -21,40 +22,6 @@
 #include <memory>
 
 namespace {
-
-// Answers every box with its first button; a benchmark never waits on a window.
-class SilentPrompter : public Prompter
-{
-public:
-    int messageBox(const QString&, int style, const QString&) override
-    {
-        const int buttons = style & 0x0F;
-        return buttons == YesNo || buttons == YesNoCancel ? Yes : Ok;
-    }
-    QString customBox(const QString&, int, const QString&, const QStringList& c) override
-    {
-        return c.value(0);
-    }
-    bool inputBox(const QString&, const QString&, QString&) override { return false; }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString folderName(const QString&, const QString&) override { return {}; }
-    bool chooseFont(const QString&, QFont&) override { return false; }
-    bool chooseColour(const QString&, QColor&) override { return false; }
-};
-
-// A widget application for the grid while a benchmark runs, unless one already exists.
-std::unique_ptr<QApplication> applicationIfNone()
-{
-    if (QCoreApplication::instance())
-        return nullptr;
-    static int argc = 1;
-    static char name[] = "quillo_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QApplication>(argc, argv);
-}
 
 // A births batch of 1890 with the given number of entry rows, saved into a scratch folder.
 struct BatchWorld
@@ -109,7 +76,7 @@ struct BatchWorld
     }
 
     QTemporaryDir dir;
-    SilentPrompter prompter;
+    bench::SilentPrompter prompter;
     IniSettingsStore userStore{dir.path() + QStringLiteral("/user")};
     StandInListServices listServices;
     FontTextMeasurer measurer;
@@ -120,7 +87,7 @@ struct BatchWorld
 
 void saveData10000(benchmark::State& state)
 {
-    const auto app = applicationIfNone();
+    bench::application();
     BatchWorld w(10000);
     for (auto _ : state)
         benchmark::DoNotOptimize(w.t.SaveData(false, -10, QString()));
@@ -129,7 +96,7 @@ void saveData10000(benchmark::State& state)
 
 void restore10000(benchmark::State& state)
 {
-    const auto app = applicationIfNone();
+    bench::application();
     BatchWorld w(10000);
     w.t.SaveData(false, -10, QStringLiteral("big.KVX"));
     const QString path = w.dir.path() + QStringLiteral("/big.KVX");
@@ -141,7 +108,7 @@ void restore10000(benchmark::State& state)
 // One row written to the work store, as when the cursor leaves a changed row, in a batch of range(0) rows.
 template <typename Store> void saveRowToWork(benchmark::State& state)
 {
-    const auto app = applicationIfNone();
+    bench::application();
     const int entries = static_cast<int>(state.range(0));
     BatchWorld w(entries);
     Store store(w.dir.path() + QStringLiteral("/work"));

@@ -4,6 +4,7 @@
 #include "DataEntryGlobals.h"
 #include "GridControl.h"
 #include "Project.h"
+#include "BenchSupport.h"
 #include "Prompter.h"
 #include "ShowStatus.h"
 #include "StandInListServices.h"
@@ -16,38 +17,11 @@
 
 namespace {
 
-// Answers every prompt at once, so that a stray box cannot stop the run.
-class SilentPrompter : public Prompter
-{
-public:
-    int messageBox(const QString&, int, const QString&) override { return Ok; }
-    QString customBox(const QString&, int, const QString&, const QStringList& c) override
-    {
-        return c.value(0);
-    }
-    bool inputBox(const QString&, const QString&, QString&) override { return false; }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString folderName(const QString&, const QString&) override { return {}; }
-    bool chooseFont(const QString&, QFont&) override { return false; }
-    bool chooseColour(const QString&, QColor&) override { return false; }
-};
-
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "quillo_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 struct Batch
 {
     Batch()
     {
-        application();
+        bench::application();
         setPrompter(&prompts);
         setLists(&lists);
         setShowStatus(&status);
@@ -92,7 +66,7 @@ struct Batch
         setPrompter(nullptr);
     }
 
-    SilentPrompter prompts;
+    bench::SilentPrompter prompts;
     StandInListServices lists;
     StandInStatus status;
     Project project;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Prompter.h"
+
+#include <QApplication>
+
+// Shared by the benchmarks: a prompter that answers at once, and one widget application for the run.
+namespace bench {
+
+// Answers every box with its first button (Yes where there is one); a benchmark never waits on a window.
+class SilentPrompter : public Prompter
+{
+public:
+    int messageBox(const QString&, int style, const QString&) override
+    {
+        const int buttons = style & 0x0F;
+        return buttons == YesNo || buttons == YesNoCancel ? Yes : Ok;
+    }
+    QString customBox(const QString&, int, const QString&, const QStringList& c) override { return c.value(0); }
+    bool inputBox(const QString&, const QString&, QString&) override { return false; }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString folderName(const QString&, const QString&) override { return {}; }
+    bool chooseFont(const QString&, QFont&) override { return false; }
+    bool chooseColour(const QString&, QColor&) override { return false; }
+};
+
+// The one application of the process (offscreen unless a platform is set), made on first use.
+inline QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "quillo_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+} // namespace bench
