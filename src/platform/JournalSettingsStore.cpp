@@ -1,7 +1,8 @@
 #include "JournalSettingsStore.h"
 
+#include "WriteWholeFile.h"
+
 #include <QDir>
-#include <QSaveFile>
 
 namespace {
 
@@ -137,17 +138,16 @@ void JournalSettingsStore::compactIfLarge(Journal& j)
 {
     if (j.lines < 4 * j.liveValues + 1024)
         return;
-    QSaveFile out(j.file.fileName());
-    if (!out.open(QIODevice::WriteOnly))
-        return;
+    QByteArray bytes;
     qint64 lines = 0;
     for (const auto& section : j.sections)
         for (const auto& kv : section.second) {
-            out.write(setLine(section.first, kv.first, kv.second));
+            bytes += setLine(section.first, kv.first, kv.second);
             ++lines;
         }
     j.file.flush();
-    if (!out.commit())
+    QString error;
+    if (!WriteWholeFile(j.file.fileName(), bytes, error))
         return; // the old journal stays complete and in use
     j.file.close();
     j.file.open(QIODevice::WriteOnly | QIODevice::Append);

@@ -13,10 +13,11 @@
 #include "PickListWindow.h"
 #include "Project.h"
 #include "ShowStatus.h"
+#include "WriteWholeFile.h"
 #include "clsTranslator.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFileDevice>
 
 namespace {
 
@@ -106,7 +107,7 @@ void Transcription::checkRow(int r, QString& report, bool& serious)
         }
         if (CheckForOddChars(s, c))
             add(rowName + QStringLiteral(": Unusual Character in \"") + s + QLatin1Char('"'));
-        if (!CheckQM(s, true)) {
+        if (!CheckQM(s, true, r, c)) {
             add(rowName + QStringLiteral(": A ? must be the only character"));
             serious = true;
         }
@@ -185,24 +186,17 @@ bool Transcription::SaveData(bool bMessages, int Filenumber, const QString& file
 
         // The whole file goes to a temporary file that replaces the old one only once it is complete, so a
         // failed save leaves the previous batch file as it was.
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            failure = {static_cast<int>(file.error()), 10, file.errorString()};
-        } else {
-            const bool random = m_project.RandomFile();
-            for (const QString& line : lines) {
-                if (random && isPageBreak(line))
-                    continue;
-                QByteArray bytes = clsTranslator::StringToBytes(m_translator->Translate(line, false));
-                bytes += "\r\n";
-                if (file.write(bytes) != bytes.size()) {
-                    failure = {static_cast<int>(file.error()), 11, file.errorString()};
-                    break;
-                }
-            }
-            if (failure.step == 0 && !file.commit())
-                failure = {static_cast<int>(file.error()), 12, file.errorString()};
+        const bool random = m_project.RandomFile();
+        QByteArray bytes;
+        for (const QString& line : lines) {
+            if (random && isPageBreak(line))
+                continue;
+            bytes += clsTranslator::StringToBytes(m_translator->Translate(line, false));
+            bytes += "\r\n";
         }
+        QString error;
+        if (!WriteWholeFile(path, bytes, error))
+            failure = {static_cast<int>(QFileDevice::WriteError), 11, error};
 
         if (failure.step == 0) {
             ShowStatus().ShowMsg(QStringLiteral("Saved"), false, false, false, true);

@@ -1,5 +1,6 @@
 #include "DataEntryGlobals.h"
 #include "SampleBatch.h"
+#include "FileSizeLimit.h"
 #include "TestRegistry.h"
 #include "TranscriptionWorld.h"
 
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void rowNumbersFollowTheNumberColumn();
     void reportShownOnlyWhenAskedFor();
     void readOnlyFolderLeavesTheOldFileIntact();
+    void fullDiskLeavesTheOldFileIntact();
     void saveUnderAChosenName();
 };
 
@@ -328,6 +330,34 @@ void TestTranscriptionSave::readOnlyFolderLeavesTheOldFileIntact()
     QCOMPARE(w.window.savedNotices, 1); // from the first save only
     QCOMPARE(w.status.message, QString("Your data has NOT been saved"));
     QCOMPARE(w.status.kind, StandInStatus::Error);
+}
+
+void TestTranscriptionSave::fullDiskLeavesTheOldFileIntact()
+{
+    TranscriptionWorld w;
+    sampleBatch(w);
+    QVERIFY(w.t.SaveData(false, -10, QString()));
+    const QString path = w.savePath(w.project.BatchName());
+    const QByteArray before = readAll(path);
+
+    // A batch larger than the room left: the last part of the file cannot be written.
+    if (w.grid.Rows() < 60)
+        w.grid.setRows(60);
+    const int lastSample = w.t.CountRows() + 1;
+    for (int r = lastSample + 1; r < 60; ++r)
+        for (int c = 1; c < w.grid.Cols(); ++c)
+            w.grid.setTextMatrix(r, c, w.grid.TextMatrix(lastSample, c));
+    w.monitor->Changed();
+    bool saved = true;
+    {
+        const FileSizeLimit full(before.size() + 64);
+        saved = w.t.SaveData(false, -10, QString());
+    }
+    QVERIFY(!saved);
+    QCOMPARE(readAll(path), before);
+    QVERIFY(w.project.Invalid());
+    QVERIFY(w.monitor->AnyChange());
+    QCOMPARE(w.status.message, QString("Your data has NOT been saved"));
 }
 
 void TestTranscriptionSave::saveUnderAChosenName()
