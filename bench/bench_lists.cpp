@@ -1,6 +1,7 @@
 // Matching what the user types in the district box against the full default district list, as the box
 // does at every keystroke (target: well under 0.1 ms per keystroke), and the same for the forename list.
 
+#include "BenchSupport.h"
 #include "Districts.h"
 #include "Forenames.h"
 #include "IniSettingsStore.h"
@@ -17,23 +18,6 @@
 #include <memory>
 
 namespace {
-
-// Answers every box with OK, so a benchmark never waits on a window.
-class SilentPrompter : public Prompter
-{
-public:
-    int messageBox(const QString&, int, const QString&) override { return Ok; }
-    QString customBox(const QString&, int, const QString&, const QStringList& c) override
-    {
-        return c.value(0);
-    }
-    bool inputBox(const QString&, const QString&, QString&) override { return false; }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString folderName(const QString&, const QString&) override { return {}; }
-    bool chooseFont(const QString&, QFont&) override { return false; }
-    bool chooseColour(const QString&, QColor&) override { return false; }
-};
 
 // The default district and forename lists copied into a scratch data folder, loaded for a header of 1900
 // (volume format "9z", the period with the most districts).
@@ -71,7 +55,7 @@ struct ListsWorld
 
     QTemporaryDir dir;
     IniSettingsStore store;
-    SilentPrompter prompts;
+    bench::SilentPrompter prompts;
     Project project;
     PickListModel pick{[] { return 9; }};
     std::unique_ptr<Districts> districts;
