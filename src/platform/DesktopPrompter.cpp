@@ -33,6 +33,23 @@ QMessageBox::Icon iconOf(int style)
     }
 }
 
+// The system icon resource numbers a custom box is given.
+QMessageBox::Icon customIconOf(int icon)
+{
+    switch (icon) {
+    case 32513:
+        return QMessageBox::Critical;
+    case 32514:
+        return QMessageBox::Question;
+    case 32515:
+        return QMessageBox::Warning;
+    case 32516:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
 struct ButtonSet
 {
     int buttons;
@@ -97,10 +114,9 @@ QString DesktopPrompter::customBox(const QString& prompt, int icon, const QStrin
     if (captions.isEmpty() || captions.size() > 6)
         return QString();
     QMessageBox box(parentWindow());
-    box.setWindowTitle(title);
+    box.setWindowTitle(title.isEmpty() ? QCoreApplication::applicationName() : title);
     box.setText(prompt);
-    box.setIcon(icon == 32514 ? QMessageBox::Question : icon == 32515 ? QMessageBox::Warning
-                                                                     : QMessageBox::NoIcon);
+    box.setIcon(customIconOf(icon));
     QList<QPushButton*> buttons;
     for (const QString& caption : captions) {
         QPushButton* b = box.addButton(caption, QMessageBox::ActionRole);

@@ -3,26 +3,34 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace {
 
 SettingsStore* g_installed = nullptr;
 
-// QSettings treats '/' and '\' as group separators; section and key names must not split.
+// QSettings treats '/' and '\' as group separators; section and key names must not split. '%' is escaped
+// too, so that a name that itself holds "%2F" comes back as written.
 QString escaped(const QString& name)
 {
-    QString out = name;
-    out.replace(QLatin1Char('/'), QLatin1String("%2F"));
-    out.replace(QLatin1Char('\\'), QLatin1String("%5C"));
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name) {
+        if (c == QLatin1Char('%'))
+            out += QLatin1String("%25");
+        else if (c == QLatin1Char('/'))
+            out += QLatin1String("%2F");
+        else if (c == QLatin1Char('\\'))
+            out += QLatin1String("%5C");
+        else
+            out += c;
+    }
     return out;
 }
 
 QString unescaped(const QString& name)
 {
-    QString out = name;
-    out.replace(QLatin1String("%2F"), QLatin1String("/"));
-    out.replace(QLatin1String("%5C"), QLatin1String("\\"));
-    return out;
+    return QUrl::fromPercentEncoding(name.toUtf8());
 }
 
 // The store holds the password cipher's key: only its owner may read it.

@@ -29,7 +29,8 @@ public:
 
     // A message box with the given style word; returns the answer code of the button pressed.
     virtual int messageBox(const QString& prompt, int style, const QString& title) = 0;
-    // A box with one button per caption (1 to 6); returns the caption of the button pressed.
+    // A box with one button per caption (1 to 6); returns the caption of the button pressed. icon is a system
+    // icon number: 32513 error, 32514 question, 32515 exclamation, 32516 information, anything else none.
     virtual QString customBox(const QString& prompt, int icon, const QString& title,
                               const QStringList& captions) = 0;
     // An input box; returns false when the user cancels (the text is then left as it was).

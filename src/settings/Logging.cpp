@@ -3,12 +3,12 @@
 #include "AppServices.h"
 #include "Clock.h"
 #include "FileRoutines.h"
+#include "WriteWholeFile.h"
 #include "clsTranslator.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 
 namespace {
 
@@ -43,11 +43,9 @@ void StartLog()
                               .arg(QUILLO_VERSION_MAJOR)
                               .arg(QUILLO_VERSION_MINOR)
                               .arg(QUILLO_VERSION_PATCH);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(logLine(first));
-    file.commit();
+    // A log that cannot be started is simply not there; the program goes on without it.
+    QString ignored;
+    WriteWholeFile(path, logLine(first), ignored);
 }
 
 bool WriteLog(const QString& text)

@@ -17,6 +17,9 @@ private Q_SLOTS:
     void twipConversions_data();
     void twipConversions();
     void scriptedPrompterAnswersInOrder();
+    void scriptedPrompterFailsOnUnexpectedPrompt();
+    void userStoreEscapesNames_data();
+    void userStoreEscapesNames();
 };
 
 void TestPlatform::storeRoundTripsAndSurvivesReopen()
@@ -104,6 +107,56 @@ void TestPlatform::scriptedPrompterAnswersInOrder()
     QCOMPARE(p.pending(), 0);
     QCOMPARE(p.texts(), (QStringList{"Save?", "Name?", "Which?"}));
     QCOMPARE(p.prompts().first().style, Prompter::YesNo + Prompter::Question);
+}
+
+void TestPlatform::scriptedPrompterFailsOnUnexpectedPrompt()
+{
+    ScriptedPrompter p;
+    p.answer(Prompter::Yes);
+    // A prompt of another kind than the next answer fails the test and is cancelled, the answer kept.
+    QString text = "kept";
+    QEXPECT_FAIL("", "an input box where a message box answer is queued", Continue);
+    const bool accepted = prompter().inputBox("Name?", "Quillo", text);
+    QVERIFY(!accepted);
+    QCOMPARE(text, QString("kept"));
+    QCOMPARE(p.pending(), 1);
+    QCOMPARE(prompter().messageBox("Save?", Prompter::YesNo, "Quillo"), int(Prompter::Yes));
+    // A prompt with nothing queued fails the test and answers Cancel.
+    QEXPECT_FAIL("", "a message box with no answer queued", Continue);
+    const int answer = prompter().messageBox("Really?", Prompter::YesNoCancel, "Quillo");
+    QCOMPARE(answer, int(Prompter::Cancel));
+    QCOMPARE(p.texts(), (QStringList{"Name?", "Save?", "Really?"}));
+}
+
+void TestPlatform::userStoreEscapesNames_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("slashes") << "Odd/Section\\x" << "key/with\\slashes";
+    QTest::newRow("escape-like text") << "a%2Fb" << "50%5C%";
+    QTest::newRow("percent alone") << "100%" << "%";
+    QTest::newRow("blanks and non-ASCII") << "Recent Files_Jos\u00e9" << "M\u00fcller 1";
+}
+
+void TestPlatform::userStoreEscapesNames()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QTemporaryDir dir;
+    {
+        IniSettingsStore store(dir.path());
+        store.setValue("Quillo", section, key, "v");
+        store.setValue("Quillo", section, "plain", "w");
+    }
+    IniSettingsStore again(dir.path());
+    QCOMPARE(again.value("Quillo", section, key), QString("v"));
+    QStringList keys = again.keys("Quillo", section);
+    keys.sort();
+    QStringList expected{key, "plain"};
+    expected.sort();
+    QCOMPARE(keys, expected);
+    again.removeSection("Quillo", section);
+    QVERIFY(again.keys("Quillo", section).isEmpty());
 }
 
 QUILLO_TEST_CLASS(TestPlatform)

@@ -1,0 +1,218 @@
+#include "DesktopPrompter.h"
+#include "TestRegistry.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// What the test does with the box once it shows: click a button, or press a key.
+enum Action { PressEscape = -1, PressReturn = -2 };
+
+struct SeenBox
+{
+    bool seen = false;
+    int buttons = 0; // QMessageBox::StandardButtons of a message box
+    QStringList captions;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString defaultCaption;
+    QString title;
+    QString text;
+};
+
+// Watches for the modal message box a prompter opens, notes what it shows and hands it to act, which must
+// close it. A box still open after five seconds is closed, so a fault never hangs the test run.
+class BoxDriver
+{
+public:
+    explicit BoxDriver(std::function<void(QMessageBox*)> act) : m_act(std::move(act))
+    {
+        m_poll.setInterval(5);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || seen.seen)
+                return;
+            m_poll.stop();
+            note(box);
+            QTimer::singleShot(5000, box, [box] { box->done(0); });
+            m_act(box);
+        });
+        m_poll.start();
+    }
+
+    SeenBox seen;
+
+private:
+    void note(QMessageBox* box)
+    {
+        seen.seen = true;
+        seen.buttons = int(box->standardButtons());
+        for (QAbstractButton* b : box->buttons())
+            seen.captions.append(b->text());
+        seen.icon = box->icon();
+        seen.defaultCaption = box->defaultButton() ? box->defaultButton()->text() : QString();
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+    }
+
+    std::function<void(QMessageBox*)> m_act;
+    QTimer m_poll;
+};
+
+void perform(QMessageBox* box, int action, const QString& caption = QString())
+{
+    if (action == PressEscape) {
+        QTest::keyClick(box, Qt::Key_Escape);
+    } else if (action == PressReturn) {
+        QTest::keyClick(box, Qt::Key_Return);
+    } else if (!caption.isEmpty()) {
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == caption) {
+                b->click();
+                return;
+            }
+        }
+    } else if (QAbstractButton* b = box->button(QMessageBox::StandardButton(action))) {
+        b->click();
+    }
+}
+
+} // namespace
+
+class TestDesktopPrompter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void messageBoxStyles_data();
+    void messageBoxStyles();
+    void customBox_data();
+    void customBox();
+    void customBoxWithoutButtonsShowsNothing();
+};
+
+void TestDesktopPrompter::messageBoxStyles_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("defaultButton");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("answer");
+
+    const int ok = QMessageBox::Ok;
+    const int cancel = QMessageBox::Cancel;
+    const int yes = QMessageBox::Yes;
+    const int no = QMessageBox::No;
+    QTest::newRow("OK only, Escape") << 0 << ok << int(QMessageBox::NoIcon) << ok << int(PressEscape) << 1;
+    QTest::newRow("OK only, information, Return")
+        << 64 << ok << int(QMessageBox::Information) << ok << int(PressReturn) << 1;
+    QTest::newRow("OK and Cancel, stop icon, Cancel clicked")
+        << 1 + 16 << (ok | cancel) << int(QMessageBox::Critical) << ok << cancel << 2;
+    QTest::newRow("OK and Cancel, Escape") << 1 + 48 << (ok | cancel) << int(QMessageBox::Warning) << ok
+                                           << int(PressEscape) << 2;
+    QTest::newRow("Yes, No, Cancel; second default; Return")
+        << 3 + 32 + 256 << (yes | no | cancel) << int(QMessageBox::Question) << no << int(PressReturn) << 7;
+    QTest::newRow("Yes, No, Cancel; Escape")
+        << 3 + 32 << (yes | no | cancel) << int(QMessageBox::Question) << yes << int(PressEscape) << 2;
+    QTest::newRow("Yes and No, exclamation, Yes clicked")
+        << 4 + 48 << (yes | no) << int(QMessageBox::Warning) << yes << yes << 6;
+    QTest::newRow("Yes and No, second default, Return")
+        << 4 + 32 + 256 << (yes | no) << int(QMessageBox::Question) << no << int(PressReturn) << 7;
+    QTest::newRow("Yes and No, Escape answers No")
+        << 4 + 64 << (yes | no) << int(QMessageBox::Information) << yes << int(PressEscape) << 7;
+    QTest::newRow("second default with one button keeps OK")
+        << 0 + 256 << ok << int(QMessageBox::NoIcon) << ok << int(PressReturn) << 1;
+}
+
+void TestDesktopPrompter::messageBoxStyles()
+{
+    QFETCH(int, style);
+    QFETCH(int, buttons);
+    QFETCH(int, icon);
+    QFETCH(int, defaultButton);
+    QFETCH(int, action);
+    QFETCH(int, answer);
+
+    DesktopPrompter prompter;
+    BoxDriver driver([action](QMessageBox* box) { perform(box, action); });
+    QCOMPARE(prompter.messageBox("Save the batch?", style, "Quillo"), answer);
+    QVERIFY(driver.seen.seen);
+    QCOMPARE(driver.seen.buttons, buttons);
+    QCOMPARE(int(driver.seen.icon), icon);
+    QMessageBox reference;
+    QCOMPARE(driver.seen.defaultCaption, reference.addButton(QMessageBox::StandardButton(defaultButton))->text());
+    QCOMPARE(driver.seen.title, QString("Quillo"));
+    QCOMPARE(driver.seen.text, QString("Save the batch?"));
+}
+
+void TestDesktopPrompter::customBox_data()
+{
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<int>("iconNumber");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("defaultCaption");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("question, second caption clicked")
+        << QStringList{"Open It", "Delete It"} << 32514 << int(QMessageBox::Question) << QString() << 0
+        << "Delete It" << "Delete It";
+    QTest::newRow("Cancel answers Escape")
+        << QStringList{"Upload File", "Cancel"} << 32514 << int(QMessageBox::Question) << QString()
+        << int(PressEscape) << QString() << "Cancel";
+    QTest::newRow("Ok is the default") << QStringList{"Ok", "Cancel"} << 32516 << int(QMessageBox::Information)
+                                       << "Ok" << int(PressReturn) << QString() << "Ok";
+    QTest::newRow("Yes is the default, error icon")
+        << QStringList{"No", "Yes"} << 32513 << int(QMessageBox::Critical) << "Yes" << int(PressReturn)
+        << QString() << "Yes";
+    QTest::newRow("exclamation") << QStringList{"Use Existing Rows", "Insert New Rows"} << 32515
+                                 << int(QMessageBox::Warning) << QString() << 0 << "Use Existing Rows"
+                                 << "Use Existing Rows";
+    QTest::newRow("no icon") << QStringList{"A"} << 0 << int(QMessageBox::NoIcon) << QString() << 0 << "A"
+                             << "A";
+}
+
+void TestDesktopPrompter::customBox()
+{
+    QFETCH(QStringList, captions);
+    QFETCH(int, iconNumber);
+    QFETCH(int, icon);
+    QFETCH(QString, defaultCaption);
+    QFETCH(int, action);
+    QFETCH(QString, click);
+    QFETCH(QString, answer);
+
+    DesktopPrompter prompter;
+    BoxDriver driver([action, click](QMessageBox* box) { perform(box, action, click); });
+    QCOMPARE(prompter.customBox("A file with that name already exists.", iconNumber, QString(), captions),
+             answer);
+    QVERIFY(driver.seen.seen);
+    QCOMPARE(driver.seen.captions, captions);
+    QCOMPARE(int(driver.seen.icon), icon);
+    if (!defaultCaption.isEmpty())
+        QCOMPARE(driver.seen.defaultCaption, defaultCaption);
+    // A box given no title shows the program's name.
+    QCOMPARE(driver.seen.title, QCoreApplication::applicationName());
+}
+
+void TestDesktopPrompter::customBoxWithoutButtonsShowsNothing()
+{
+    DesktopPrompter prompter;
+    BoxDriver driver([](QMessageBox* box) { box->done(0); });
+    QCOMPARE(prompter.customBox("x", 0, "Quillo", {}), QString());
+    QCOMPARE(prompter.customBox("x", 0, "Quillo", {"1", "2", "3", "4", "5", "6", "7"}), QString());
+    QTest::qWait(20);
+    QVERIFY(!driver.seen.seen);
+}
+
+QUILLO_TEST_CLASS(TestDesktopPrompter)
+#include "tst_DesktopPrompter.moc"
