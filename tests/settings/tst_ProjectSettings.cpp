@@ -17,6 +17,7 @@ private Q_SLOTS:
     void keyTableShape();
     void fixtureLoadsAndRebuildsExactly();
     void defaultsWithoutSettingsFile();
+    void shippedDefaultFileLoads();
     void olderFileReadOnlyWhenAlone_data();
     void olderFileReadOnlyWhenAlone();
     void unreadableValuesTakeDefaults_data();
@@ -234,6 +235,66 @@ void TestProjectSettings::defaultsWithoutSettingsFile()
     QCOMPARE(p.IsCharUsed(208), false);
     QCOMPARE(p.IsCharUsed(209), true);
     compareLines(rebuiltFile(w), expectedFile(w, QStringLiteral("defaults-expected.txt")));
+}
+
+// The settings file a new data folder receives: it loads without a message, its own values win, the keys
+// it lacks take their defaults, and its older column widths wait for the first conversion.
+void TestProjectSettings::shippedDefaultFileLoads()
+{
+    ProjectWorld w;
+    Project& p = w.project;
+    const QString shipped = BuildPath(QStringLiteral(QUILLO_SOURCE_DATA_DIR), Project::iniName());
+    QVERIFY(FileExists(shipped));
+    ProjectWorld::writeFile(BuildPath(w.data, Project::iniName()), ProjectWorld::readFile(shipped));
+    p.Setup();
+    QVERIFY2(w.prompts.prompts().isEmpty(), qPrintable(w.prompts.texts().join(QLatin1Char('|'))));
+
+    // Values the file holds.
+    QCOMPARE(p.fontname(), QStringLiteral("Times New Roman"));
+    QCOMPARE(p.FontSize(), 10);
+    QCOMPARE(p.ScanBackColour(), 16777215);
+    QCOMPARE(p.ScanTextColour(), 0);
+    QCOMPARE(p.Pickleft(), 0);
+    QCOMPARE(p.PageLetter(), QStringLiteral("A"));
+    QCOMPARE(p.iYear(), 0);
+    QCOMPARE(p.iQtr(), 1);
+    QCOMPARE(p.Batchnumber(), 1);
+    QCOMPARE(p.SourceType(), 1);
+    QCOMPARE(p.ivnf(), 1);
+    QCOMPARE(p.Page(), QStringLiteral("1"));
+    QCOMPARE(p.BatchStarted().date(), QDate(2005, 11, 1));
+    QCOMPARE(p.BatchModified().date(), QDate(2005, 11, 1));
+    QCOMPARE(p.SurnameCase(), QStringLiteral("M"));
+    QCOMPARE(p.RowNumbering(), QStringLiteral("1"));
+    QVERIFY(p.bTarnNoLetter());
+    QVERIFY(!p.bTarnwick());
+    QCOMPARE(p.Password(), QString());
+    QCOMPARE(p.Encpw2(), QString());
+    // Keys it lacks take their defaults; its "WebSite" key is not the one the program reads.
+    QCOMPARE(valueOf(p, QStringLiteral("district")), QStringLiteral("NNYN"));
+    QCOMPARE(valueOf(p, QStringLiteral("volume")), QStringLiteral("NNY"));
+    QCOMPARE(valueOf(p, QStringLiteral("source")), QStringLiteral("YNN"));
+    QCOMPARE(p.Site(), Project::DefaultSite());
+    QCOMPARE(p.SaveAsCodePage(), QStringLiteral("rolvane"));
+    QVERIFY(p.HidePassword());
+    QVERIFY(p.Stripes());
+    QCOMPARE(p.GridQuality(), 20);
+    QCOMPARE(p.NotUsedChars(), (QList<int>{208, 215, 222, 240, 247, 254}));
+    // The older widths (five and six positive numbers) are converted when data entry begins.
+    QCOMPARE(p.iwCount, 11);
+    p.setColType(6);
+    QCOMPARE(p.ColPercent(0), 5);
+    QCOMPARE(p.ColPercent(1), 20);
+
+    // The first rebuild holds every key and drops the keys the program no longer writes.
+    const QString rebuilt = rebuiltFile(w);
+    int keyLines = 0;
+    for (const QString& line : rebuilt.split(QStringLiteral("\r\n")))
+        keyLines += line.contains(QLatin1Char('=')) && !line.startsWith(QLatin1Char('[')) ? 1 : 0;
+    QCOMPARE(keyLines, 152);
+    for (const char* gone : {"\r\nAppPath=", "\r\nPassword=", "\r\nColWidth5=", "\r\nWebSite="})
+        QVERIFY2(!rebuilt.contains(QLatin1String(gone)), gone);
+    QVERIFY(rebuilt.contains(QStringLiteral("\r\nWebSite2=www.rolvane.org.uk\r\n")));
 }
 
 void TestProjectSettings::olderFileReadOnlyWhenAlone_data()
