@@ -116,7 +116,6 @@ private:
                        const QString& code) const;
     // The Roman numerals of a code that reads as a positive number; false (code untouched) otherwise.
     static bool NumberToRoman(const QString& sCode, QString& sRoman);
-    static int letterNumber(const QString& text);
 
     Project& m_project;
     PickList* m_pickList = nullptr;

@@ -3,6 +3,7 @@
 #include "Districts.h"
 
 #include "CommonRoutines.h"
+#include "InitialLetter.h"
 #include "ListGridContext.h"
 #include "PickList.h"
 #include "Project.h"
@@ -248,7 +249,7 @@ int Districts::ListMatchingDistricts(const QString& Smatch)
     const QString u = Smatch.toUpper();
     if (u.isEmpty())
         return 0;
-    const int k = letterNumber(u);
+    const int k = InitialLetter(u);
     int count = 0;
     auto hand = [&](const QString& text) {
         if (m_pickList)
@@ -315,7 +316,7 @@ void Districts::Propose(const QString& sDist)
 {
     if (sDist.isEmpty())
         return;
-    const int k = letterNumber(sDist.trimmed());
+    const int k = InitialLetter(sDist.trimmed());
     if (k == 0)
         return;
     auto& mru = m_MruLists[std::size_t(k)];

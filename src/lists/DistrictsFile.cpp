@@ -4,6 +4,8 @@
 
 #include "CommonRoutines.h"
 #include "FileRoutines.h"
+#include "InitialLetter.h"
+#include "ListSort.h"
 #include "NumericText.h"
 #include "PickList.h"
 #include "Project.h"
@@ -287,47 +289,7 @@ bool Districts::DistrictLess(const DistrictRecord& a, const DistrictRecord& b)
 
 void Districts::SortDistricts(int lo, int hi)
 {
-    while (lo < hi) {
-        const DistrictRecord pivot = m_records[std::size_t((lo + hi) / 2)];
-        int i = lo, j = hi;
-        while (i <= j) {
-            while (DistrictLess(m_records[std::size_t(i)], pivot)) {
-                ++i;
-                if (i >= hi)
-                    break;
-            }
-            while (DistrictLess(pivot, m_records[std::size_t(j)])) {
-                --j;
-                if (j <= lo)
-                    break;
-            }
-            if (i <= j) {
-                std::swap(m_records[std::size_t(i)], m_records[std::size_t(j)]);
-                ++i;
-                --j;
-            }
-        }
-        // Recurse into the smaller part and loop on the larger, so the depth stays small.
-        if (j - lo < hi - i) {
-            if (lo < j)
-                SortDistricts(lo, j);
-            lo = i;
-        } else {
-            if (i < hi)
-                SortDistricts(i, hi);
-            hi = j;
-        }
-    }
-}
-
-int Districts::letterNumber(const QString& text)
-{
-    if (text.isEmpty())
-        return 0;
-    const QChar c = text.at(0).toUpper();
-    if (c < QLatin1Char('A') || c > QLatin1Char('Z'))
-        return 0;
-    return c.unicode() - 'A' + 1;
+    ListSort(m_records, lo, hi, DistrictLess);
 }
 
 void Districts::IndexDistricts()
@@ -337,7 +299,7 @@ void Districts::IndexDistricts()
     for (int k = 1; k <= 26; ++k) {
         m_LetterIndex[std::size_t(k)] = -1;
         for (int i = start; i <= last; ++i) {
-            if (letterNumber(m_records[std::size_t(i)].Name) == k) {
+            if (InitialLetter(m_records[std::size_t(i)].Name) == k) {
                 m_LetterIndex[std::size_t(k)] = i;
                 start = i;
                 break;
@@ -363,7 +325,7 @@ int Districts::FindDistrict(const QString& sName, const QString& sCode) const
 {
     if (sName.trimmed().isEmpty())
         return -1;
-    const int k = letterNumber(sName);
+    const int k = InitialLetter(sName);
     if (k == 0)
         return -1;
     const int start = m_LetterIndex[std::size_t(k)];
@@ -462,7 +424,7 @@ bool Districts::SaveDistricts()
 
 QString Districts::MruSlot(QChar letter, int slot) const
 {
-    const int k = letterNumber(QString(letter));
+    const int k = InitialLetter(QString(letter));
     if (k == 0 || slot < 1 || slot > MruSlots)
         return QString();
     return m_MruLists[std::size_t(k)][std::size_t(slot)];

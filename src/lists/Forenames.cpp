@@ -2,7 +2,9 @@
 
 #include "AppServices.h"
 #include "CommonRoutines.h"
+#include "InitialLetter.h"
 #include "Keyboard.h"
+#include "ListSort.h"
 #include "PickList.h"
 #include "Project.h"
 #include "Prompter.h"
@@ -22,16 +24,6 @@ QString rightTrimSpaces(const QString& s)
     while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
         --n;
     return s.left(n);
-}
-
-int letterOf(const QString& text)
-{
-    if (text.isEmpty())
-        return 0;
-    const QChar c = text.at(0).toUpper();
-    if (c < QLatin1Char('A') || c > QLatin1Char('Z'))
-        return 0;
-    return c.unicode() - 'A' + 1;
 }
 
 bool isDeleted(const Forenames::NameRecord& r)
@@ -115,31 +107,8 @@ bool Forenames::readFile()
 
 void Forenames::SortNames(int first, int last)
 {
-    while (first < last) {
-        const QString pivot = m_NameList[std::size_t((first + last) / 2)].NameUpper;
-        int i = first, j = last;
-        while (i <= j) {
-            while (m_NameList[std::size_t(i)].NameUpper < pivot && i < last)
-                ++i;
-            while (pivot < m_NameList[std::size_t(j)].NameUpper && j > first)
-                --j;
-            if (i <= j) {
-                std::swap(m_NameList[std::size_t(i)], m_NameList[std::size_t(j)]);
-                ++i;
-                --j;
-            }
-        }
-        // Recurse into the smaller part and loop on the larger, so the depth stays small.
-        if (j - first < last - i) {
-            if (first < j)
-                SortNames(first, j);
-            first = i;
-        } else {
-            if (i < last)
-                SortNames(i, last);
-            last = j;
-        }
-    }
+    ListSort(m_NameList, first, last,
+             [](const NameRecord& a, const NameRecord& b) { return a.NameUpper < b.NameUpper; });
 }
 
 void Forenames::IndexNames(int start)
@@ -149,7 +118,7 @@ void Forenames::IndexNames(int start)
         m_LetterIndex[std::size_t(k)] = -1;
         for (int i = pos; i <= m_NameCount; ++i) {
             const NameRecord& r = m_NameList[std::size_t(i)];
-            if (!isDeleted(r) && letterOf(r.NameUpper) == k) {
+            if (!isDeleted(r) && InitialLetter(r.NameUpper) == k) {
                 m_LetterIndex[std::size_t(k)] = i;
                 pos = i + 1;
                 break;
@@ -171,7 +140,7 @@ bool Forenames::letterRange(int k, int& first, int& last) const
 
 int Forenames::FindName(const QString& text) const
 {
-    const int k = letterOf(text);
+    const int k = InitialLetter(text);
     if (k == 0)
         return -1;
     int first = 0, last = 0;
@@ -291,7 +260,7 @@ int Forenames::ListMatchingNames(const QString& sPrefix, const QString& Smatch)
         limit = Project::PickMax;
     int first = m_NameStart;
     int last = m_NameCount;
-    const int k = letterOf(pattern);
+    const int k = InitialLetter(pattern);
     if (!Smatch.isEmpty() && k > 0 && !letterRange(k, first, last))
         return 0;
     pattern.replace(QLatin1Char('_'), QLatin1Char('?'));

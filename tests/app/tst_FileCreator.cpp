@@ -1,6 +1,7 @@
 #include "AppTestWorld.h"
 #include "Districts.h"
 #include "FileCreator.h"
+#include "FileSizeLimit.h"
 #include "Forenames.h"
 #include "TestRegistry.h"
 #include "UpdateProgress.h"
@@ -8,8 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 
 // Filling a data folder with the default files: what is created, in what order, and what is never touched.
 class TestFileCreator : public QObject
@@ -38,26 +37,6 @@ FileCreator creatorFor(AppTestWorld& world, const QString& source = AppTestWorld
     creator.setSourceFolder(source);
     return creator;
 }
-
-// Makes writes beyond a size fail for the lifetime of the object.
-struct SizeLimit
-{
-    explicit SizeLimit(rlim_t bytes)
-    {
-        handler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit limit = old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~SizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, handler);
-    }
-    rlimit old{};
-    void (*handler)(int) = nullptr;
-};
 
 } // namespace
 
@@ -193,7 +172,7 @@ void TestFileCreator::failedWriteLeavesNoFile()
     QDir().mkdir(base);
     world.services.dataPath.clear(); // no log: the limit would cut it too
     {
-        SizeLimit limit(100);
+        FileSizeLimit limit(100);
         FileCreator creator = creatorFor(world);
         creator.CreateAllNeededFiles(base);
     }
@@ -238,6 +217,23 @@ void TestFileCreator::realDefaultsMakeAWorkingFolder()
     creator.CreateAllNeededFiles(base);
     for (const QString& path : world.fifteenFiles(base))
         QVERIFY2(QFile::exists(path), qPrintable(path));
+    // The shared data folder also holds the notes on the data's sources and their licences: only the
+    // program's own files reach a user's data folder.
+    QVERIFY(QFile::exists(AppTestWorld::realDefaults() + QStringLiteral("/SOURCES.md")));
+    const QDir::Filters all = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden;
+    auto entries = [&all](const QString& folder) {
+        QStringList names = QDir(folder).entryList(all);
+        names.sort();
+        return names;
+    };
+    QStringList top = entries(base);
+    top.removeAll(QStringLiteral("Quillo_Logging.txt"));
+    QCOMPARE(top, QStringList({"Files", "OriginalFiles", "Output", "Quilloini.txt"}));
+    QStringList seven = sevenDataFiles();
+    seven.sort();
+    for (const char* sub : {"Files", "OriginalFiles"})
+        QCOMPARE(entries(base + QLatin1Char('/') + QLatin1String(sub)), seven);
+    QVERIFY(QDir(base + QStringLiteral("/Output")).isEmpty());
     QVERIFY(AppTestWorld::bytes(base + QStringLiteral("/Files/Quillo_Districts.txt"))
                 .endsWith("Ystradgynlais|1934|4|2009|1|0|11b|8a|8a|26|881"));
     QVERIFY(AppTestWorld::bytes(base + QStringLiteral("/Files/Quillo_Name2.txt")).endsWith("\r\nZillah"));
