@@ -446,69 +446,24 @@ void Project::applyGroup(std::initializer_list<bool*> group, bool* flag, bool on
     }
 }
 
-void Project::setDistrictUpper(bool on)
+void Project::setDistrictFlag(bool* flag, bool on)
 {
-    applyGroup({&m_DistrictUpper, &m_DistrictLower, &m_DistrictLeave, &m_DistrictName}, &m_DistrictUpper, on);
+    applyGroup({&m_DistrictUpper, &m_DistrictLower, &m_DistrictLeave, &m_DistrictName}, flag, on);
 }
 
-void Project::setDistrictLower(bool on)
+void Project::setDoBFlag(bool* flag, bool on)
 {
-    applyGroup({&m_DistrictUpper, &m_DistrictLower, &m_DistrictLeave, &m_DistrictName}, &m_DistrictLower, on);
+    applyGroup({&m_DoBUpper, &m_DoBLower, &m_DoBLeave}, flag, on);
 }
 
-void Project::setDistrictLeave(bool on)
+void Project::setVolCFlag(bool* flag, bool on)
 {
-    applyGroup({&m_DistrictUpper, &m_DistrictLower, &m_DistrictLeave, &m_DistrictName}, &m_DistrictLeave, on);
+    applyGroup({&m_VolCUpper, &m_VolCLower, &m_VolCLeave}, flag, on);
 }
 
-void Project::setDistrictName(bool on)
+void Project::setSrceCFlag(bool* flag, bool on)
 {
-    applyGroup({&m_DistrictUpper, &m_DistrictLower, &m_DistrictLeave, &m_DistrictName}, &m_DistrictName, on);
-}
-
-void Project::setDoBUpper(bool on)
-{
-    applyGroup({&m_DoBUpper, &m_DoBLower, &m_DoBLeave}, &m_DoBUpper, on);
-}
-
-void Project::setDoBLower(bool on)
-{
-    applyGroup({&m_DoBUpper, &m_DoBLower, &m_DoBLeave}, &m_DoBLower, on);
-}
-
-void Project::setDoBLeave(bool on)
-{
-    applyGroup({&m_DoBUpper, &m_DoBLower, &m_DoBLeave}, &m_DoBLeave, on);
-}
-
-void Project::setVolCUpper(bool on)
-{
-    applyGroup({&m_VolCUpper, &m_VolCLower, &m_VolCLeave}, &m_VolCUpper, on);
-}
-
-void Project::setVolCLower(bool on)
-{
-    applyGroup({&m_VolCUpper, &m_VolCLower, &m_VolCLeave}, &m_VolCLower, on);
-}
-
-void Project::setVolCLeave(bool on)
-{
-    applyGroup({&m_VolCUpper, &m_VolCLower, &m_VolCLeave}, &m_VolCLeave, on);
-}
-
-void Project::setSrceCUpper(bool on)
-{
-    applyGroup({&m_SrceCUpper, &m_SrceCLower, &m_SrceCLeave}, &m_SrceCUpper, on);
-}
-
-void Project::setSrceCLower(bool on)
-{
-    applyGroup({&m_SrceCUpper, &m_SrceCLower, &m_SrceCLeave}, &m_SrceCLower, on);
-}
-
-void Project::setSrceCLeave(bool on)
-{
-    applyGroup({&m_SrceCUpper, &m_SrceCLower, &m_SrceCLeave}, &m_SrceCLeave, on);
+    applyGroup({&m_SrceCUpper, &m_SrceCLower, &m_SrceCLeave}, flag, on);
 }
 
 static QString derivedCase(bool upper, bool lower)

@@ -326,31 +326,31 @@ public:
 
     // Exclusive case groups: setting a flag true clears the others of its group.
     bool DistrictUpper() const { return m_DistrictUpper; }
-    void setDistrictUpper(bool on);
+    void setDistrictUpper(bool on) { setDistrictFlag(&m_DistrictUpper, on); }
     bool DistrictLower() const { return m_DistrictLower; }
-    void setDistrictLower(bool on);
+    void setDistrictLower(bool on) { setDistrictFlag(&m_DistrictLower, on); }
     bool DistrictLeave() const { return m_DistrictLeave; }
-    void setDistrictLeave(bool on);
+    void setDistrictLeave(bool on) { setDistrictFlag(&m_DistrictLeave, on); }
     bool DistrictName() const { return m_DistrictName; }
-    void setDistrictName(bool on);
+    void setDistrictName(bool on) { setDistrictFlag(&m_DistrictName, on); }
     bool DoBUpper() const { return m_DoBUpper; }
-    void setDoBUpper(bool on);
+    void setDoBUpper(bool on) { setDoBFlag(&m_DoBUpper, on); }
     bool DoBLower() const { return m_DoBLower; }
-    void setDoBLower(bool on);
+    void setDoBLower(bool on) { setDoBFlag(&m_DoBLower, on); }
     bool DoBLeave() const { return m_DoBLeave; }
-    void setDoBLeave(bool on);
+    void setDoBLeave(bool on) { setDoBFlag(&m_DoBLeave, on); }
     bool VolCUpper() const { return m_VolCUpper; }
-    void setVolCUpper(bool on);
+    void setVolCUpper(bool on) { setVolCFlag(&m_VolCUpper, on); }
     bool VolCLower() const { return m_VolCLower; }
-    void setVolCLower(bool on);
+    void setVolCLower(bool on) { setVolCFlag(&m_VolCLower, on); }
     bool VolCLeave() const { return m_VolCLeave; }
-    void setVolCLeave(bool on);
+    void setVolCLeave(bool on) { setVolCFlag(&m_VolCLeave, on); }
     bool SrceCUpper() const { return m_SrceCUpper; }
-    void setSrceCUpper(bool on);
+    void setSrceCUpper(bool on) { setSrceCFlag(&m_SrceCUpper, on); }
     bool SrceCLower() const { return m_SrceCLower; }
-    void setSrceCLower(bool on);
+    void setSrceCLower(bool on) { setSrceCFlag(&m_SrceCLower, on); }
     bool SrceCLeave() const { return m_SrceCLeave; }
-    void setSrceCLeave(bool on);
+    void setSrceCLeave(bool on) { setSrceCFlag(&m_SrceCLeave, on); }
     // "U" for Upper, else "L" for Lower, else "D".
     QString DoBCase() const;
     QString VolCCase() const;
@@ -570,6 +570,10 @@ private:
     GridLayoutInfo& gridLayout() const;
     bool isEntryColumn(int col) const;
     static void applyGroup(std::initializer_list<bool*> group, bool* flag, bool on);
+    void setDistrictFlag(bool* flag, bool on);
+    void setDoBFlag(bool* flag, bool on);
+    void setVolCFlag(bool* flag, bool on);
+    void setSrceCFlag(bool* flag, bool on);
     QString BuildTarnwickName() const;
     QString translateLoaded(const QString& line) const;
     void SetSuppPaths();
