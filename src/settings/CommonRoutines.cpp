@@ -29,18 +29,6 @@ const QString BackgroundPicture = QStringLiteral("webback.jpg");
 constexpr int ErrOverflow = 6;
 constexpr int ErrDivisionByZero = 11;
 
-// Trims blanks (spaces only) from both ends.
-QString trimBlanks(const QString& text)
-{
-    int first = 0;
-    int last = text.size();
-    while (first < last && text.at(first) == Blank)
-        ++first;
-    while (last > first && text.at(last - 1) == Blank)
-        --last;
-    return text.mid(first, last - first);
-}
-
 QString userSection(const QString& section)
 {
     return section + QLatin1Char('_') + systemInfo().userName();
@@ -108,11 +96,22 @@ QStringList SplitQuoted(const QString& text, QChar delimiter)
     return parts;
 }
 
+QString TrimBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == Blank)
+        ++first;
+    while (last > first && text.at(last - 1) == Blank)
+        --last;
+    return text.mid(first, last - first);
+}
+
 QString Unquote(const QString& text)
 {
     QString current = text;
     for (;;) {
-        const QString t = trimBlanks(current);
+        const QString t = TrimBlanks(current);
         if (!t.startsWith(Quote))
             return current;
         if (t.size() < 2 || !t.endsWith(Quote))

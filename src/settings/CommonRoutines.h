@@ -25,6 +25,8 @@ void SaveUserSetting(const QString& application, const QString& section, const Q
 // Splits at every delimiter outside double quotes and unquotes every part. An empty text gives no parts;
 // parts without quotes are not trimmed.
 QStringList SplitQuoted(const QString& text, QChar delimiter);
+// The text without blanks (spaces only, not tabs or line ends) at either end.
+QString TrimBlanks(const QString& text);
 // Removes enclosing double quotes (and the blanks around them) repeatedly; a text that does not begin with
 // a quote after trimming comes back untouched, blanks included.
 QString Unquote(const QString& text);

@@ -339,15 +339,6 @@ bool encode(CodePage cp, const QString& text, QByteArray& bytes, ConversionError
     return encodeSingle(tableOf(cp), text, bytes, error);
 }
 
-bool isBlankOnly(const QString& line)
-{
-    for (const QChar c : line) {
-        if (c != QLatin1Char(' '))
-            return false;
-    }
-    return true;
-}
-
 void reportCPBytesFromString(const ConversionError& e, int step)
 {
     AppMsgBox(QStringLiteral("Error %1 (%2) in CPBytesFromString, Line %3")
@@ -377,7 +368,7 @@ QString clsTranslator::Translate(const QString& sLine, bool bLoading) const
 QString clsTranslator::Translate(const QString& sLine, bool bLoading, const QString& inputCodePage,
                                  const QString& saveAsCodePage)
 {
-    if (isBlankOnly(sLine))
+    if (TrimBlanks(sLine).isEmpty())
         return QString();
 
     int step = 55;

@@ -20,32 +20,12 @@ const QChar SectionStart = QLatin1Char('[');
 const QChar Space = QLatin1Char(' ');
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
 
-QString trimSpaces(const QString& text)
-{
-    int first = 0;
-    int last = text.size();
-    while (first < last && text.at(first) == Space)
-        ++first;
-    while (last > first && text.at(last - 1) == Space)
-        --last;
-    return text.mid(first, last - first);
-}
-
 QString trimLeadingSpaces(const QString& text)
 {
     int first = 0;
     while (first < text.size() && text.at(first) == Space)
         ++first;
     return text.mid(first);
-}
-
-bool isBlank(const QString& line)
-{
-    for (const QChar c : line) {
-        if (c != Space)
-            return false;
-    }
-    return true;
 }
 
 QString header(const QString& section)
@@ -94,7 +74,7 @@ const QStringList& IniLines()
 
 int FindLine(int start, const QString& text, bool keyMode)
 {
-    QString search = trimSpaces(text);
+    QString search = TrimBlanks(text);
     if (keyMode)
         search += QLatin1Char('=');
     for (int pos = qMax(start, 1); pos <= IniLineCount(); ++pos) {
@@ -140,7 +120,7 @@ bool OpenINI(const QString& path)
     }
     const QStringList lines = splitLines(clsTranslator::BytesToString(contents));
     for (const QString& line : lines) {
-        if (!isBlank(line))
+        if (!TrimBlanks(line).isEmpty())
             g_lines.append(line);
     }
     return true;
@@ -172,7 +152,7 @@ void WriteProfileSection(const QString& section, const QString& firstLine, const
 void WriteProfileString(const QString& /*path*/, const QString& section, const QString& key,
                         const QString& value)
 {
-    const QString newLine = trimSpaces(key) + QLatin1Char('=') + value;
+    const QString newLine = TrimBlanks(key) + QLatin1Char('=') + value;
     const int sectionLine = FindLine(1, header(section), false);
     if (sectionLine < 0) {
         InsertLine(header(section), 0);

@@ -350,6 +350,10 @@ void TestCommonRoutines::predicates()
     QCOMPARE(MinLong(-1, 0), -1);
     QCOMPARE(MaxLong(INT_MIN, INT_MAX), INT_MAX);
     QCOMPARE(MinLong(INT_MIN, INT_MAX), INT_MIN);
+    // Only spaces are blanks: tabs and line ends stay.
+    QCOMPARE(TrimBlanks("  a b  "), QString("a b"));
+    QCOMPARE(TrimBlanks("   "), QString());
+    QCOMPARE(TrimBlanks(" \ta\r "), QString("\ta\r"));
 }
 
 QUILLO_TEST_CLASS(TestCommonRoutines)

@@ -1,4 +1,5 @@
 #include "FileRoutines.h"
+#include "TestFiles.h"
 #include "TestRegistry.h"
 
 #include <QDir>
@@ -12,20 +13,8 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& contents)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(contents);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
+using TestFiles::readFile;
+using TestFiles::writeFile;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "AppServices.h"
 #include "Fakes.h"
 #include "Logging.h"
+#include "TestFiles.h"
 #include "TestRegistry.h"
 
 #include <QFile>
@@ -10,13 +11,7 @@
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
+using TestFiles::readFile;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "AppServices.h"
 #include "ScriptedPrompter.h"
+#include "TestFiles.h"
 #include "TestRegistry.h"
 #include "mdINIBas.h"
 
@@ -14,6 +15,9 @@
 #include <unistd.h>
 
 namespace {
+
+using TestFiles::readFile;
+using TestFiles::writeFile;
 
 // Loaded lines are not trimmed: the indented header and key are not recognised.
 const QByteArray Fixture = " \r\n"
@@ -36,21 +40,6 @@ const QByteArray Fixture = " \r\n"
                            "FormKey=1\r\n"
                            "[Forms]\r\n"
                            "FormKey=2\r\n";
-
-void writeFile(const QString& path, const QByteArray& contents)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(contents), contents.size());
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
 
 const QString LockedText = "I can't open the file Quilloini in your Quillo_Files folder\r\n"
                            "Has something else got it open?\r\n"
