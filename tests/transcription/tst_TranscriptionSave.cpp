@@ -1,6 +1,6 @@
 #include "DataEntryGlobals.h"
-#include "SampleBatch.h"
 #include "FileSizeLimit.h"
+#include "SampleBatch.h"
 #include "TestRegistry.h"
 #include "TranscriptionWorld.h"
 
@@ -217,6 +217,23 @@ void TestTranscriptionSave::findings_data()
                                    << QStringList{"ADAMS", "John--Henry", "Leeds", "9b", "12"}
                                    << QStringList{"Row 2: Comment: \"--\" is an unusual entry."}
                                    << QStringList{} << 0 << false;
+    QTest::newRow("question mark among other characters")
+        << "B" << 1890 << false << QStringList{"ADAMS", "Jo?n", "Leeds", "9b", "12"}
+        << QStringList{"Row 2: A ? must be the only character"} << QStringList{} << 0 << true;
+    QTest::newRow("question mark alone")
+        << "B" << 1890 << false << QStringList{"ADAMS", "?", "Leeds", "9b", "12"} << QStringList{}
+        << QStringList{"Row 2: A ? must be the only character"} << 0 << false;
+    QTest::newRow("unusual character")
+        << "B" << 1890 << false << QStringList{"ADAMS", "J@hn", "Leeds", "9b", "12"}
+        << QStringList{"Row 2: Unusual Character in \"J@hn\""} << QStringList{} << 0 << false;
+    QTest::newRow("doubtful comment")
+        << "B" << 1890 << false << QStringList{"#COMMENTS"}
+        << QStringList{"Row 2: Please check - invalid comment or theory"} << QStringList{} << 0 << false;
+    QTest::newRow("invalid theory") << "B" << 1890 << false << QStringList{"#THEORY"}
+                                    << QStringList{"Row 2: Invalid #THEORY"} << QStringList{} << 0 << true;
+    QTest::newRow("comment row") << "B" << 1890 << false << QStringList{"#COMMENT all well"} << QStringList{}
+                                 << QStringList{"Row 2: Please check - invalid comment or theory"} << 0
+                                 << false;
 }
 
 void TestTranscriptionSave::findings()
@@ -233,6 +250,7 @@ void TestTranscriptionSave::findings()
     TranscriptionWorld w;
     w.header(letter, year, 1);
     w.project.setIgnoreAaD(ignoreAaD);
+    w.project.setDistValidate(true); // the "?" rule holds while district validation is on
     w.layOut();
     w.fill({cells});
     w.prompts.setAcceptAllMessages(true);
@@ -246,7 +264,7 @@ void TestTranscriptionSave::findings()
     QCOMPARE(w.t.IncompleteCount(), incomplete);
     QCOMPARE(w.project.Invalid(), invalid);
     // Findings never stop the save.
-    QVERIFY(readAll(w.savePath(w.project.BatchName())).contains("ADAMS,"));
+    QVERIFY(readAll(w.savePath(w.project.BatchName())).contains(("\r\n" + cells.first()).toUtf8()));
 }
 
 void TestTranscriptionSave::headerBeingEditedSkipsCellChecks()
