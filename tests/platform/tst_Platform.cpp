@@ -20,6 +20,8 @@ private Q_SLOTS:
     void scriptedPrompterFailsOnUnexpectedPrompt();
     void userStoreEscapesNames_data();
     void userStoreEscapesNames();
+    void storeKeepsValuesExactly_data();
+    void storeKeepsValuesExactly();
 };
 
 void TestPlatform::storeRoundTripsAndSurvivesReopen()
@@ -157,6 +159,34 @@ void TestPlatform::userStoreEscapesNames()
     QCOMPARE(keys, expected);
     again.removeSection("Quillo", section);
     QVERIFY(again.keys("Quillo", section).isEmpty());
+}
+
+void TestPlatform::storeKeepsValuesExactly_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("blanks at the ends") << "  padded  ";
+    QTest::newRow("semicolon and hash") << "a;b #c";
+    QTest::newRow("comma list") << "1,2,3";
+    QTest::newRow("quotes") << "\"x\", \"y\"";
+    QTest::newRow("at sign first") << "@Variant(x)";
+    QTest::newRow("backslashes") << "C:\\Data\\";
+    QTest::newRow("line break") << "two\r\nlines";
+    QTest::newRow("equals") << "k=v";
+    QTest::newRow("non-ASCII") << "Jos\u00e9 \u20ac";
+    QTest::newRow("looks like a number") << "007";
+    QTest::newRow("looks like a truth value") << "true";
+}
+
+void TestPlatform::storeKeepsValuesExactly()
+{
+    QFETCH(QString, value);
+    QTemporaryDir dir;
+    {
+        IniSettingsStore store(dir.path());
+        store.setValue("Quillo", "Startup_me", "k", value);
+    }
+    IniSettingsStore again(dir.path());
+    QCOMPARE(again.value("Quillo", "Startup_me", "k"), value);
 }
 
 QUILLO_TEST_CLASS(TestPlatform)
