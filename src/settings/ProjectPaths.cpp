@@ -166,10 +166,8 @@ bool Project::GetPathToFolders(bool& DoExit)
     if (path.trimmed().isEmpty())
         path.clear();
     if (!path.isEmpty() && !ValidDrive(path)) {
-        AppMsgBox(
-            QStringLiteral("Invalid data folder in the saved DataPath setting (not an absolute path): ") +
-                path,
-            Prompter::Exclamation, AppTitle);
+        AppMsgBox(QStringLiteral("Invalid drive letter in registry Datapath ") + path, Prompter::Exclamation,
+                  AppTitle);
         path.clear();
     }
     if (path.size() < 3)
@@ -202,9 +200,9 @@ bool Project::GetPathToFolders(bool& DoExit)
                                  "It should be ") +
                       path +
                       QStringLiteral("\nI have tried to create a new one but it failed\n"
-                                     "This may be due to the permissions of the folder or of its parent "
-                                     "folder.\nPlease check that you may create and write to that folder, "
-                                     "then start Quillo again.\n"),
+                                     "This may be due to permissions on the folder or perhaps\n"
+                                     "your anti-virus. Check that you may create and write to that folder "
+                                     "and its parent folder.\n"),
                   Prompter::Critical, AppTitle);
         DoExit = true;
         return false;

@@ -170,10 +170,8 @@ void TestProjectPaths::registeredDataPath()
     QCOMPARE(w.registered(), w.project.DataPath());
     QCOMPARE(w.prompts.prompts().size(), message ? 1 : 0);
     if (message) {
-        QCOMPARE(
-            w.prompts.texts().first(),
-            QStringLiteral("Invalid data folder in the saved DataPath setting (not an absolute path): ") +
-                value);
+        QCOMPARE(w.prompts.texts().first(),
+                 QStringLiteral("Invalid drive letter in registry Datapath ") + value);
     }
 }
 
