@@ -5,6 +5,7 @@
 #include "PickList.h"
 #include "TestRegistry.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -17,6 +18,7 @@ class TestForenames : public QObject
 private Q_SLOTS:
     void readsItsLayout();
     void writesItsLayout();
+    void defaultListKeepsItsLayout();
     void oddLines();
     void tooManyTopNames();
     void knownNames();
@@ -81,6 +83,25 @@ void TestForenames::writesItsLayout()
     Forenames again(world.project);
     QCOMPARE(again.TopCount(), 2);
     QCOMPARE(listed(again), QStringList({"Aaron", "ada", "Barbara", "Bea"}));
+}
+
+// The shipped list survives a save unchanged: its comment, top names, order and groups are the layout the
+// program writes (only a line end follows the last name).
+void TestForenames::defaultListKeepsItsLayout()
+{
+    ListsTestWorld world;
+    QFile shipped(QStringLiteral(QUILLO_SOURCE_DATA_DIR "/Quillo_Name2.txt"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QByteArray original = shipped.readAll();
+    world.writeFile(Forenames::NameFileName, QString::fromLatin1(original).split(QStringLiteral("\r\n")),
+                    false);
+    Forenames names(world.project);
+    QCOMPARE(names.TopCount(), 9);
+    QCOMPARE(names.NameStart(), 17);
+    QCOMPARE(names.ListAllForenames().size(), 614);
+    QCOMPARE(names.AddName(QStringLiteral("Xanthe")), QStringLiteral("Xanthe"));
+    names.DeleteName(QStringLiteral("Xanthe"));
+    QCOMPARE(world.readBytes(Forenames::NameFileName), original + "\r\n");
 }
 
 void TestForenames::oddLines()
