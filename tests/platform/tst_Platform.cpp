@@ -128,6 +128,10 @@ void TestPlatform::scriptedPrompterFailsOnUnexpectedPrompt()
     const int answer = prompter().messageBox("Really?", Prompter::YesNoCancel, "Quillo");
     QCOMPARE(answer, int(Prompter::Cancel));
     QCOMPARE(p.texts(), (QStringList{"Name?", "Save?", "Really?"}));
+    // A custom box without buttons (or with too many) is not shown, as on the desktop.
+    QCOMPARE(prompter().customBox("None", 0, "Quillo", {}), QString());
+    QCOMPARE(prompter().customBox("Many", 0, "Quillo", {"1", "2", "3", "4", "5", "6", "7"}), QString());
+    QCOMPARE(p.prompts().size(), 3);
 }
 
 void TestPlatform::userStoreEscapesNames_data()

@@ -120,6 +120,9 @@ int ScriptedPrompter::messageBox(const QString& prompt, int style, const QString
 QString ScriptedPrompter::customBox(const QString& prompt, int icon, const QString& title,
                                     const QStringList& captions)
 {
+    // Like the desktop box: no captions, or more than six, shows nothing and answers an empty text.
+    if (captions.isEmpty() || captions.size() > 6)
+        return QString();
     Answer a{Custom, {}};
     if (!take(Custom, {Custom, prompt, title, icon, captions}, a))
         return QString();
