@@ -2,8 +2,11 @@
 
 #include <QSaveFile>
 
-bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& error)
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& error, WriteStage* failedAt)
 {
+    WriteStage ignored;
+    WriteStage& stage = failedAt ? *failedAt : ignored;
+    stage = WriteStage::Create;
     if (path.isEmpty()) {
         error = QStringLiteral("No file name");
         return false;
@@ -15,6 +18,7 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& error
         error = file.errorString();
         return false;
     }
+    stage = WriteStage::Write;
     const qint64 written = bytes.isEmpty() ? 0 : file.write(bytes);
     if (written != bytes.size()) {
         error =
@@ -22,6 +26,7 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& error
         file.cancelWriting();
         return false;
     }
+    stage = WriteStage::Commit;
     if (!file.commit()) {
         error = file.errorString();
         return false;

@@ -189,10 +189,12 @@ bool SaveiniFile(const QString& path)
 
     // The new contents go to a temporary file that replaces the old one only once it is complete, so a
     // failed write leaves the previous settings in place.
-    const int step = 230;
     QString description;
-    if (WriteWholeFile(path, contents, description))
+    WriteStage stage = WriteStage::Create;
+    if (WriteWholeFile(path, contents, description, &stage))
         return true;
+    // The reported step: 230 creating the file, 240 writing the lines, 300 closing it.
+    const int step = stage == WriteStage::Create ? 230 : stage == WriteStage::Write ? 240 : 300;
     AppMsgBox(QStringLiteral("Error in SaveiniFile (") + path + QStringLiteral("), Line=") +
                   QString::number(step) + QLatin1Char(' ') + description,
               Prompter::Critical, AppTitle);

@@ -35,8 +35,10 @@ void TestWriteWholeFile::writesAndReplaces()
     QCOMPARE(readAll(path), QByteArray("second\r\n"));
     QVERIFY(WriteWholeFile(path, QByteArray(), error));
     QCOMPARE(QFileInfo(path).size(), 0);
-    QVERIFY(!WriteWholeFile(dir.filePath("missing/list.txt"), "x", error));
+    WriteStage stage = WriteStage::Commit;
+    QVERIFY(!WriteWholeFile(dir.filePath("missing/list.txt"), "x", error, &stage));
     QVERIFY(!error.isEmpty());
+    QCOMPARE(int(stage), int(WriteStage::Create));
 }
 
 void TestWriteWholeFile::shortWriteKeepsOldFile_data()
@@ -55,11 +57,13 @@ void TestWriteWholeFile::shortWriteKeepsOldFile()
     QString error;
     QVERIFY(WriteWholeFile(path, "old contents", error));
     bool written = true;
+    WriteStage stage = WriteStage::Create;
     {
         FileSizeLimit full(4096); // as on a full disk
-        written = WriteWholeFile(path, QByteArray(size, 'x'), error);
+        written = WriteWholeFile(path, QByteArray(size, 'x'), error, &stage);
     }
     QVERIFY(!written);
+    QCOMPARE(int(stage), int(WriteStage::Write));
     QVERIFY(!error.isEmpty());
     QCOMPARE(readAll(path), QByteArray("old contents"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"batch.KVX"}); // no temporary left

@@ -366,7 +366,7 @@ void TestMdINIBas::failedWriteKeepsOldFile()
     QCOMPARE(readFile(iniPath()), Fixture);
     QCOMPARE(m_prompts->prompts().size(), 1);
     const auto& prompt = m_prompts->prompts().at(0);
-    QVERIFY2(prompt.text.startsWith("Error in SaveiniFile (" + iniPath() + "), Line="),
+    QVERIFY2(prompt.text.startsWith("Error in SaveiniFile (" + iniPath() + "), Line=240 "),
              qPrintable(prompt.text));
     QCOMPARE(prompt.style, int(Prompter::Critical));
     QCOMPARE(prompt.title, QString("Quillo"));
@@ -379,7 +379,8 @@ void TestMdINIBas::missingFolderIsReported()
     m_prompts->answer(Prompter::Ok);
     QVERIFY(!SaveiniFile(m_dir->path() + "/gone/Quilloini.txt"));
     QCOMPARE(m_prompts->prompts().size(), 1);
-    QVERIFY(m_prompts->prompts().at(0).text.startsWith("Error in SaveiniFile ("));
+    QVERIFY(m_prompts->prompts().at(0).text.startsWith("Error in SaveiniFile (" + m_dir->path() +
+                                                       "/gone/Quilloini.txt), Line=230 "));
 }
 
 void TestMdINIBas::lockedFileCancelKeepsOldFile()
