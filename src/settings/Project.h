@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clsTranslator.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -9,7 +11,6 @@
 
 class clsEvents;
 class Change_Monitor;
-class clsTranslator;
 class HeaderFormView;
 class MainWindowHooks;
 class PickListWindow;
@@ -207,12 +208,13 @@ public:
     int HeaderLines() const;
 
     // ---- Character sets ----
-    static inline const QString ConstantRolvane = QStringLiteral("rolvane");
-    static inline const QString ConstantUtf = QStringLiteral("utf-8");
-    static inline const QString ConstantMac = QStringLiteral("macintosh");
-    static inline const QString Constant437 = QStringLiteral("cp437");
-    static inline const QString Constant850 = QStringLiteral("cp850");
-    static inline const QString ConstantOrig = QStringLiteral("original");
+    // The character-set names, kept by the converter.
+    static inline const QString& ConstantRolvane = clsTranslator::ConstantRolvane;
+    static inline const QString& ConstantUtf = clsTranslator::ConstantUtf;
+    static inline const QString& ConstantMac = clsTranslator::ConstantMac;
+    static inline const QString& Constant437 = clsTranslator::Constant437;
+    static inline const QString& Constant850 = clsTranslator::Constant850;
+    static inline const QString& ConstantOrig = clsTranslator::ConstantOrig;
     QString InputCodePage() const { return m_InputCodePage.trimmed().toLower(); }
     void setInputCodePage(const QString& sPage); // trimmed, lower case, "rolvane" for empty
     QString SaveAsCodePage() const { return m_SaveAsCodePage; }

@@ -28,25 +28,6 @@ private Q_SLOTS:
     void showThenStoreKeepsTheHeader();
 };
 
-namespace {
-
-// A complete header: births of 1911, September quarter, fiche.
-void fillComplete(Project& p)
-{
-    p.setKVXLetter(QStringLiteral("B"));
-    p.setiYear(1911);
-    p.setQtr(3);
-    p.setSourceType(1);
-    p.setPage(QStringLiteral("12"));
-    p.setPageLetter(QStringLiteral("A"));
-    p.setivnf(Project::iVNF9z);
-    p.setSourceRef(QStringLiteral("F12R3"));
-    p.setTranscriber(QStringLiteral("A Transcriber"));
-    p.setSyndicate(QStringLiteral("Northshire"));
-}
-
-} // namespace
-
 void TestProjectHeader::periodRules_data()
 {
     QTest::addColumn<QString>("event");
@@ -160,7 +141,7 @@ void TestProjectHeader::headerIsComplete()
 
     ProjectWorld w;
     Project& p = w.project;
-    fillComplete(p);
+    ProjectWorld::completeHeader(p);
     p.setNoPageLetter(true);
     if (change == QLatin1String("year1836"))
         p.setiYear(1836);
@@ -178,7 +159,7 @@ void TestProjectHeader::headerIsComplete()
         p.setPage(QString());
     else if (change == QLatin1String("letterEmpty")) {
         p.ClearHeader();
-        fillComplete(p);
+        ProjectWorld::completeHeader(p);
         // A details line that carries no letter leaves the letter empty.
         bool credit = false;
         p.ParseHeaderLine(QStringLiteral("#,9z,A,B,X.KVX,5-Jan-2024,N,N,N,,5,1.0.0"), 2, credit);
@@ -273,7 +254,7 @@ void TestProjectHeader::clearHeaderKeepsPeopleAndFlags()
     Project& p = w.project;
     Change_Monitor monitor([] { return 1; }, [] { return true; });
     p.setChangeMonitor(&monitor);
-    fillComplete(p);
+    ProjectWorld::completeHeader(p);
     p.setemail(QStringLiteral("me@example.org"));
     p.setSubmitter(QStringLiteral("SUB1"));
     p.setPassword(QStringLiteral("pw"));
@@ -318,7 +299,7 @@ void TestProjectHeader::showProjectFillsTheForm()
     Project& p = w.project;
     StandInHeaderForm form;
     p.setHeaderForm(&form);
-    fillComplete(p);
+    ProjectWorld::completeHeader(p);
     p.setBatchnumber(105);
     p.setemail(QStringLiteral("me@example.org"));
     p.setCreditType(QStringLiteral("Checker"));
@@ -364,7 +345,7 @@ void TestProjectHeader::storeReadsTheFormStepByStep()
     Project& p = w.project;
     StandInHeaderForm form;
     p.setHeaderForm(&form);
-    fillComplete(p);
+    ProjectWorld::completeHeader(p);
     p.setBatchnumber(7);
     p.ShowProject();
 
@@ -409,7 +390,7 @@ void TestProjectHeader::showThenStoreKeepsTheHeader()
     Project& p = w.project;
     StandInHeaderForm form;
     p.setHeaderForm(&form);
-    fillComplete(p);
+    ProjectWorld::completeHeader(p);
     p.setBatchnumber(105);
     p.setBatchStarted(QDateTime(QDate(2024, 1, 5), QTime(0, 0)));
     p.setCreditName(QStringLiteral("Helper"));

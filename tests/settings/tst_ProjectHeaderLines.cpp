@@ -67,17 +67,8 @@ const QString kPage = QStringLiteral("+PAGE,12");
 
 void sampleHeader(Project& p)
 {
-    p.setKVXLetter(QStringLiteral("B"));
-    p.setiYear(1911);
-    p.setQtr(3);
-    p.setSourceType(1);
-    p.setPage(QStringLiteral("12"));
-    p.setPageLetter(QStringLiteral("A"));
-    p.setivnf(Project::iVNF9z);
+    ProjectWorld::completeHeader(p);
     p.setBatchnumber(105);
-    p.setSourceRef(QStringLiteral("F12R3"));
-    p.setTranscriber(QStringLiteral("A Transcriber"));
-    p.setSyndicate(QStringLiteral("Northshire"));
     p.setCommentLine(QStringLiteral("Second fiche"));
     p.setBatchName(QStringLiteral("1911B3A0012.KVX"));
     p.setBatchStarted(QDateTime(QDate(2024, 1, 5), QTime(0, 0)));

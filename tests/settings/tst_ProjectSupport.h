@@ -48,6 +48,20 @@ struct ProjectWorld
         if (f.open(QIODevice::WriteOnly))
             f.write(contents);
     }
+    // A complete header: births of 1911, September quarter, fiche, page 12, letter A.
+    static void completeHeader(Project& p)
+    {
+        p.setKVXLetter(QStringLiteral("B"));
+        p.setiYear(1911);
+        p.setQtr(3);
+        p.setSourceType(1);
+        p.setPage(QStringLiteral("12"));
+        p.setPageLetter(QStringLiteral("A"));
+        p.setivnf(Project::iVNF9z);
+        p.setSourceRef(QStringLiteral("F12R3"));
+        p.setTranscriber(QStringLiteral("A Transcriber"));
+        p.setSyndicate(QStringLiteral("Northshire"));
+    }
     static QByteArray readFile(const QString& path)
     {
         QFile f(path);
