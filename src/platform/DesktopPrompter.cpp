@@ -123,8 +123,8 @@ QString DesktopPrompter::customBox(const QString& prompt, int icon, const QStrin
         buttons.append(b);
         if (caption.compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0)
             box.setEscapeButton(b);
-        if (caption.compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0
-            || caption.compare(QLatin1String("Ok"), Qt::CaseInsensitive) == 0)
+        if (caption.compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0 ||
+            caption.compare(QLatin1String("Ok"), Qt::CaseInsensitive) == 0)
             box.setDefaultButton(b);
     }
     box.setWindowFlag(Qt::WindowCloseButtonHint, false);
@@ -136,8 +136,7 @@ QString DesktopPrompter::customBox(const QString& prompt, int icon, const QStrin
 bool DesktopPrompter::inputBox(const QString& prompt, const QString& title, QString& text)
 {
     bool ok = false;
-    const QString answer =
-        QInputDialog::getText(parentWindow(), title, prompt, QLineEdit::Normal, text, &ok);
+    const QString answer = QInputDialog::getText(parentWindow(), title, prompt, QLineEdit::Normal, text, &ok);
     if (ok)
         text = answer;
     return ok;

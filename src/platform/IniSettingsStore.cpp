@@ -60,11 +60,10 @@ void setSettingsStore(SettingsStore* store)
 }
 
 IniSettingsStore::IniSettingsStore(const QString& folder)
-    : m_folder(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                                      + QLatin1String("/Quillo")
+    : m_folder(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                      QLatin1String("/Quillo")
                                 : folder)
-{
-}
+{}
 
 IniSettingsStore::~IniSettingsStore()
 {

@@ -116,8 +116,8 @@ void TestDesktopPrompter::messageBoxStyles_data()
         << 64 << ok << int(QMessageBox::Information) << ok << int(PressReturn) << 1;
     QTest::newRow("OK and Cancel, stop icon, Cancel clicked")
         << 1 + 16 << (ok | cancel) << int(QMessageBox::Critical) << ok << cancel << 2;
-    QTest::newRow("OK and Cancel, Escape") << 1 + 48 << (ok | cancel) << int(QMessageBox::Warning) << ok
-                                           << int(PressEscape) << 2;
+    QTest::newRow("OK and Cancel, Escape")
+        << 1 + 48 << (ok | cancel) << int(QMessageBox::Warning) << ok << int(PressEscape) << 2;
     QTest::newRow("Yes, No, Cancel; second default; Return")
         << 3 + 32 + 256 << (yes | no | cancel) << int(QMessageBox::Question) << no << int(PressReturn) << 7;
     QTest::newRow("Yes, No, Cancel; Escape")
@@ -148,7 +148,8 @@ void TestDesktopPrompter::messageBoxStyles()
     QCOMPARE(driver.seen.buttons, buttons);
     QCOMPARE(int(driver.seen.icon), icon);
     QMessageBox reference;
-    QCOMPARE(driver.seen.defaultCaption, reference.addButton(QMessageBox::StandardButton(defaultButton))->text());
+    QCOMPARE(driver.seen.defaultCaption,
+             reference.addButton(QMessageBox::StandardButton(defaultButton))->text());
     QCOMPARE(driver.seen.title, QString("Quillo"));
     QCOMPARE(driver.seen.text, QString("Save the batch?"));
 }
@@ -165,12 +166,14 @@ void TestDesktopPrompter::customBox_data()
 
     QTest::newRow("question, second caption clicked")
         << QStringList{"Open It", "Delete It"} << 32514 << int(QMessageBox::Question) << QString() << 0
-        << "Delete It" << "Delete It";
+        << "Delete It"
+        << "Delete It";
     QTest::newRow("Cancel answers Escape")
         << QStringList{"Upload File", "Cancel"} << 32514 << int(QMessageBox::Question) << QString()
         << int(PressEscape) << QString() << "Cancel";
-    QTest::newRow("Ok is the default") << QStringList{"Ok", "Cancel"} << 32516 << int(QMessageBox::Information)
-                                       << "Ok" << int(PressReturn) << QString() << "Ok";
+    QTest::newRow("Ok is the default")
+        << QStringList{"Ok", "Cancel"} << 32516 << int(QMessageBox::Information) << "Ok" << int(PressReturn)
+        << QString() << "Ok";
     QTest::newRow("Yes is the default, error icon")
         << QStringList{"No", "Yes"} << 32513 << int(QMessageBox::Critical) << "Yes" << int(PressReturn)
         << QString() << "Yes";

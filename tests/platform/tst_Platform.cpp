@@ -38,7 +38,8 @@ void TestPlatform::storeRoundTripsAndSurvivesReopen()
     // Only the owner may read the store: it holds the password cipher's key.
     const QFileInfo file(dir.path() + "/Quillo.ini");
     QVERIFY(file.exists());
-    QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+             QFileDevice::Permissions());
     IniSettingsStore again(dir.path());
     QCOMPARE(again.value("Quillo", "Startup_me", "DataPath"), QString("/home/me/Quillo_Files"));
     QVERIFY(again.contains("Quillo", "Startup_me", "Empty"));
@@ -101,7 +102,8 @@ void TestPlatform::scriptedPrompterAnswersInOrder()
 {
     ScriptedPrompter p;
     p.answer(Prompter::No).answerInput("typed").answerCaption("Skip");
-    QCOMPARE(prompter().messageBox("Save?", Prompter::YesNo + Prompter::Question, "Quillo"), int(Prompter::No));
+    QCOMPARE(prompter().messageBox("Save?", Prompter::YesNo + Prompter::Question, "Quillo"),
+             int(Prompter::No));
     QString text = "old";
     QVERIFY(prompter().inputBox("Name?", "Quillo", text));
     QCOMPARE(text, QString("typed"));
@@ -138,10 +140,14 @@ void TestPlatform::userStoreEscapesNames_data()
 {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
-    QTest::newRow("slashes") << "Odd/Section\\x" << "key/with\\slashes";
-    QTest::newRow("escape-like text") << "a%2Fb" << "50%5C%";
-    QTest::newRow("percent alone") << "100%" << "%";
-    QTest::newRow("blanks and non-ASCII") << "Recent Files_Jos\u00e9" << "M\u00fcller 1";
+    QTest::newRow("slashes") << "Odd/Section\\x"
+                             << "key/with\\slashes";
+    QTest::newRow("escape-like text") << "a%2Fb"
+                                      << "50%5C%";
+    QTest::newRow("percent alone") << "100%"
+                                   << "%";
+    QTest::newRow("blanks and non-ASCII") << "Recent Files_Jos\u00e9"
+                                          << "M\u00fcller 1";
 }
 
 void TestPlatform::userStoreEscapesNames()

@@ -6,16 +6,17 @@ namespace {
 
 const char* kindName(ScriptedPrompter::Kind k)
 {
-    static const char* const names[] = {"message box", "custom box", "input box", "open-file dialog",
-                                        "save-file dialog", "folder dialog", "font dialog", "colour dialog"};
+    static const char* const names[] = {"message box",      "custom box",       "input box",
+                                        "open-file dialog", "save-file dialog", "folder dialog",
+                                        "font dialog",      "colour dialog"};
     return names[k];
 }
 
 bool isPathKind(ScriptedPrompter::Kind k)
 {
-    return k == ScriptedPrompter::OpenFile || k == ScriptedPrompter::SaveFile || k == ScriptedPrompter::Folder;
+    return k == ScriptedPrompter::OpenFile || k == ScriptedPrompter::SaveFile ||
+           k == ScriptedPrompter::Folder;
 }
-
 
 } // namespace
 
@@ -88,14 +89,15 @@ void ScriptedPrompter::clear()
 bool ScriptedPrompter::take(Kind kind, const Prompt& prompt, Answer& out)
 {
     m_prompts.append(prompt);
-    const bool matches = !m_queue.isEmpty()
-        && (m_queue.first().kind == kind || (isPathKind(kind) && m_queue.first().kind == OpenFile));
+    const bool matches = !m_queue.isEmpty() && (m_queue.first().kind == kind ||
+                                                (isPathKind(kind) && m_queue.first().kind == OpenFile));
     if (!matches) {
-        const QString why = QStringLiteral("Unexpected %1: \"%2\" (%3)")
-                                .arg(QLatin1String(kindName(kind)), prompt.text,
-                                     m_queue.isEmpty() ? QStringLiteral("no answer queued")
-                                                       : QStringLiteral("next answer is for a %1")
-                                                             .arg(QLatin1String(kindName(m_queue.first().kind))));
+        const QString why =
+            QStringLiteral("Unexpected %1: \"%2\" (%3)")
+                .arg(QLatin1String(kindName(kind)), prompt.text,
+                     m_queue.isEmpty() ? QStringLiteral("no answer queued")
+                                       : QStringLiteral("next answer is for a %1")
+                                             .arg(QLatin1String(kindName(m_queue.first().kind))));
         QTest::qFail(qPrintable(why), __FILE__, __LINE__);
         return false;
     }
