@@ -123,15 +123,15 @@ void JournalSettingsStore::load(Journal& j) const
     }
     if (j.file.exists() && complete < data.size())
         j.file.resize(complete);
-    j.file.open(QIODevice::WriteOnly | QIODevice::Append);
+    j.file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
 }
 
 void JournalSettingsStore::append(Journal& j, const QByteArray& line)
 {
-    if (j.file.isOpen())
-        j.file.write(line);
+    // Held until the next sync, which writes every change since the last one in one go: a program killed
+    // in between leaves the journal as it was at the last sync, never half of a group of changes.
+    j.pending += line;
     ++j.lines;
-    compactIfLarge(j);
 }
 
 void JournalSettingsStore::compactIfLarge(Journal& j)
@@ -145,12 +145,11 @@ void JournalSettingsStore::compactIfLarge(Journal& j)
             bytes += setLine(section.first, kv.first, kv.second);
             ++lines;
         }
-    j.file.flush();
     QString error;
     if (!WriteWholeFile(j.file.fileName(), bytes, error))
         return; // the old journal stays complete and in use
     j.file.close();
-    j.file.open(QIODevice::WriteOnly | QIODevice::Append);
+    j.file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
     j.lines = lines;
 }
 
@@ -217,9 +216,15 @@ QStringList JournalSettingsStore::keys(const QString& application, const QString
 
 void JournalSettingsStore::sync()
 {
-    for (auto& entry : m_journals)
-        if (entry.second->file.isOpen())
-            entry.second->file.flush();
+    for (auto& entry : m_journals) {
+        Journal& j = *entry.second;
+        if (j.pending.isEmpty())
+            continue;
+        if (j.file.isOpen())
+            j.file.write(j.pending);
+        j.pending.clear();
+        compactIfLarge(j);
+    }
 }
 
 qint64 JournalSettingsStore::journalLines(const QString& application) const

@@ -7,9 +7,10 @@
 #include <memory>
 
 // A settings store kept as one journal file per application: every change is appended as one line, so
-// writing a value and syncing costs the same however many values the store holds. When the journal has
-// grown well past the values it holds, it is rewritten whole (through QSaveFile) with only the live values.
-// Opening replays the journal; a last line cut short by a killed process is dropped.
+// writing a value and syncing costs the same however many values the store holds. The changes made between
+// two syncs reach the file together, at the second sync. When the journal has grown well past the values it
+// holds, it is rewritten whole (through QSaveFile) with only the live values. Opening replays the journal;
+// a last line cut short by a killed process is dropped.
 //
 // Meant for values written often and read rarely, such as the crash-recovery copy of a batch.
 class JournalSettingsStore : public SettingsStore
@@ -28,7 +29,8 @@ public:
     void removeKey(const QString& application, const QString& section, const QString& key) override;
     void removeSection(const QString& application, const QString& section) override;
     QStringList keys(const QString& application, const QString& section) const override;
-    // Hands every appended line to the operating system, so it survives the process being killed.
+    // Hands the changes since the last sync to the operating system in one write, so they survive the
+    // process being killed.
     void sync() override;
 
     // The journal file of an application.
@@ -42,6 +44,8 @@ private:
     {
         std::map<QString, Section> sections;
         QFile file;
+        // Lines written since the last sync.
+        QByteArray pending;
         qint64 lines = 0;
         qint64 liveValues = 0;
     };

@@ -75,6 +75,30 @@ void clsWorkFile::SaveHeaderToWork()
 {
     if (m_closing)
         return;
+    writeHeader();
+    store().sync();
+}
+
+void clsWorkFile::SaveGridToWork()
+{
+    if (m_closing)
+        return;
+    // The old copy is replaced by the new one in a single sync: a program killed half-way through leaves
+    // the old copy whole rather than a store without rows (or without any section at all).
+    const bool wasSaving = m_project.SavingWork();
+    m_project.setSavingWork(true);
+    store().removeSection(Application, m_section);
+    writeHeader();
+    const GridControl& g = m_grid ? *m_grid : m_transcription.grid();
+    if (g.Rows() > 2)
+        for (int r = 2; r < g.Rows(); ++r)
+            writeRow(r);
+    m_project.setSavingWork(wasSaving);
+    store().sync();
+}
+
+void clsWorkFile::writeHeader()
+{
     const bool wasSaving = m_project.SavingWork();
     m_project.setSavingWork(true);
     for (int n = 1; n <= 6; ++n) {
@@ -83,23 +107,6 @@ void clsWorkFile::SaveHeaderToWork()
             store().setValue(Application, m_section, QStringLiteral("H") + QString::number(n), line);
     }
     m_project.setSavingWork(wasSaving);
-    store().sync();
-}
-
-void clsWorkFile::SaveGridToWork()
-{
-    if (m_closing)
-        return;
-    const bool wasSaving = m_project.SavingWork();
-    m_project.setSavingWork(true);
-    DeleteWork();
-    SaveHeaderToWork();
-    const GridControl& g = m_grid ? *m_grid : m_transcription.grid();
-    if (g.Rows() > 2)
-        for (int r = 2; r < g.Rows(); ++r)
-            writeRow(r);
-    m_project.setSavingWork(wasSaving);
-    store().sync();
 }
 
 void clsWorkFile::SaveRowToWork(int lRow)

@@ -37,7 +37,8 @@ public:
     void StartNewWorkfile();
     // Writes the header lines "H1".."H6" (empty lines left out).
     void SaveHeaderToWork();
-    // Rewrites the store: the header, then every grid row from 2 on.
+    // Rewrites the store: the header, then every grid row from 2 on; the new copy replaces the old one at a
+    // single sync.
     void SaveGridToWork();
     // Writes one grid row.
     void SaveRowToWork(int lRow);
@@ -53,6 +54,8 @@ public:
 
 private:
     void writeRow(int row);
+    // Writes "H1".."H6" without syncing.
+    void writeHeader();
     SettingsStore& store() const;
 
     Project& m_project;

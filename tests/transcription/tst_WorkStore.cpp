@@ -32,6 +32,45 @@ void typeRow(TranscriptionWorld& w, int row, const QStringList& cells)
     w.work->SaveRowToWork(row);
 }
 
+// A store that kills the program after a number of writes, as a crash in the middle of rewriting the store.
+class KillingStore : public SettingsStore
+{
+public:
+    KillingStore(SettingsStore& inner, int writesLeft) : m_inner(inner), m_writesLeft(writesLeft) {}
+    QString value(const QString& a, const QString& s, const QString& k, const QString& d) const override
+    {
+        return m_inner.value(a, s, k, d);
+    }
+    void setValue(const QString& a, const QString& s, const QString& k, const QString& v) override
+    {
+        if (m_writesLeft-- == 0)
+            raise(SIGKILL);
+        m_inner.setValue(a, s, k, v);
+    }
+    bool contains(const QString& a, const QString& s, const QString& k) const override
+    {
+        return m_inner.contains(a, s, k);
+    }
+    void removeKey(const QString& a, const QString& s, const QString& k) override
+    {
+        m_inner.removeKey(a, s, k);
+    }
+    void removeSection(const QString& a, const QString& s) override { m_inner.removeSection(a, s); }
+    QStringList keys(const QString& a, const QString& s) const override { return m_inner.keys(a, s); }
+    void sync() override { m_inner.sync(); }
+
+private:
+    SettingsStore& m_inner;
+    int m_writesLeft;
+};
+
+std::unique_ptr<SettingsStore> openStore(const QString& kind, const QString& folder)
+{
+    if (kind == QLatin1String("ini"))
+        return std::make_unique<IniSettingsStore>(folder);
+    return std::make_unique<JournalSettingsStore>(folder);
+}
+
 } // namespace
 
 class TestWorkStore : public QObject
@@ -51,6 +90,8 @@ private Q_SLOTS:
     void missingHeaderLineFailsAndKeepsTheOpenBatch();
     void yearAfter1998IsRefusedAndTheStoreKept();
     void killedProgramLosesOnlyTheRowBeingEdited();
+    void killedWhileTheStoreIsRewrittenKeepsTheOldCopy_data();
+    void killedWhileTheStoreIsRewrittenKeepsTheOldCopy();
     void storeInTheIniSettingsStoreToo();
     void deletedWhenTheObjectGoes();
     void journalReplaysAndDropsACutLine();
@@ -263,6 +304,54 @@ void TestWorkStore::killedProgramLosesOnlyTheRowBeingEdited()
                                               {"", "", "", "", ""},
                                               {"CLARK", "Mary", "Bath", "5c", "12"}}));
     QCOMPARE(next.grid.TextMatrix(1, 1), QString("+PAGE,12"));
+}
+
+void TestWorkStore::killedWhileTheStoreIsRewrittenKeepsTheOldCopy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("writes"); // before the kill
+    QTest::newRow("ini, before the first row") << "ini" << 5;
+    QTest::newRow("ini, between rows") << "ini" << 7;
+    QTest::newRow("journal, before the first row") << "journal" << 5;
+    QTest::newRow("journal, between rows") << "journal" << 7;
+}
+
+void TestWorkStore::killedWhileTheStoreIsRewrittenKeepsTheOldCopy()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, writes);
+    QTemporaryDir dir;
+    const QList<QStringList> typed{{"ADAMS", "John", "Leeds", "9b", "12"},
+                                   {"BAKER", "Ann", "Leeds", "9b", "12"},
+                                   {"CLARK", "Mary", "Bath", "5c", "12"}};
+    {
+        const std::unique_ptr<SettingsStore> store = openStore(kind, dir.path());
+        TranscriptionWorld w(store.get());
+        startBatch(w);
+        for (int i = 0; i < typed.size(); ++i)
+            typeRow(w, i + 2, typed[i]);
+
+        const pid_t child = fork();
+        if (child == 0) {
+            // A row inserted: the whole store is rewritten, and the program dies half-way.
+            KillingStore killing(*store, writes);
+            clsWorkFile work(w.project, w.t, &killing);
+            w.t.InsertRow(3);
+            work.SaveGridToWork();
+            _exit(0);
+        }
+        QVERIFY(child > 0);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+        w.work.release(); // the parent's copy of the program never ended either
+    }
+
+    const std::unique_ptr<SettingsStore> again = openStore(kind, dir.path());
+    TranscriptionWorld next(again.get());
+    QVERIFY(next.work->WorkExists());
+    QVERIFY(next.t.Restore(QString()));
+    QCOMPARE(next.rows(), typed);
 }
 
 void TestWorkStore::storeInTheIniSettingsStoreToo()
