@@ -16,7 +16,7 @@ int roundEven(double v)
 QScreen* primary()
 {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen()
-                                                                         : nullptr;
+                                                                        : nullptr;
 }
 
 } // namespace

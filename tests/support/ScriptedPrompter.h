@@ -24,7 +24,7 @@ public:
         QStringList captions;
     };
 
-    ScriptedPrompter();  // installs itself as the program's prompter
+    ScriptedPrompter();           // installs itself as the program's prompter
     ~ScriptedPrompter() override; // and puts the desktop one back
 
     // Queue answers, consumed in order.
