@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -133,7 +134,11 @@ bool Project::ValidDrive(const QString& sPath)
 void Project::CopyIfMissing(const QString& source, const QString& name, const QString& target)
 {
     if (name == QLatin1String("*")) {
-        const QStringList files = QDir(source).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        // In a build tree the shared folder is the source data folder, which also holds its notes (*.md) and
+        // version-control files (hidden): those are not the program's files and stay out of a user's folder.
+        QStringList files = QDir(source).entryList(QDir::Files, QDir::Name);
+        const auto isNote = [](const QString& f) { return f.endsWith(QLatin1String(".md"), Qt::CaseInsensitive); };
+        files.erase(std::remove_if(files.begin(), files.end(), isNote), files.end());
         for (const QString& file : files) {
             if (!CopyFileTo(BuildPath(source, file), BuildPath(target, file), false))
                 return;

@@ -63,6 +63,9 @@ struct PathsWorld : ProjectWorld
             writeFile(BuildPath(common, QString::fromLatin1(name)), QByteArray("default ") + name);
         writeFile(BuildPath(common, Project::iniName()), "[Startup]\r\nTranscriber=Default\r\n");
         writeFile(BuildPath(common, QStringLiteral("Extra.txt")), "extra");
+        // Notes and version-control files beside the defaults in a source tree.
+        writeFile(BuildPath(common, QStringLiteral("SOURCES.md")), "notes");
+        writeFile(BuildPath(common, QStringLiteral(".gitattributes")), "* -text");
         project.setCommonAppData(common);
         project.setDataPath(QString());
         project.setFilesPath(QString());
