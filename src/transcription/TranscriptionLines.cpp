@@ -9,22 +9,13 @@
 #include "ListServices.h"
 #include "Project.h"
 #include "Prompter.h"
+#include "SpecialRows.h"
 #include "clsEvents.h"
 
 namespace {
 
 // Said after the field-count reason: the refused line is not dropped but kept for correcting.
 const QString kKeptAsComment = QStringLiteral(" and has been kept as a comment row for you to correct");
-
-bool isSpecialLine(const QString& line)
-{
-    for (const QChar c : line) {
-        if (c.isSpace())
-            continue;
-        return c == QLatin1Char('+') || c == QLatin1Char('#');
-    }
-    return false;
-}
 
 } // namespace
 
@@ -101,7 +92,7 @@ bool Transcription::StoreInputfields(const QStringList& fields)
 bool Transcription::RestoreLine(const QString& sLine, int row)
 {
     const QStringList fields = SplitQuoted(sLine, QLatin1Char(','));
-    const bool special = isSpecialLine(sLine);
+    const bool special = SpecialRows::IsSpecialText(sLine);
     GridControl& g = grid();
     if (row >= g.Rows())
         AddRow();
@@ -122,7 +113,7 @@ bool Transcription::RestoreLine(const QString& sLine, int row)
 
     if (special) {
         g.setTextMatrix(row, 1, sLine);
-        if (sLine.left(5).toUpper() == QLatin1String("+PAGE")) {
+        if (SpecialRows::IsPageBreak(sLine)) {
             const EventsOffGuard quiet(appEvents());
             colourPageLine(row);
         }

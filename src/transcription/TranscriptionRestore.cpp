@@ -15,6 +15,7 @@
 #include "Project.h"
 #include "Prompter.h"
 #include "ShowStatus.h"
+#include "SpecialRows.h"
 #include "clsEvents.h"
 #include "clsTranslator.h"
 #include "clsWorkFile.h"
@@ -34,11 +35,6 @@ QString rightTrimmed(QString text)
     while (!text.isEmpty() && text.back().isSpace())
         text.chop(1);
     return text;
-}
-
-bool startsSpecial(const QString& trimmedText)
-{
-    return trimmedText.startsWith(QLatin1Char('+')) || trimmedText.startsWith(QLatin1Char('#'));
 }
 
 QString formatName(int format)
@@ -334,7 +330,7 @@ bool Transcription::Restore(const QString& sOpt_FileName)
         if (line.isEmpty())
             continue;
         // Older files separate data fields with ";". Special rows keep their text as written.
-        if (!startsSpecial(line))
+        if (!SpecialRows::IsSpecialText(line))
             line.replace(QLatin1Char(';'), QLatin1Char(','));
 
         if (line.left(7).toUpper() == QLatin1String("+CREDIT")) {
@@ -493,7 +489,7 @@ bool Transcription::RestoreWorkfile()
             continue;
         const QString content = value.mid(comma + 1);
         QString line;
-        if (startsSpecial(content.trimmed())) {
+        if (SpecialRows::IsSpecialText(content)) {
             // A special row comes back exactly as it was typed.
             line = content;
         } else {

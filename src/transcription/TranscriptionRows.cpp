@@ -11,25 +11,13 @@
 #include "Project.h"
 #include "Prompter.h"
 #include "ShowStatus.h"
+#include "SpecialRows.h"
 #include "VerticalScrollBar.h"
 #include "clsEvents.h"
 
 #include <QVector>
 
 namespace {
-
-bool startsSpecial(const QString& text)
-{
-    return text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('#'));
-}
-
-QString leftTrimmed(const QString& text)
-{
-    int i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    return text.mid(i);
-}
 
 // The number a row-number cell shows; 0 when it holds none.
 int numberIn(const QString& text)
@@ -115,7 +103,8 @@ void Transcription::RenumberAllRows(int lstart)
     const bool dataRowsOnly = m_project.RowNumberingMode() == 2;
     int n = start - 1 >= 1 ? numberIn(g.TextMatrix(start - 1, 0)) : 0;
     for (int i = start; i < g.Rows(); ++i) {
-        if (!(dataRowsOnly && startsSpecial(g.TextMatrix(i, 1))))
+        const QString first = g.TextMatrix(i, 1);
+        if (!(dataRowsOnly && (first.startsWith(QLatin1Char('+')) || first.startsWith(QLatin1Char('#')))))
             ++n;
         g.setTextMatrix(i, 0, QString::number(n));
         ColourRow(i);
@@ -131,7 +120,7 @@ void Transcription::ColourRow(int lRowNum)
     if (!m_project.Stripes())
         colour = White;
     int first = colour;
-    if (startsSpecial(g.TextMatrix(lRowNum, 1).trimmed())) {
+    if (SpecialRows::IsSpecialText(g.TextMatrix(lRowNum, 1))) {
         first = SpecialCellColour;
         colour = White;
     }
@@ -239,7 +228,7 @@ int Transcription::CountRows()
     for (int r = 1; r < g.Rows(); ++r) {
         const QString text = g.TextMatrix(r, 1);
         if (text.startsWith(QLatin1Char('+'))) {
-            if (r > lEnteredRow || text.left(5).toUpper() != QLatin1String("+PAGE"))
+            if (r > lEnteredRow || !SpecialRows::IsPageBreak(text))
                 continue;
             const QString p = text.mid(6).trimmed();
             pageText = p;
@@ -271,7 +260,7 @@ QString Transcription::GetPreviousName(int lRow) const
 {
     const GridControl& g = grid();
     int r = lRow - 1;
-    while (r >= 2 && startsSpecial(leftTrimmed(g.TextMatrix(r, 1))))
+    while (r >= 2 && SpecialRows::IsSpecialText(g.TextMatrix(r, 1)))
         --r;
     if (r < 2)
         return QString();

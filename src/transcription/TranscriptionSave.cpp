@@ -13,6 +13,7 @@
 #include "PickListWindow.h"
 #include "Project.h"
 #include "ShowStatus.h"
+#include "SpecialRows.h"
 #include "WriteWholeFile.h"
 #include "clsTranslator.h"
 
@@ -38,11 +39,6 @@ const QStringList& unusualPatterns()
     return patterns;
 }
 
-bool isPageBreak(const QString& text)
-{
-    return text.left(5).toUpper() == QLatin1String("+PAGE");
-}
-
 // What went wrong while writing: a number, the step it happened at and the system's description.
 struct SaveFailure
 {
@@ -61,7 +57,7 @@ void Transcription::checkRow(int r, QString& report, bool& serious)
     auto add = [&report](const QString& finding) { report += kCrLf + finding; };
 
     if (first.startsWith(QLatin1Char('+'))) {
-        if (!isPageBreak(first))
+        if (!SpecialRows::IsPageBreak(first))
             return;
         if (m_project.RandomFile()) {
             add(QStringLiteral("Can't have a +PAGE in a Random file"));
@@ -189,7 +185,7 @@ bool Transcription::SaveData(bool bMessages, int Filenumber, const QString& file
         const bool random = m_project.RandomFile();
         QByteArray bytes;
         for (const QString& line : lines) {
-            if (random && isPageBreak(line))
+            if (random && SpecialRows::IsPageBreak(line))
                 continue;
             bytes += clsTranslator::StringToBytes(m_translator->Translate(line, false));
             bytes += "\r\n";

@@ -3,6 +3,7 @@
 #include "GridControl.h"
 #include "Project.h"
 #include "SettingsStore.h"
+#include "SpecialRows.h"
 #include "SystemInfo.h"
 #include "Transcription.h"
 
@@ -11,12 +12,6 @@
 namespace {
 
 const QString kMissing = QStringLiteral("??");
-
-bool isSpecialText(const QString& text)
-{
-    const QString t = text.trimmed();
-    return t.startsWith(QLatin1Char('#')) || t.startsWith(QLatin1Char('+'));
-}
 
 } // namespace
 
@@ -123,7 +118,7 @@ void clsWorkFile::writeRow(int row)
     if (row < 2 || row >= g.Rows())
         return;
     const QString first = g.TextMatrix(row, 1);
-    const QString content = isSpecialText(first) ? first : m_transcription.BuildOutputRow(row);
+    const QString content = SpecialRows::IsSpecialText(first) ? first : m_transcription.BuildOutputRow(row);
     store().setValue(Application, m_section, RowKey(row), QString::number(row) + QLatin1Char(',') + content);
 }
 
