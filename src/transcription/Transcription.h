@@ -262,6 +262,9 @@ private:
     bool checkStringAt(const QString& aString, int lRow, int icol);
     int volumeColumn() const;
     bool fillProtected(int lRow, int icol) const;
+    // Writes a fill's value into the cell it starts from and checks it there; false, after the refusal's
+    // box, for a value that is not valid or that makes a special row. `cell`: the text the cell then holds.
+    bool fillValueAccepted(int lRow, int icol, const QString& sText, QString& cell);
     QString cellText(int lRow, int icol) const;
     void setCellQuietly(int lRow, int icol, const QString& text);
 

@@ -117,6 +117,28 @@ bool Transcription::fillProtected(int lRow, int icol) const
            SpecialRows::IsSpecialText(cellText(lRow, 1));
 }
 
+bool Transcription::fillValueAccepted(int lRow, int icol, const QString& sText, QString& cell)
+{
+    GridControl& g = grid();
+    g.setTextMatrix(lRow, icol, sText.trimmed());
+    QString message;
+    if (ValidateBox(icol, lRow, false, message) != 3) {
+        AppMsgBox(kInvalidFill, Prompter::Critical, AppTitle);
+        return false;
+    }
+    // The check may have re-cased the value; the copies take the text the cell now holds.
+    cell = g.TextMatrix(lRow, icol);
+    if (cell.startsWith(QLatin1Char('#')) || cell.startsWith(QLatin1Char('+'))) {
+        AppMsgBox(
+            QStringLiteral("Can't fill on a ") +
+                (cell.startsWith(QLatin1Char('+')) ? QStringLiteral("+PAGE") : QStringLiteral("comment")) +
+                QStringLiteral(" line"),
+            Prompter::Critical, AppTitle);
+        return false;
+    }
+    return true;
+}
+
 void Transcription::FillDown(const QString& sText)
 {
     const EventsOffGuard quiet(appEvents());
@@ -124,23 +146,9 @@ void Transcription::FillDown(const QString& sText)
     GridControl& g = grid();
     const int col = iCurCol;
     const int start = lCurRow;
-    const QString value = sText.trimmed();
-    g.setTextMatrix(start, col, value);
-
-    QString message;
-    if (ValidateBox(col, start, false, message) != 3) {
-        AppMsgBox(kInvalidFill, Prompter::Critical, AppTitle);
+    QString cell;
+    if (!fillValueAccepted(start, col, sText, cell))
         return;
-    }
-    const QString cell = g.TextMatrix(start, col);
-    if (cell.startsWith(QLatin1Char('#')) || cell.startsWith(QLatin1Char('+'))) {
-        AppMsgBox(
-            QStringLiteral("Can't fill on a ") +
-                (cell.startsWith(QLatin1Char('+')) ? QStringLiteral("+PAGE") : QStringLiteral("comment")) +
-                QStringLiteral(" line"),
-            Prompter::Critical, AppTitle);
-        return;
-    }
 
     QString answer = QStringLiteral("0");
     if (!prompter().inputBox(QStringLiteral("How many copies of \"") + cell +
@@ -194,22 +202,9 @@ void Transcription::FillUp(const QString& sText)
         BeepIfOn();
         return;
     }
-    const QString value = sText.trimmed();
-    g.setTextMatrix(start, col, value);
-    QString message;
-    if (ValidateBox(col, start, false, message) != 3) {
-        AppMsgBox(kInvalidFill, Prompter::Critical, AppTitle);
+    QString cell;
+    if (!fillValueAccepted(start, col, sText, cell))
         return;
-    }
-    const QString cell = g.TextMatrix(start, col);
-    if (cell.startsWith(QLatin1Char('#')) || cell.startsWith(QLatin1Char('+'))) {
-        AppMsgBox(
-            QStringLiteral("Can't fill on a ") +
-                (cell.startsWith(QLatin1Char('+')) ? QStringLiteral("+PAGE") : QStringLiteral("comment")) +
-                QStringLiteral(" line"),
-            Prompter::Critical, AppTitle);
-        return;
-    }
 
     const int maximum = start - 2;
     QString answer = QStringLiteral("0");
