@@ -156,6 +156,55 @@ private slots:
         QCOMPARE(w.validate(5, 2, true, message), 3);
     }
 
+    void volumeOfAChangedCellAsksTheDistrictList()
+    {
+        World w;
+        QString message;
+        w.row(2, {QStringLiteral("SMITH"), QStringLiteral("John"), QString(), QStringLiteral("HACKNEY"),
+                  QStringLiteral("1B")});
+        w.lists.districtBox.validateResult = false;
+        // An unchanged cell is not looked up again; a changed one is, and its refusal makes it invalid.
+        w.t->changeMonitor().ClearChange();
+        QCOMPARE(w.validate(5, 2, true, message), 3);
+        w.t->changeMonitor().Changed();
+        QVERIFY(w.t->changeMonitor().CellChanged());
+        QCOMPARE(w.validate(5, 2, true, message), 2);
+        QVERIFY(w.project.Invalid());
+    }
+
+    void districtNumberColumn_data()
+    {
+        QTest::addColumn<QString>("district");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("listAccepts");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("good") << "HACKNEY"
+                              << "12a" << true << 3 << "";
+        QTest::newRow("odd character") << "HACKNEY"
+                                       << "1/2" << true << 1 << "Unusual char in districtnum";
+        QTest::newRow("district refused") << "HACKNEY"
+                                          << "12" << false << 2 << "Invalid District name or Vol Code";
+        QTest::newRow("refused district beats the number") << "HACKNEY"
+                                                           << "1/2" << false << 2
+                                                           << "Invalid District name or Vol Code";
+        QTest::newRow("no district to look up") << ""
+                                                << "12" << false << 3 << "";
+    }
+    void districtNumberColumn()
+    {
+        QFETCH(QString, district);
+        QFETCH(QString, number);
+        QFETCH(bool, listAccepts);
+        World w(QStringLiteral("B"), 1995, 0);
+        QCOMPARE(w.t->colDistNum, 5);
+        w.row(2, {QStringLiteral("SMITH"), QStringLiteral("John"), QStringLiteral("JONES"), district, number});
+        w.lists.districtBox.validateResult = listAccepts;
+        QString message;
+        QTEST(w.validate(5, 2, true, message), "result");
+        QTEST(message, "message");
+    }
+
     void forenameRefusedByItsBox()
     {
         World w;
@@ -254,6 +303,65 @@ private slots:
             QCOMPARE(refusal, QStringLiteral("Row ") + w.grid().TextMatrix(5, 0).trimmed() +
                                   QStringLiteral(" Incorrect Page Number"));
         }
+    }
+
+    void pageBreakRefusals_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusal"); // on the status bar as an error and in the message argument
+        QTest::addColumn<QString>("box");
+        QTest::newRow("not a page break") << "SMITH"
+                                          << "Invalid Entry, Row " << "";
+        QTest::newRow("comma missing") << "+PAGE13"
+                                       << "Invalid Format, Row " << "";
+        QTest::newRow("shorthand left as typed") << "+PAGE,"
+                                                 << "Invalid Format, Row " << "";
+        QTest::newRow("letter after the tag") << "+PAGEX"
+                                              << "Invalid Format, Row " << "";
+        QTest::newRow("page beyond 16 bits") << "+PAGE,40000"
+                                             << "" << "Error in StartofPage Overflow";
+    }
+    void pageBreakRefusals()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, refusal);
+        QFETCH(QString, box);
+        World w;
+        w.row(2, {QStringLiteral("ADAMS")});
+        w.row(3, {text, QStringLiteral("kept")});
+        if (!box.isEmpty())
+            w.prompts.answer(Prompter::Ok);
+        QString message;
+        QVERIFY(!w.t->StartofPage(3, message));
+        if (refusal.isEmpty()) {
+            QVERIFY(message.isEmpty());
+        } else {
+            QCOMPARE(message, refusal + w.grid().TextMatrix(3, 0));
+            QCOMPARE(w.status.message, message);
+            QCOMPARE(w.status.kind, StandInStatus::Error);
+            QCOMPARE(w.grid().TextMatrix(3, 2), QStringLiteral("kept")); // a refused row is left alone
+        }
+        QCOMPARE(w.prompts.texts().value(0), box);
+        QCOMPARE(w.prompts.pending(), 0);
+    }
+
+    void pageNumberBeyondSixteenBitsAbove()
+    {
+        // A page break below one whose number does not fit is refused without ending anything; the shorthand
+        // has no number to count on.
+        World w;
+        w.row(2, {QStringLiteral("+PAGE,40000")});
+        w.row(3, {QStringLiteral("+PAGE,")});
+        int page = 0;
+        QString letters;
+        QVERIFY(!w.t->GetLastPageNumber(page, letters, 2));
+        QCOMPARE(page, -1);
+        w.editing(3, 1);
+        w.prompts.answer(Prompter::Ok).answer(Prompter::Ok);
+        QString message;
+        QCOMPARE(w.validate(1, 3, true, message), 3);
+        QCOMPARE(w.grid().TextMatrix(3, 1), QStringLiteral("+PAGE,"));
+        QCOMPARE(w.status.message, QStringLiteral("Incorrect Page number"));
     }
 
     void firstPageBreakFollowsThePageLine()
