@@ -185,9 +185,9 @@ private slots:
                                        << "1/2" << true << 1 << "Unusual char in districtnum";
         QTest::newRow("district refused") << "HACKNEY"
                                           << "12" << false << 2 << "Invalid District name or Vol Code";
-        QTest::newRow("refused district beats the number") << "HACKNEY"
-                                                           << "1/2" << false << 2
-                                                           << "Invalid District name or Vol Code";
+        QTest::newRow("refused district beats the number")
+            << "HACKNEY"
+            << "1/2" << false << 2 << "Invalid District name or Vol Code";
         QTest::newRow("no district to look up") << ""
                                                 << "12" << false << 3 << "";
     }
@@ -198,7 +198,8 @@ private slots:
         QFETCH(bool, listAccepts);
         World w(QStringLiteral("B"), 1995, 0);
         QCOMPARE(w.t->colDistNum, 5);
-        w.row(2, {QStringLiteral("SMITH"), QStringLiteral("John"), QStringLiteral("JONES"), district, number});
+        w.row(2,
+              {QStringLiteral("SMITH"), QStringLiteral("John"), QStringLiteral("JONES"), district, number});
         w.lists.districtBox.validateResult = listAccepts;
         QString message;
         QTEST(w.validate(5, 2, true, message), "result");
@@ -311,15 +312,20 @@ private slots:
         QTest::addColumn<QString>("refusal"); // on the status bar as an error and in the message argument
         QTest::addColumn<QString>("box");
         QTest::newRow("not a page break") << "SMITH"
-                                          << "Invalid Entry, Row " << "";
+                                          << "Invalid Entry, Row "
+                                          << "";
         QTest::newRow("comma missing") << "+PAGE13"
-                                       << "Invalid Format, Row " << "";
+                                       << "Invalid Format, Row "
+                                       << "";
         QTest::newRow("shorthand left as typed") << "+PAGE,"
-                                                 << "Invalid Format, Row " << "";
+                                                 << "Invalid Format, Row "
+                                                 << "";
         QTest::newRow("letter after the tag") << "+PAGEX"
-                                              << "Invalid Format, Row " << "";
+                                              << "Invalid Format, Row "
+                                              << "";
         QTest::newRow("page beyond 16 bits") << "+PAGE,40000"
-                                             << "" << "Error in StartofPage Overflow";
+                                             << ""
+                                             << "Error in StartofPage Overflow";
     }
     void pageBreakRefusals()
     {
