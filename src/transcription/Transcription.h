@@ -192,7 +192,7 @@ public:
     bool CheckBalancedBrackets(const QString& aString, const QString& sBracket);
     bool CheckString(const QString& aString);
 
-    // Special rows, page order and credits (TranscriptionSpecialRows.cpp).
+    // Special rows, page order and credits (TranscriptionMarkerRows.cpp).
     // The row (lCurRow when 0 or less) is a special row; false outside rows 2..Rows-1.
     bool ItsACommentLine(int lRow = 0);
     // The surname column's check, also of every special row; may re-case or rewrite the cell.

@@ -9,7 +9,7 @@
 #include "ListServices.h"
 #include "Project.h"
 #include "Prompter.h"
-#include "SpecialRows.h"
+#include "MarkerRows.h"
 #include "clsEvents.h"
 
 namespace {
@@ -92,7 +92,7 @@ bool Transcription::StoreInputfields(const QStringList& fields)
 bool Transcription::RestoreLine(const QString& sLine, int row)
 {
     const QStringList fields = SplitQuoted(sLine, QLatin1Char(','));
-    const bool special = SpecialRows::IsSpecialText(sLine);
+    const bool special = MarkerRows::IsSpecialText(sLine);
     GridControl& g = grid();
     if (row >= g.Rows())
         AddRow();
@@ -113,7 +113,7 @@ bool Transcription::RestoreLine(const QString& sLine, int row)
 
     if (special) {
         g.setTextMatrix(row, 1, sLine);
-        if (SpecialRows::IsPageBreak(sLine)) {
+        if (MarkerRows::IsPageBreak(sLine)) {
             const EventsOffGuard quiet(appEvents());
             colourPageLine(row);
         }

@@ -13,7 +13,7 @@
 #include "NumericText.h"
 #include "Project.h"
 #include "Prompter.h"
-#include "SpecialRows.h"
+#include "MarkerRows.h"
 #include "TextMeasurer.h"
 #include "VerticalScrollBar.h"
 #include "clsEvents.h"
@@ -114,7 +114,7 @@ bool Transcription::fillProtected(int lRow, int icol) const
 {
     // A page break, marker or comment lives in the first cell of its row; a fill never replaces it.
     return icol == colSurname && lRow >= 2 && lRow < grid().Rows() &&
-           SpecialRows::IsSpecialText(cellText(lRow, 1));
+           MarkerRows::IsSpecialText(cellText(lRow, 1));
 }
 
 bool Transcription::fillValueAccepted(int lRow, int icol, const QString& sText, QString& cell)

@@ -15,7 +15,7 @@
 #include "Project.h"
 #include "Prompter.h"
 #include "ShowStatus.h"
-#include "SpecialRows.h"
+#include "MarkerRows.h"
 #include "clsEvents.h"
 #include "clsTranslator.h"
 #include "clsWorkFile.h"
@@ -330,7 +330,7 @@ bool Transcription::Restore(const QString& sOpt_FileName)
         if (line.isEmpty())
             continue;
         // Older files separate data fields with ";". Special rows keep their text as written.
-        if (!SpecialRows::IsSpecialText(line))
+        if (!MarkerRows::IsSpecialText(line))
             line.replace(QLatin1Char(';'), QLatin1Char(','));
 
         if (line.left(7).toUpper() == QLatin1String("+CREDIT")) {
@@ -489,7 +489,7 @@ bool Transcription::RestoreWorkfile()
             continue;
         const QString content = value.mid(comma + 1);
         QString line;
-        if (SpecialRows::IsSpecialText(content)) {
+        if (MarkerRows::IsSpecialText(content)) {
             // A special row comes back exactly as it was typed.
             line = content;
         } else {

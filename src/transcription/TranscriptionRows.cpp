@@ -11,7 +11,7 @@
 #include "Project.h"
 #include "Prompter.h"
 #include "ShowStatus.h"
-#include "SpecialRows.h"
+#include "MarkerRows.h"
 #include "VerticalScrollBar.h"
 #include "clsEvents.h"
 
@@ -120,7 +120,7 @@ void Transcription::ColourRow(int lRowNum)
     if (!m_project.Stripes())
         colour = White;
     int first = colour;
-    if (SpecialRows::IsSpecialText(g.TextMatrix(lRowNum, 1))) {
+    if (MarkerRows::IsSpecialText(g.TextMatrix(lRowNum, 1))) {
         first = SpecialCellColour;
         colour = White;
     }
@@ -228,7 +228,7 @@ int Transcription::CountRows()
     for (int r = 1; r < g.Rows(); ++r) {
         const QString text = g.TextMatrix(r, 1);
         if (text.startsWith(QLatin1Char('+'))) {
-            if (r > lEnteredRow || !SpecialRows::IsPageBreak(text))
+            if (r > lEnteredRow || !MarkerRows::IsPageBreak(text))
                 continue;
             const QString p = text.mid(6).trimmed();
             pageText = p;
@@ -260,7 +260,7 @@ QString Transcription::GetPreviousName(int lRow) const
 {
     const GridControl& g = grid();
     int r = lRow - 1;
-    while (r >= 2 && SpecialRows::IsSpecialText(g.TextMatrix(r, 1)))
+    while (r >= 2 && MarkerRows::IsSpecialText(g.TextMatrix(r, 1)))
         --r;
     if (r < 2)
         return QString();

@@ -13,7 +13,7 @@
 #include "PickListWindow.h"
 #include "Project.h"
 #include "ShowStatus.h"
-#include "SpecialRows.h"
+#include "MarkerRows.h"
 #include "WriteWholeFile.h"
 #include "clsTranslator.h"
 
@@ -57,7 +57,7 @@ void Transcription::checkRow(int r, QString& report, bool& serious)
     auto add = [&report](const QString& finding) { report += kCrLf + finding; };
 
     if (first.startsWith(QLatin1Char('+'))) {
-        if (!SpecialRows::IsPageBreak(first))
+        if (!MarkerRows::IsPageBreak(first))
             return;
         if (m_project.RandomFile()) {
             add(QStringLiteral("Can't have a +PAGE in a Random file"));
@@ -185,7 +185,7 @@ bool Transcription::SaveData(bool bMessages, int Filenumber, const QString& file
         const bool random = m_project.RandomFile();
         QByteArray bytes;
         for (const QString& line : lines) {
-            if (random && SpecialRows::IsPageBreak(line))
+            if (random && MarkerRows::IsPageBreak(line))
                 continue;
             bytes += clsTranslator::StringToBytes(m_translator->Translate(line, false));
             bytes += "\r\n";

@@ -14,7 +14,7 @@
 #include "Project.h"
 #include "Prompter.h"
 #include "ShowStatus.h"
-#include "SpecialRows.h"
+#include "MarkerRows.h"
 #include "WildcardSyntax.h"
 #include "clsEvents.h"
 

@@ -3,7 +3,7 @@
 #include "GridControl.h"
 #include "Project.h"
 #include "SettingsStore.h"
-#include "SpecialRows.h"
+#include "MarkerRows.h"
 #include "SystemInfo.h"
 #include "Transcription.h"
 
@@ -118,7 +118,7 @@ void clsWorkFile::writeRow(int row)
     if (row < 2 || row >= g.Rows())
         return;
     const QString first = g.TextMatrix(row, 1);
-    const QString content = SpecialRows::IsSpecialText(first) ? first : m_transcription.BuildOutputRow(row);
+    const QString content = MarkerRows::IsSpecialText(first) ? first : m_transcription.BuildOutputRow(row);
     store().setValue(Application, m_section, RowKey(row), QString::number(row) + QLatin1Char(',') + content);
 }
 

@@ -12,11 +12,11 @@
 #include "Project.h"
 #include "Prompter.h"
 #include "ShowStatus.h"
-#include "SpecialRows.h"
+#include "MarkerRows.h"
 #include "WildcardSyntax.h"
 #include "clsEvents.h"
 
-using SpecialRows::SurnameText;
+using MarkerRows::SurnameText;
 
 namespace {
 
@@ -37,7 +37,7 @@ bool Transcription::ItsACommentLine(int lRow)
     const int row = lRow > 0 ? lRow : lCurRow;
     if (row < 2 || row > grid().Rows() - 1)
         return false;
-    return SpecialRows::IsSpecialText(cellText(row, 1));
+    return MarkerRows::IsSpecialText(cellText(row, 1));
 }
 
 bool Transcription::ValidateSurName(int aCol, int aRow, QString& sMsg)
@@ -54,7 +54,7 @@ bool Transcription::ValidateSurName(int aCol, int aRow, QString& sMsg)
         return false;
     }
 
-    switch (SpecialRows::ClassifySurname(text)) {
+    switch (MarkerRows::ClassifySurname(text)) {
     case SurnameText::Empty:
     case SurnameText::Marker:
     case SurnameText::Comment:
@@ -144,14 +144,14 @@ bool Transcription::GetLastPageNumber(int& iPageNum, QString& sPageLetter, int l
 {
     const int start = lStartRow > 0 ? lStartRow : lCurRow - 1;
     const int rows = grid().Rows();
-    return SpecialRows::GetLastPageNumber(
+    return MarkerRows::GetLastPageNumber(
         [this, rows](int row) { return row < rows ? cellText(row, 1) : QString(); }, qMin(start, rows - 1),
         iPageNum, sPageLetter);
 }
 
 bool Transcription::SplitPageNumber(const QString& sPage, int& iPageNum, QString& sPageLetter)
 {
-    return SpecialRows::SplitPageNumber(sPage, iPageNum, sPageLetter);
+    return MarkerRows::SplitPageNumber(sPage, iPageNum, sPageLetter);
 }
 
 bool Transcription::StartofPage(int lRow, QString& sMessage)
@@ -164,7 +164,7 @@ bool Transcription::StartofPage(int lRow, QString& sMessage)
     QString refusal;
     if (!upper.startsWith(QLatin1String("+PAGE")))
         refusal = QStringLiteral("Invalid Entry, Row ") + number;
-    else if (!SpecialRows::PageFormatOk(upper))
+    else if (!MarkerRows::PageFormatOk(upper))
         refusal = QStringLiteral("Invalid Format, Row ") + number;
     if (!refusal.isEmpty()) {
         statusError(refusal);
@@ -179,7 +179,7 @@ bool Transcription::StartofPage(int lRow, QString& sMessage)
         AppMsgBox(QStringLiteral("Error in StartofPage Overflow"), Prompter::OkOnly, AppTitle);
         return false;
     }
-    const bool inOrder = SpecialRows::PageInOrder(m, p, n, q);
+    const bool inOrder = MarkerRows::PageInOrder(m, p, n, q);
     if (!inOrder)
         sMessage = QStringLiteral("Row ") + number.trimmed() + QStringLiteral(" Incorrect Page Number");
     const EventsOffGuard quiet(appEvents());
@@ -190,7 +190,7 @@ bool Transcription::StartofPage(int lRow, QString& sMessage)
 
 bool Transcription::ValidateComment(int aRow)
 {
-    return SpecialRows::ValidateComment(cellText(aRow, colSurname));
+    return MarkerRows::ValidateComment(cellText(aRow, colSurname));
 }
 
 void Transcription::Check_PageLetter(int icol, int lRow, bool bForceCheck)
@@ -272,7 +272,7 @@ bool Transcription::TestForCredit(bool bNotSave)
 
 bool Transcription::CheckCredit(QString& sText, bool bShowMessages)
 {
-    const Verdict v = SpecialRows::CheckCredit(sText);
+    const Verdict v = MarkerRows::CheckCredit(sText);
     if (!v.ok && bShowMessages)
         AppMsgBox(v.reason, Prompter::Critical, AppTitle);
     return v.ok;
@@ -280,13 +280,13 @@ bool Transcription::CheckCredit(QString& sText, bool bShowMessages)
 
 void Transcription::SplitCredit(const QString& sText, QString& sName, QString& sEmail, QString& sCredit)
 {
-    SpecialRows::SplitCredit(sText, sName, sEmail, sCredit);
+    MarkerRows::SplitCredit(sText, sName, sEmail, sCredit);
 }
 
 bool Transcription::SpecialLineKey(int icol, int KeyAscii)
 {
     const int row = grid().Row();
-    return SpecialRows::SpecialLineKey(
+    return MarkerRows::SpecialLineKey(
         icol == colSurname, row > 0 && row < grid().Rows() ? cellText(row, 1) : QString(), KeyAscii);
 }
 

@@ -1,9 +1,9 @@
-#include "SpecialRows.h"
+#include "MarkerRows.h"
 #include "TestRegistry.h"
 
 #include <QtTest>
 
-using namespace SpecialRows;
+using namespace MarkerRows;
 
 namespace {
 
@@ -15,7 +15,7 @@ void page(const QString& value, int& n, QString& letters)
 
 } // namespace
 
-class TestValidationSpecialRows : public QObject
+class TestValidationMarkerRows : public QObject
 {
     Q_OBJECT
 
@@ -222,5 +222,5 @@ private slots:
     }
 };
 
-QUILLO_TEST_CLASS(TestValidationSpecialRows)
-#include "tst_ValidationSpecialRows.moc"
+QUILLO_TEST_CLASS(TestValidationMarkerRows)
+#include "tst_ValidationMarkerRows.moc"

@@ -1,4 +1,4 @@
-#include "SpecialRows.h"
+#include "MarkerRows.h"
 
 #include "CommonRoutines.h"
 #include "NumericText.h"
@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace SpecialRows {
+namespace MarkerRows {
 
 namespace {
 
@@ -210,4 +210,4 @@ SurnameText ClassifySurname(const QString& text)
     return SurnameText::Name;
 }
 
-} // namespace SpecialRows
+} // namespace MarkerRows

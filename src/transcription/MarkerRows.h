@@ -8,7 +8,7 @@
 // The rules of special rows: rows whose first cell (leading blanks ignored) begins with "+" or "#" — page
 // breaks ("+PAGE,12A"), other markers ("+BREAK"), credit lines, comments and theories. Plain functions
 // of their inputs; the grid-facing checks of Transcription call them and do the showing.
-namespace SpecialRows {
+namespace MarkerRows {
 
 // The first-cell text makes its row a special row.
 bool IsSpecialText(const QString& firstCell);
@@ -68,4 +68,4 @@ enum class SurnameText {
 };
 SurnameText ClassifySurname(const QString& text);
 
-} // namespace SpecialRows
+} // namespace MarkerRows
