@@ -24,9 +24,35 @@ const KeyRow kKeys[] = {
     {Qt::Key_Insert, KeyStroke::VkInsert},   {Qt::Key_Delete, KeyStroke::VkDelete},
 };
 
+// Punctuation keys by the key they sit on (the shifted symbol names the same key): the OEM codes of a US
+// layout, and the digit keys for the shifted digit-row symbols.
+const KeyRow kPunctuation[] = {
+    {Qt::Key_Semicolon, 186},    {Qt::Key_Colon, 186},      {Qt::Key_Equal, 187},
+    {Qt::Key_Plus, 187},         {Qt::Key_Comma, 188},      {Qt::Key_Less, 188},
+    {Qt::Key_Minus, 189},        {Qt::Key_Underscore, 189}, {Qt::Key_Period, 190},
+    {Qt::Key_Greater, 190},      {Qt::Key_Slash, 191},      {Qt::Key_Question, 191},
+    {Qt::Key_QuoteLeft, 192},    {Qt::Key_AsciiTilde, 192}, {Qt::Key_BracketLeft, 219},
+    {Qt::Key_BraceLeft, 219},    {Qt::Key_Backslash, 220},  {Qt::Key_Bar, 220},
+    {Qt::Key_BracketRight, 221}, {Qt::Key_BraceRight, 221}, {Qt::Key_Apostrophe, 222},
+    {Qt::Key_QuoteDbl, 222},     {Qt::Key_Exclam, '1'},     {Qt::Key_At, '2'},
+    {Qt::Key_NumberSign, '3'},   {Qt::Key_Dollar, '4'},     {Qt::Key_Percent, '5'},
+    {Qt::Key_AsciiCircum, '6'},  {Qt::Key_Ampersand, '7'},  {Qt::Key_Asterisk, '8'},
+    {Qt::Key_ParenLeft, '9'},    {Qt::Key_ParenRight, '0'},
+};
+
+// The keypad's operator keys.
+const KeyRow kKeypad[] = {
+    {Qt::Key_Asterisk, 106}, {Qt::Key_Plus, 107},  {Qt::Key_Minus, 109},
+    {Qt::Key_Period, 110},   {Qt::Key_Slash, 111},
+};
+
 int codeOf(const QKeyEvent& e)
 {
     const int key = e.key();
+    if (e.modifiers() & Qt::KeypadModifier)
+        for (const KeyRow& row : kKeypad)
+            if (row.qtKey == key)
+                return row.code;
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
         return (e.modifiers() & Qt::KeypadModifier) ? KeyStroke::VkNumpad0 + (key - Qt::Key_0) : key;
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
@@ -34,6 +60,9 @@ int codeOf(const QKeyEvent& e)
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
         return KeyStroke::VkF1 + (key - Qt::Key_F1);
     for (const KeyRow& row : kKeys)
+        if (row.qtKey == key)
+            return row.code;
+    for (const KeyRow& row : kPunctuation)
         if (row.qtKey == key)
             return row.code;
     return 0;

@@ -7,8 +7,10 @@ class QKeyEvent;
 //
 // Key codes: Backspace 8, Tab 9 (Backtab is Tab with Shift), Return and keypad Enter 13, Escape 27,
 // Space 32, Page Up 33, Page Down 34, End 35, Home 36, arrows 37-40 (Left, Up, Right, Down), Insert 45,
-// Delete 46, digits 48-57 (keypad 96-105), A-Z 65-90, F1-F12 112-123, Shift 16, Ctrl 17, Alt 18.
-// A key without a code (0) still carries its character.
+// Delete 46, digits 48-57 (keypad 96-105, keypad operators 106-111), A-Z 65-90, F1-F12 112-123, Shift 16,
+// Ctrl 17, Alt 18; punctuation by the US-layout key it sits on (186-192, 219-222; a shifted digit-row
+// symbol is its digit key). A key without a code (0, such as an accented letter) still carries its
+// character.
 struct KeyStroke
 {
     enum Mask : int { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };

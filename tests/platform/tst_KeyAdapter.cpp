@@ -53,7 +53,10 @@ void TestKeyAdapter::translates_data()
     QTest::newRow("F11") << int(Qt::Key_F11) << none << "" << 122 << 0 << 0;
     QTest::newRow("F12") << int(Qt::Key_F12) << none << "" << 123 << 0 << 0;
     QTest::newRow("e acute") << int(Qt::Key_Eacute) << none << QString(QChar(233)) << 0 << 0 << 233;
-    QTest::newRow("apostrophe") << int(Qt::Key_Apostrophe) << none << "'" << 0 << 0 << int('\'');
+    QTest::newRow("apostrophe") << int(Qt::Key_Apostrophe) << none << "'" << 222 << 0 << int('\'');
+    QTest::newRow("Shift+3 is #") << int(Qt::Key_NumberSign) << shift << "#" << 51 << 1 << int('#');
+    QTest::newRow("plus") << int(Qt::Key_Plus) << shift << "+" << 187 << 1 << int('+');
+    QTest::newRow("keypad plus") << int(Qt::Key_Plus) << keypad << "+" << 107 << 0 << int('+');
     QTest::newRow("outside 16 bits") << int(Qt::Key_unknown) << none << QString::fromUcs4(U"\U0001F600") << 0
                                      << 0 << 0;
 }
