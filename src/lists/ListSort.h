@@ -9,7 +9,8 @@
 // with equal keys take no particular order. The position scans never leave the range, and the larger part
 // is sorted by the loop instead of by recursion, so the depth stays small. Nothing happens when first is not
 // below last.
-template <typename T, typename Less> void ListSort(std::vector<T>& list, int first, int last, Less less)
+template <typename T, typename Less>
+void ListSort(std::vector<T>& list, int first, int last, Less less)
 {
     while (first < last) {
         const T pivot = list[std::size_t((first + last) / 2)];
