@@ -5,6 +5,8 @@
 #include "AppServices.h"
 #include "CommonRoutines.h"
 #include "CompanionNotices.h"
+#include "DataEntryGlobals.h"
+#include "DataEntryRoutines.h"
 #include "EntryTextBox.h"
 #include "GridControl.h"
 #include "ListServices.h"
@@ -13,6 +15,7 @@
 #include "Prompter.h"
 #include "Transcription.h"
 #include "clsEvents.h"
+#include "clsWorkFile.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -209,6 +212,34 @@ bool Form1::CantUseMenues() const
 int Form1::CurrentRow() const
 {
     return m_grid->Row() - 1;
+}
+
+void Form1::ShowInputForm()
+{
+    UnHook();
+    {
+        const EventsOffGuard quiet(appEvents());
+        m_grid->setRow(2);
+        m_grid->setCol(1);
+        iCurCol = 1;
+        lEnteredRow = 2;
+        iEnteredCol = 1;
+        SetCurrentRow(m_t, 2);
+    }
+    if (m_t.workFile())
+        m_t.workFile()->SaveGridToWork();
+    show();
+    layOutGrid();
+    Hook();
+    Set_TextBox();
+    if (m_companion) {
+        m_companion->OldRow(QString(), QStringLiteral("~"), QString());
+        const auto cell = [this](int col) {
+            return col > 0 ? m_grid->TextMatrix(2, col).trimmed() : QString();
+        };
+        m_companion->District(cell(m_t.colDistrict), cell(m_t.colPage));
+    }
+    m_timer.start(60000);
 }
 
 void Form1::HideForm1()

@@ -86,6 +86,9 @@ public:
     void FitGridToForm();
 
     // ---- Life ----
+    // Enters data entry: the cursor on row 2, column 1, the header and grid copied to the work store, the
+    // window shown, the hooks in place, the entry box placed and the minute timer running.
+    void ShowInputForm();
     void HideForm1();
     void ShowForm1();
     void ClearObjects();
