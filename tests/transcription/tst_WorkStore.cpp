@@ -57,7 +57,7 @@ public:
     }
     void removeSection(const QString& a, const QString& s) override { m_inner.removeSection(a, s); }
     QStringList keys(const QString& a, const QString& s) const override { return m_inner.keys(a, s); }
-    void sync() override { m_inner.sync(); }
+    bool sync() override { return m_inner.sync(); }
 
 private:
     SettingsStore& m_inner;
