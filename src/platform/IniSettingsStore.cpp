@@ -64,7 +64,8 @@ QString IniSettingsStore::userFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1String("/Quillo");
 }
 
-IniSettingsStore::IniSettingsStore(const QString& folder) : m_folder(folder.isEmpty() ? userFolder() : folder) {}
+IniSettingsStore::IniSettingsStore(const QString& folder) : m_folder(folder.isEmpty() ? userFolder() : folder)
+{}
 
 IniSettingsStore::~IniSettingsStore()
 {

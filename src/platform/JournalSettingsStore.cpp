@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -235,8 +236,10 @@ bool JournalSettingsStore::appendPending(Journal& j)
         error = QString::fromLocal8Bit(std::strerror(errno));
         written = false;
     }
-    // A new file's folder entry goes to the disk with its first change.
-    if (written && j.created && !SyncFolder(m_folder, error))
+    // A new file's folder entry (and the folder's own, should it be new too) goes to the disk with its first
+    // change.
+    if (written && j.created &&
+        !(SyncFolder(m_folder, error) && SyncFolder(QFileInfo(m_folder).absolutePath(), error)))
         written = false;
     if (written) {
         j.size += bytes.size();

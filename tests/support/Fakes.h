@@ -51,7 +51,8 @@ public:
 };
 
 // Installs a fake of every desktop service for the lifetime of the object: a settings store and a work store
-// in a temporary folder, a fixed screen, clock, keyboard and user. The desktop ones are put back on destruction.
+// in a temporary folder, a fixed screen, clock, keyboard and user. The desktop ones are put back on
+// destruction.
 class FakePlatform
 {
 public:

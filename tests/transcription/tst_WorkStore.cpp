@@ -397,7 +397,7 @@ void TestWorkStore::killedWhileTheStoreIsRewrittenKeepsTheOldCopy()
 
 void TestWorkStore::rewriteCutShortKeepsEveryRow_data()
 {
-    QTest::addColumn<bool>("sizeLimit"); // else the journal is cut after the rewrite was written
+    QTest::addColumn<bool>("sizeLimit");  // else the journal is cut after the rewrite was written
     QTest::addColumn<double>("fraction"); // where the cut falls in the bytes of the rewrite
     QTest::addColumn<int>("bytes");       // further bytes (from the end when negative)
     const struct
@@ -406,11 +406,16 @@ void TestWorkStore::rewriteCutShortKeepsEveryRow_data()
         double fraction;
         int bytes;
     } cuts[] = {
-        {"before its first byte", 0.0, 0},   {"after one byte", 0.0, 1},
-        {"after its begin line", 0.0, 2},    {"inside its first line", 0.0, 5},
-        {"a tenth in", 0.1, 0},              {"a third in", 0.33, 0},
-        {"half way", 0.5, 0},                {"two thirds in", 0.67, 7},
-        {"nine tenths in", 0.9, 0},          {"before its end line", 1.0, -2},
+        {"before its first byte", 0.0, 0},
+        {"after one byte", 0.0, 1},
+        {"after its begin line", 0.0, 2},
+        {"inside its first line", 0.0, 5},
+        {"a tenth in", 0.1, 0},
+        {"a third in", 0.33, 0},
+        {"half way", 0.5, 0},
+        {"two thirds in", 0.67, 7},
+        {"nine tenths in", 0.9, 0},
+        {"before its end line", 1.0, -2},
         {"inside its end line", 1.0, -1},
     };
     for (const auto& cut : cuts) {
