@@ -23,6 +23,7 @@ public:
     void removeSection(const QString& application, const QString& section) override;
     QStringList keys(const QString& application, const QString& section) const override;
     void sync() override;
+    bool writeFailed() const override;
 
     // The file that holds an application's values.
     QString fileName(const QString& application) const;

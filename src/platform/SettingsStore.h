@@ -21,6 +21,8 @@ public:
     virtual QStringList keys(const QString& application, const QString& section) const = 0;
     // Writes pending changes to disk now.
     virtual void sync() = 0;
+    // True once writing the store to disk has failed in this run: what was set since may not survive it.
+    virtual bool writeFailed() const { return false; }
 };
 
 // The store the program uses: the user's own unless another has been installed.
