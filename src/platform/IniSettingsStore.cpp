@@ -132,6 +132,16 @@ QStringList IniSettingsStore::keys(const QString& application, const QString& se
     return out;
 }
 
+bool IniSettingsStore::writeFailed() const
+{
+    // QSettings keeps the first error it met, so a failed write stays visible after later syncs.
+    for (const auto& entry : m_files) {
+        if (entry.second->status() == QSettings::AccessError)
+            return true;
+    }
+    return false;
+}
+
 bool IniSettingsStore::sync()
 {
     bool ok = true;

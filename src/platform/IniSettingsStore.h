@@ -23,6 +23,7 @@ public:
     void removeSection(const QString& application, const QString& section) override;
     QStringList keys(const QString& application, const QString& section) const override;
     bool sync() override;
+    bool writeFailed() const override;
 
     // The user's config folder, where the user's own store lives.
     static QString userFolder();

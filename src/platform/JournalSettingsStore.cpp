@@ -358,8 +358,10 @@ bool JournalSettingsStore::sync()
             continue;
         // A journal grown well past its live values is written whole instead, with only those.
         const bool whole = j.stale || j.fd < 0 || j.lines >= 4 * j.liveValues + 1024;
-        if (!(whole ? writeWhole(j) : appendPending(j)))
+        if (!(whole ? writeWhole(j) : appendPending(j))) {
             ok = false;
+            m_writeFailed = true;
+        }
         j.pending.clear();
         j.pendingLines = 0;
     }

@@ -43,6 +43,7 @@ public:
     qint64 journalLines(const QString& application) const;
     // Why the last sync failed (empty after a sync that succeeded).
     QString lastError() const override { return m_lastError; }
+    bool writeFailed() const override { return m_writeFailed; }
 
 private:
     using Section = std::map<QString, QString>;
@@ -74,5 +75,6 @@ private:
 
     QString m_folder;
     QString m_lastError;
+    bool m_writeFailed = false;
     mutable std::map<QString, std::unique_ptr<Journal>> m_journals;
 };

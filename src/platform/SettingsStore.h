@@ -23,6 +23,8 @@ public:
     virtual bool sync() = 0;
     // Why the last sync failed, where the store knows (empty otherwise).
     virtual QString lastError() const { return QString(); }
+    // True once writing the store to disk has failed in this run: what was set since may not survive it.
+    virtual bool writeFailed() const { return false; }
 };
 
 // The store the program uses: the user's own unless another has been installed.

@@ -64,10 +64,13 @@ QString GetUserSetting(const QString& application, const QString& section, const
     return settingsStore().value(application, userSection(section), key, def);
 }
 
-void SaveUserSetting(const QString& application, const QString& section, const QString& key,
+bool SaveUserSetting(const QString& application, const QString& section, const QString& key,
                      const QString& value)
 {
-    settingsStore().setValue(application, userSection(section), key, value);
+    SettingsStore& store = settingsStore();
+    store.setValue(application, userSection(section), key, value);
+    store.sync();
+    return !store.writeFailed();
 }
 
 QStringList SplitQuoted(const QString& text, QChar delimiter)

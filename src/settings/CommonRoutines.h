@@ -19,7 +19,8 @@ int AppMsgBox(const QString& prompt, int style = 0, const QString& title = QStri
 // Per-user values: the section name is suffixed with "_" and the user's login name.
 QString GetUserSetting(const QString& application, const QString& section, const QString& key,
                        const QString& def = QString());
-void SaveUserSetting(const QString& application, const QString& section, const QString& key,
+// Stores the value and writes the store to disk at once; false when the store could not be written.
+bool SaveUserSetting(const QString& application, const QString& section, const QString& key,
                      const QString& value);
 
 // Splits at every delimiter outside double quotes and unquotes every part. An empty text gives no parts;

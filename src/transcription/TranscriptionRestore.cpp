@@ -330,8 +330,9 @@ bool Transcription::Restore(const QString& sOpt_FileName)
         QString line = m_translator->Translate(raw, true).trimmed();
         if (line.isEmpty())
             continue;
-        // Older files separate data fields with ";". Special rows keep their text as written.
-        if (!MarkerRows::IsSpecialText(line))
+        // Older files separate fields with ";", in data lines, page breaks and credit lines alike. Comments
+        // and theories ("#" rows) are free text and keep theirs as typed.
+        if (!line.startsWith(QLatin1Char('#')))
             line.replace(QLatin1Char(';'), QLatin1Char(','));
 
         if (line.left(7).toUpper() == QLatin1String("+CREDIT")) {
