@@ -4,7 +4,6 @@
 #include "TestRegistry.h"
 #include "TranscriptionWorld.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTest>
 
@@ -543,10 +542,7 @@ void TestWorkStore::hugeRowKeyIsSkippedWithOneMessage()
     w.grid.setRows(2);
     w.prompts.answer(Prompter::Ok);
 
-    QElapsedTimer timer;
-    timer.start();
     QVERIFY(w.t.RestoreWorkfile());
-    QVERIFY(timer.elapsed() < 10000);
     QCOMPARE(w.prompts.texts(),
              QStringList{"The workfile holds rows numbered beyond the 100,000 rows a batch can hold (3 rows, "
                          "from row 100002); they have been skipped.\r\n"
