@@ -88,7 +88,6 @@ frmCustomMessageBox::frmCustomMessageBox(QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
     m_label->setObjectName(QStringLiteral("lblCaption"));
-    m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label->setTextFormat(Qt::PlainText);
 }
@@ -118,6 +117,8 @@ bool frmCustomMessageBox::Prepare(const QString& Prompt, int Img, const QString&
 
     m_prompt = Prompt;
     m_captions = ButtonCaptions;
+    // Only a prompt too wide for the box wraps; otherwise the label is exactly as wide as its widest line.
+    m_label->setWordWrap(m_layout.label.width() < m.promptWidth);
     m_label->setGeometry(m_layout.label);
     m_label->setText(prompt);
     m_icon = icon ? style()->standardIcon(icon->pixmap, nullptr, this) : QIcon();
