@@ -58,6 +58,14 @@ int AppMsgBox(const QString& prompt, int style, const QString& title)
     }
 }
 
+QString MyMsgBox(const QString& Prompt, int Img, const QString& Title, const QStringList& ButtonCaptions)
+{
+    if (ButtonCaptions.isEmpty() || ButtonCaptions.size() > 6)
+        return QString();
+    EventsOffGuard quiet(appEvents());
+    return prompter().customBox(Prompt, Img, Title, ButtonCaptions);
+}
+
 QString GetUserSetting(const QString& application, const QString& section, const QString& key,
                        const QString& def)
 {
