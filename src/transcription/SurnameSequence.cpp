@@ -37,22 +37,25 @@ bool isSex(const QString& folded)
 QString FoldName(const QString& text, bool dropBlanks)
 {
     const QString s = WildcardSyntax::Compact(text).trimmed();
-    QString out;
-    out.reserve(s.size());
-    for (int i = 0; i < s.size(); ++i) {
+    // Every character gives at most one: the result is written straight into a buffer of the text's size.
+    QString out(s.size(), Qt::Uninitialized);
+    char16_t* to = reinterpret_cast<char16_t*>(out.data());
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
         const char16_t c = s.at(i).unicode();
         if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
-            out += QChar(c);
+            to[n++] = c;
         else if (c == u' ') {
             if (!dropBlanks)
-                out += QChar(c);
+                to[n++] = c;
         } else if (c == u'#' || c == u'+') {
             if (i == 0)
-                out += QChar(c);
+                to[n++] = c;
         } else if (c >= 192 && c <= 255) {
-            out += kFoldTable.at(c - 192);
+            to[n++] = kFoldTable.at(c - 192).unicode();
         }
     }
+    out.truncate(n);
     return out;
 }
 
