@@ -1,5 +1,7 @@
 #include "WildcardSyntax.h"
 
+#include <algorithm>
+
 namespace WildcardSyntax {
 
 const QString WildcardChars = QStringLiteral("[]*?_{}");
@@ -182,7 +184,10 @@ int WildPosition(const QString& sText)
 QString Compact(const QString& sString)
 {
     const QString t = sString.trimmed();
-    if (!t.contains(QLatin1String("  ")))
+    const auto pair = std::adjacent_find(t.cbegin(), t.cend(), [](QChar a, QChar b) {
+        return a == QLatin1Char(' ') && b == QLatin1Char(' ');
+    });
+    if (pair == t.cend())
         return t;
     QString out;
     out.reserve(t.size());
