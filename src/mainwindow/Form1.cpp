@@ -22,11 +22,11 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
-EntryTextBox* makeBox(QTableWidget* table, const char* name, const QString& toolTip)
+EntryTextBox* makeBox(QTableView* table, const char* name, const QString& toolTip)
 {
     auto* box = new EntryTextBox(table->viewport());
     box->setObjectName(QLatin1String(name));
@@ -36,9 +36,9 @@ EntryTextBox* makeBox(QTableWidget* table, const char* name, const QString& tool
     return box;
 }
 
-QTableWidget* makeTable(QWidget* parent)
+QTableView* makeTable(QWidget* parent)
 {
-    auto* table = new QTableWidget(parent);
+    auto* table = new QTableView(parent);
     table->setObjectName(QStringLiteral("fgInput"));
     table->setAccessibleName(QStringLiteral("Input grid"));
     return table;

@@ -20,7 +20,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QWheelEvent>
 
 void Form1::Hook()

@@ -17,7 +17,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 constexpr int kFocusBackColour = 0xFFFFC0;

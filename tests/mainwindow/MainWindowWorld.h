@@ -17,7 +17,7 @@
 
 #include <QList>
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
 #include <memory>
 
 // Every character 120 twips wide, so box widths come out exact.

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void surnameIsNameCasedAndTabMovesOn();
     void enterWalksOnAndAppendsRows();
     void workStoreGetsEachChangedRowOnce();
+    void hiddenVolumeColumnIsSteppedOver();
 };
 
 void TestDataEntry::boxOpensOnRow2Column1()
@@ -104,6 +105,27 @@ void TestDataEntry::workStoreGetsEachChangedRowOnce()
     QVERIFY(next.t.RestoreWorkfile());
     QCOMPARE(next.cell(2, 1), QStringLiteral("SMITH"));
     QCOMPARE(next.cell(2, 2), QStringLiteral("John"));
+}
+
+void TestDataEntry::hiddenVolumeColumnIsSteppedOver()
+{
+    MainWindowWorld w;
+    w.project.setVolInDist(true);
+    QVERIFY(w.start());
+    QCOMPARE(w.form->fgInput().ColWidth(4), 0);
+    const QStringList values = {"SMITH", "John", "Leeds,9b", "12"};
+    for (const QString& v : values) {
+        w.type(v);
+        w.key(Qt::Key_Return);
+    }
+    QCOMPARE(w.row(2), (QStringList{"SMITH", "John", "Leeds,9b", "", "12"}));
+    QCOMPARE(lCurRow, 3);
+    QCOMPARE(iCurCol, 1);
+    // Back from the page column: over the hidden volume column into the district.
+    w.moveTo(2, 5);
+    QCOMPARE(iCurCol, 5);
+    w.key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(iCurCol, 3);
 }
 
 QUILLO_TEST_CLASS(TestDataEntry)
