@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextCursor>
 
 namespace {
@@ -34,6 +35,8 @@ EntryTextBox::EntryTextBox(QWidget* parent) : QTextEdit(parent)
     document()->setDocumentMargin(1);
     setContentsMargins(0, 0, 0, 0);
     setViewportMargins(0, 0, 0, 0);
+    // Before textChanged: the completion's start follows the edit first, so the change handler sees it.
+    connect(document(), &QTextDocument::contentsChange, this, &EntryTextBox::contentsChanged);
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (m_sink)
             m_sink->Change();
@@ -42,7 +45,46 @@ EntryTextBox::EntryTextBox(QWidget* parent) : QTextEdit(parent)
 
 void EntryTextBox::setText(const QString& text)
 {
+    m_ghostStart = -1;
     setPlainText(text);
+    paintGhost();
+}
+
+void EntryTextBox::setGhostFrom(int pos)
+{
+    const int length = static_cast<int>(toPlainText().size());
+    m_ghostStart = pos >= 0 && pos < length ? pos : -1;
+    paintGhost();
+}
+
+void EntryTextBox::contentsChanged(int position, int removed, int added)
+{
+    if (m_ghostStart < 0)
+        return;
+    if (position < m_ghostStart) {
+        if (position + removed <= m_ghostStart)
+            m_ghostStart += added - removed;
+        else
+            m_ghostStart = position + added; // the edit took the front of the completion away
+    }
+    if (m_ghostStart >= toPlainText().size())
+        m_ghostStart = -1;
+    paintGhost();
+}
+
+void EntryTextBox::paintGhost()
+{
+    QList<QTextEdit::ExtraSelection> marks;
+    if (m_ghostStart >= 0) {
+        QTextEdit::ExtraSelection grey;
+        grey.cursor = QTextCursor(document());
+        grey.cursor.setPosition(m_ghostStart);
+        grey.cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        grey.format.setForeground(
+            QColor(GhostGrey & 0xFF, (GhostGrey >> 8) & 0xFF, (GhostGrey >> 16) & 0xFF));
+        marks.append(grey);
+    }
+    setExtraSelections(marks);
 }
 
 int EntryTextBox::SelStart() const

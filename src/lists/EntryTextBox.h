@@ -52,6 +52,16 @@ public:
     // Lays the box over a cell rectangle of the grid's viewport, 10 twips higher and taller than the cell.
     void placeOverCell(const QRect& cell);
 
+    // The grey completion: the text from ghostStart() to the end is the completion shown after what was
+    // typed, painted GhostGrey; everything before it is typed text, painted black. -1 when none is shown.
+    // Typing before the completion moves its start along; typing inside it leaves the start where it is.
+    int ghostStart() const { return m_ghostStart; }
+    // Shows the text from pos on as the completion (none when pos is outside the text).
+    void setGhostFrom(int pos);
+    void clearGhost() { setGhostFrom(-1); }
+    // The stored blue-green-red value of the completion's colour (&H808080).
+    static constexpr int GhostGrey = 8421504;
+
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -65,9 +75,12 @@ protected:
 private:
     // Passes each character through the filter and inserts the accepted ones at the caret.
     void insertFiltered(const QString& text, int shift);
+    void contentsChanged(int position, int removed, int added);
+    void paintGhost();
 
     EntryKeySink* m_sink = nullptr;
     int m_typedShift = 0;
+    int m_ghostStart = -1;
 };
 
 // The box as the batch grid code addresses it.

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -13,6 +14,12 @@
 namespace {
 
 Prompter* g_installed = nullptr;
+
+std::function<void(int)>& helpHandler()
+{
+    static std::function<void(int)> handler;
+    return handler;
+}
 
 QWidget* parentWindow()
 {
@@ -99,13 +106,31 @@ QString DesktopPrompter::customBox(const QString& prompt, int icon, const QStrin
     return frmCustomMessageBox::MyMsgBox(prompt, icon, title, captions, parentWindow());
 }
 
-bool DesktopPrompter::inputBox(const QString& prompt, const QString& title, QString& text)
+void DesktopPrompter::setHelpHandler(std::function<void(int topic)> handler)
 {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(parentWindow(), title, prompt, QLineEdit::Normal, text, &ok);
-    if (ok)
-        text = answer;
-    return ok;
+    helpHandler() = std::move(handler);
+}
+
+bool DesktopPrompter::inputBox(const QString& prompt, const QString& title, QString& text, int helpTopic)
+{
+    QInputDialog dialog(parentWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(text);
+    if (helpTopic > 0) {
+        if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+            QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
+            QObject::connect(help, &QPushButton::clicked, &dialog, [helpTopic] {
+                if (helpHandler())
+                    helpHandler()(helpTopic);
+            });
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    text = dialog.textValue();
+    return true;
 }
 
 QString DesktopPrompter::openFileName(const QString& title, const QString& folder, const QString& filter)

@@ -2,6 +2,8 @@
 
 #include "Prompter.h"
 
+#include <functional>
+
 // Prompts shown with Qt's standard dialogs, parented to the active window.
 class DesktopPrompter : public Prompter
 {
@@ -9,7 +11,10 @@ public:
     int messageBox(const QString& prompt, int style, const QString& title) override;
     QString customBox(const QString& prompt, int icon, const QString& title,
                       const QStringList& captions) override;
-    bool inputBox(const QString& prompt, const QString& title, QString& text) override;
+    bool inputBox(const QString& prompt, const QString& title, QString& text, int helpTopic = 0) override;
+
+    // What the Help button of an input box runs with its topic; without one the button does nothing.
+    static void setHelpHandler(std::function<void(int topic)> handler);
     QString openFileName(const QString& title, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& title, const QString& suggested, const QString& filter) override;
     QString folderName(const QString& title, const QString& folder) override;

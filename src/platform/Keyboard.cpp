@@ -4,8 +4,29 @@
 #include <X11/XKBlib.h>
 
 namespace {
+
 Keyboard* g_installed = nullptr;
+// -1: the key's own state; 0 or 1: the state a ShiftState set.
+int g_shiftOverride = -1;
+
+Keyboard& installed()
+{
+    static DesktopKeyboard desktop;
+    return g_installed ? *g_installed : desktop;
 }
+
+// The keyboard handed out: the installed one, with Shift overridden while a ShiftState lives.
+class KeyboardInUse : public Keyboard
+{
+public:
+    bool shiftDown() const override
+    {
+        return g_shiftOverride >= 0 ? g_shiftOverride == 1 : installed().shiftDown();
+    }
+    bool capsLockOn() const override { return installed().capsLockOn(); }
+};
+
+} // namespace
 
 bool DesktopKeyboard::shiftDown() const
 {
@@ -31,11 +52,21 @@ bool DesktopKeyboard::capsLockOn() const
 
 Keyboard& keyboard()
 {
-    static DesktopKeyboard desktop;
-    return g_installed ? *g_installed : desktop;
+    static KeyboardInUse inUse;
+    return inUse;
 }
 
 void setKeyboard(Keyboard* k)
 {
     g_installed = k;
+}
+
+ShiftState::ShiftState(bool down) : m_previous(g_shiftOverride)
+{
+    g_shiftOverride = down ? 1 : 0;
+}
+
+ShiftState::~ShiftState()
+{
+    g_shiftOverride = m_previous;
 }

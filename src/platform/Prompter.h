@@ -35,8 +35,10 @@ public:
     // Esc and a later "Yes" or "Ok" answers Enter; the box cannot be closed but by a button.
     virtual QString customBox(const QString& prompt, int icon, const QString& title,
                               const QStringList& captions) = 0;
-    // An input box; returns false when the user cancels (the text is then left as it was).
-    virtual bool inputBox(const QString& prompt, const QString& title, QString& text) = 0;
+    // An input box showing text as its default answer; returns false when the user cancels (the text is then
+    // left as it was), true with the answer in text otherwise (an empty answer is not a cancel). A help
+    // topic above 0 gives the box a Help button that opens that topic.
+    virtual bool inputBox(const QString& prompt, const QString& title, QString& text, int helpTopic = 0) = 0;
     // File and folder choosers; an empty result means the user cancelled.
     virtual QString openFileName(const QString& title, const QString& folder, const QString& filter) = 0;
     virtual QString saveFileName(const QString& title, const QString& suggested, const QString& filter) = 0;

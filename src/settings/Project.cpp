@@ -630,7 +630,7 @@ int Project::CPHeight() const
 void Project::setCPHeight(int v)
 {
     if (!eventsOff())
-        m_CPHeight = std::max(v, 0);
+        m_CPHeight = std::clamp(v, 0, CPMaxTwips);
 }
 
 int Project::CPWidth() const
@@ -641,7 +641,7 @@ int Project::CPWidth() const
 void Project::setCPWidth(int v)
 {
     if (!eventsOff())
-        m_CPWidth = std::max(v, 0);
+        m_CPWidth = std::clamp(v, 0, CPMaxTwips);
 }
 
 void Project::setCPSize(float v)

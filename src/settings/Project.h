@@ -470,9 +470,11 @@ public:
     void setCopyPaste(bool on) { m_CopyPaste = on; }
     QString PasteList() const { return m_PasteList; }
     int CPHeight() const;
-    void setCPHeight(int v); // suppressible; at least 0
+    void setCPHeight(int v); // suppressible; 0 to CPMaxTwips
     int CPWidth() const;
-    void setCPWidth(int v); // suppressible; at least 0
+    void setCPWidth(int v); // suppressible; 0 to CPMaxTwips
+    // The settings file keeps the table's size in a 16-bit field: a wider window is stored at this.
+    static constexpr int CPMaxTwips = 32767;
     float CPSize() const { return m_CPSize; }
     void setCPSize(float v); // suppressible
     int Scanleft() const;

@@ -83,6 +83,7 @@ QStringList ScriptedPrompter::texts() const
 void ScriptedPrompter::clear()
 {
     m_prompts.clear();
+    m_inputs.clear();
     m_queue.clear();
 }
 
@@ -131,9 +132,10 @@ QString ScriptedPrompter::customBox(const QString& prompt, int icon, const QStri
     return a.value.toString();
 }
 
-bool ScriptedPrompter::inputBox(const QString& prompt, const QString& title, QString& text)
+bool ScriptedPrompter::inputBox(const QString& prompt, const QString& title, QString& text, int helpTopic)
 {
     Answer a{Input, {}};
+    m_inputs.append({text, helpTopic});
     if (!take(Input, {Input, prompt, title, 0, {}}, a) || !a.ok)
         return false;
     text = a.value.toString();

@@ -23,6 +23,12 @@ public:
         int style = 0; // the message box style word, or the custom box icon
         QStringList captions;
     };
+    // What an input box offered beside its prompt: the default answer and the help topic.
+    struct InputDetails
+    {
+        QString defaultText;
+        int helpTopic = 0;
+    };
 
     ScriptedPrompter();           // installs itself as the program's prompter
     ~ScriptedPrompter() override; // and puts the desktop one back
@@ -40,6 +46,8 @@ public:
     void setAcceptAllMessages(bool on) { m_acceptAll = on; }
 
     const QList<Prompt>& prompts() const { return m_prompts; }
+    // One entry per input box shown, in order.
+    const QList<InputDetails>& inputs() const { return m_inputs; }
     // The texts of all prompts so far, in order.
     QStringList texts() const;
     int pending() const { return m_queue.size(); }
@@ -48,7 +56,7 @@ public:
     int messageBox(const QString& prompt, int style, const QString& title) override;
     QString customBox(const QString& prompt, int icon, const QString& title,
                       const QStringList& captions) override;
-    bool inputBox(const QString& prompt, const QString& title, QString& text) override;
+    bool inputBox(const QString& prompt, const QString& title, QString& text, int helpTopic = 0) override;
     QString openFileName(const QString& title, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& title, const QString& suggested, const QString& filter) override;
     QString folderName(const QString& title, const QString& folder) override;
@@ -66,6 +74,7 @@ private:
     QString pathAnswer(Kind kind, const QString& title);
 
     QList<Prompt> m_prompts;
+    QList<InputDetails> m_inputs;
     QList<Answer> m_queue;
     bool m_acceptAll = false;
 };
