@@ -10,4 +10,6 @@ public:
     virtual void PopupMenu(bool rowMenu) = 0;
     // Opens the special-character table (F4 in a name column).
     virtual void ShowSpecialCharacters() = 0;
+    // Places the drop-down pick list under (or above) the current cell.
+    virtual void Position_DropDown() {}
 };
