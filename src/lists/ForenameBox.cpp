@@ -346,6 +346,9 @@ void ForenameBox::DittoWord()
 
 void ForenameBox::AddText(const QString& sText, bool Pasted)
 {
+    // A blank copy/paste item changes nothing (it would wipe the word being typed).
+    if (Pasted && sText.trimmed().isEmpty())
+        return;
     Project& p = m_t.project();
     int end = 0;
     {

@@ -43,6 +43,8 @@ void ListServicesAdapter::DistrictListAdapter::setVnFMsgDone(bool bSetting)
 
 bool ListServicesAdapter::DistrictEntryAdapter::Validate()
 {
+    if (m_window != &m_standInWindow)
+        return m_window->Validate();
     if (!m_window->Box().Visible())
         return true;
     return m_box.ValidateDistrict(lCurRow);
