@@ -5,6 +5,7 @@
 #include "DataEntryGlobals.h"
 #include "DistrictBox.h"
 #include "Districts.h"
+#include "EntryBoxes.h"
 #include "FileCreator.h"
 #include "Forenames.h"
 #include "Form1.h"
@@ -18,6 +19,7 @@
 #include "TranscriptionGridContext.h"
 #include "clsEvents.h"
 #include "clsWorkFile.h"
+#include "frmPickList.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -97,8 +99,9 @@ bool DataEntrySession::Start()
     t.setChangeMonitor(m_changeMonitor.get());
     m_gridContext = std::make_unique<TranscriptionGridContext>(t);
 
+    m_pickList = std::make_unique<frmPickList>(p);
     m_districts = std::make_unique<Districts>(p);
-    m_districts->setPickList(&m_pickList);
+    m_districts->setPickList(m_pickList.get());
     m_districts->setGridContext(m_gridContext.get());
     m_districts->setCreateAllNeededFiles([&p](const QString& path) { FileCreator::CreateFor(p, path); });
     m_districtRules = std::make_unique<DistrictBox>(p, *m_districts);
@@ -106,16 +109,22 @@ bool DataEntrySession::Start()
     m_forenames = std::make_unique<Forenames>(p);
     if (m_ended || !m_forenames->Loaded())
         return false;
-    m_forenames->setPickList(&m_pickList);
+    m_forenames->setPickList(m_pickList.get());
     m_lists = std::make_unique<ListServicesAdapter>(*m_districts, *m_districtRules);
     setLists(m_lists.get());
-    p.setPickListWindow(&m_lists->frmPickList());
+    m_lists->setPickListWindow(m_pickList.get());
+    p.setPickListWindow(m_pickList.get());
 
     m_form = std::make_unique<Form1>(p, t);
-    m_form->setPickList(&m_pickList);
+    m_form->setPickList(m_pickList.get());
+    m_entryBoxes = std::make_unique<EntryBoxes>(p, t, *m_forenames, *m_districtRules, m_pickList.get(),
+                                                m_form->entryBox(), m_form->tbForeName(),
+                                                m_form->tbDistrict(), m_form.get(), m_form.get());
+    m_entryBoxes->setPickWindow(m_pickList.get());
+    m_form->setEntryBoxes(m_entryBoxes.get());
     m_lists->setGeneralBox(&m_form->entryBox());
-    m_lists->setForenameBox(&m_form->forenameBox());
-    m_lists->setDistrictWindow(&m_form->districtBox());
+    m_lists->setForenameBox(&m_entryBoxes->forenameBox());
+    m_lists->setDistrictWindow(m_districtRules.get());
 
     m_workFile = std::make_unique<clsWorkFile>(p, t);
     m_workFile->setgrid(&m_form->fgInput());
@@ -143,6 +152,7 @@ bool DataEntrySession::Start()
     m_form->setWindowTitle(AppTitle + QStringLiteral(" - ") + p.BatchName());
     m_form->resize(900, 480);
     m_form->ShowInputForm();
+    m_entryBoxes->ShowCopyPaste();
     return true;
 }
 

@@ -7,6 +7,8 @@
 
 class Change_Monitor;
 class DistrictBox;
+class EntryBoxes;
+class frmPickList;
 class Districts;
 class Form1;
 class Forenames;
@@ -50,12 +52,13 @@ private:
     std::unique_ptr<Change_Monitor> m_changeMonitor;
     std::unique_ptr<Transcription> m_transcription;
     std::unique_ptr<TranscriptionGridContext> m_gridContext;
-    PickListModel m_pickList;
+    std::unique_ptr<frmPickList> m_pickList;
     std::unique_ptr<Districts> m_districts;
     std::unique_ptr<DistrictBox> m_districtRules;
     std::unique_ptr<Forenames> m_forenames;
     std::unique_ptr<ListServicesAdapter> m_lists;
     std::unique_ptr<Form1> m_form;
+    std::unique_ptr<EntryBoxes> m_entryBoxes;
     std::unique_ptr<clsWorkFile> m_workFile;
     bool m_shutDown = false;
     bool m_ended = false;

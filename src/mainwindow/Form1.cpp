@@ -246,6 +246,7 @@ void Form1::HideForm1()
 {
     m_pickWasVisible = lists().frmPickList().Visible();
     m_project.HidePickList();
+    hideCopyPaste();
     hide();
 }
 
@@ -254,6 +255,7 @@ void Form1::ShowForm1()
     show();
     if (m_pickWasVisible)
         m_project.ShowPickList();
+    showCopyPaste();
 }
 
 void Form1::ClearObjects()

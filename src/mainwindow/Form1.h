@@ -13,6 +13,7 @@
 #include <memory>
 
 class CompanionNotices;
+class EntryBoxes;
 class EntryTextBox;
 class GridControl;
 class PickList;
@@ -43,6 +44,9 @@ public:
     void setCompanion(CompanionNotices* companion) { m_companion = companion; }
     void setPickList(PickList* pickList);
     void setScanRuler(ScanRuler* ruler) { m_scanRuler = ruler; }
+    // The forename and district boxes with the copy/paste list and the special-character table.
+    void setEntryBoxes(EntryBoxes* boxes) { m_entryBoxes = boxes; }
+    EntryBoxes* entryBoxes() const { return m_entryBoxes; }
 
     // ---- Controls ----
     GridControl& fgInput() const { return *m_grid; }
@@ -72,7 +76,7 @@ public:
     // Puts the visible box back exactly over its cell.
     void ResetBox();
     // Places the pick list under (or above) the current cell.
-    void Position_DropDown();
+    void Position_DropDown() override;
     // The grid's current row - 1.
     int CurrentRow() const;
 
@@ -109,15 +113,15 @@ public:
     void setSwitchServerCaption(const QString& caption) override;
     int GridCols() const override;
     int GridColWidth(int col) const override;
-    bool HasCopyPaste() const override { return false; }
-    QString CopyPasteList() const override { return QString(); }
-    double CopyPasteLeft() const override { return 0; }
-    double CopyPasteTop() const override { return 0; }
-    double CopyPasteWidth() const override { return 0; }
+    bool HasCopyPaste() const override;
+    QString CopyPasteList() const override;
+    double CopyPasteLeft() const override;
+    double CopyPasteTop() const override;
+    double CopyPasteWidth() const override;
 
     // ---- CellEditorWindow ----
     void PopupMenu(bool rowMenu) override;
-    void ShowSpecialCharacters() override {}
+    void ShowSpecialCharacters() override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -139,10 +143,14 @@ private:
     void MainWindowMoved();
     void layOutGrid();
     void scanRulerStep();
+    // The copy/paste window follows the main window (Form1EntryBoxes.cpp).
+    void hideCopyPaste();
+    void showCopyPaste();
 
     Project& m_project;
     Transcription& m_t;
     CompanionNotices* m_companion = nullptr;
+    EntryBoxes* m_entryBoxes = nullptr;
     PickList* m_pickList = nullptr;
     ScanRuler* m_scanRuler = nullptr;
 

@@ -1,0 +1,51 @@
+// What the main window hands to and answers for the forename and district boxes' windows: the
+// special-character table, and the copy/paste list's place and texts for the settings.
+
+#include "Form1.h"
+
+#include "EntryBoxes.h"
+#include "Project.h"
+#include "frmCopyPaste.h"
+
+void Form1::ShowSpecialCharacters()
+{
+    if (m_entryBoxes && !CantUseMenues())
+        m_entryBoxes->ShowSpecialCharacters();
+}
+
+bool Form1::HasCopyPaste() const
+{
+    return m_entryBoxes != nullptr;
+}
+
+QString Form1::CopyPasteList() const
+{
+    return m_entryBoxes ? m_entryBoxes->copyPaste().GetList() : QString();
+}
+
+double Form1::CopyPasteLeft() const
+{
+    return m_entryBoxes ? m_entryBoxes->copyPaste().Left() : 0;
+}
+
+double Form1::CopyPasteTop() const
+{
+    return m_entryBoxes ? m_entryBoxes->copyPaste().Top() : 0;
+}
+
+double Form1::CopyPasteWidth() const
+{
+    return m_entryBoxes ? m_entryBoxes->copyPaste().Width() : 0;
+}
+
+void Form1::hideCopyPaste()
+{
+    if (m_entryBoxes)
+        m_entryBoxes->copyPaste().hide();
+}
+
+void Form1::showCopyPaste()
+{
+    if (m_entryBoxes)
+        m_entryBoxes->ShowCopyPaste();
+}
