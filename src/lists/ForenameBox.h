@@ -112,4 +112,7 @@ private:
     QString m_sPickDigits;
     // A period was just typed with "Space after Forename Period": the change handling adds the space.
     bool m_spaceAfterPeriod = false;
+    // A row whose forenames Home has just checked, and their text: not asked about twice.
+    int m_checkedRow = 0;
+    QString m_checkedText;
 };

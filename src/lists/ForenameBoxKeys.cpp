@@ -87,8 +87,12 @@ void ForenameBox::KeyDown(int& KeyCode, int Shift)
     case KeyStroke::VkHome:
         KeyCode = 0;
         if (ValidateforeName(lCurRow)) {
+            // The cell-entry step checks the cell left again: the answers just given stand for it.
+            m_checkedRow = lCurRow;
+            m_checkedText = g.TextMatrix(lCurRow, m_Column);
             m_box->hide();
             g.setCol(1);
+            m_checkedRow = 0;
         }
         break;
     case KeyStroke::VkUp:
@@ -318,7 +322,7 @@ bool ForenameBox::StartsWithLetter(const QString& sWord)
 bool ForenameBox::ValidateforeName(int lRow)
 {
     const QString text = m_t.grid().TextMatrix(lRow, m_Column);
-    if (text.isEmpty())
+    if (text.isEmpty() || (lRow == m_checkedRow && text == m_checkedText))
         return true;
     if (!m_t.ValidateWildCards(text) || !m_t.CheckString(text)) {
         if (!m_box->isHidden())

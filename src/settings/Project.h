@@ -469,6 +469,7 @@ public:
     bool CopyPaste() const { return m_CopyPaste; }
     void setCopyPaste(bool on) { m_CopyPaste = on; }
     QString PasteList() const { return m_PasteList; }
+    void setPasteList(const QString& list) { m_PasteList = list; }
     int CPHeight() const;
     void setCPHeight(int v); // suppressible; 0 to CPMaxTwips
     int CPWidth() const;
@@ -566,6 +567,9 @@ public:
     void setAutoMoveRuler(bool on) { m_AutoMoveRuler = on; }
     bool RulerTrace() const { return m_RulerTrace; }
 
+    // Names the supplementary district files in the files folder (Setup does it; a test that sets the
+    // files folder itself calls it).
+    void SetSuppPaths();
 private:
     struct SettingKey;
     struct LoadContext;
@@ -584,7 +588,6 @@ private:
     void setSrceCFlag(bool* flag, bool on);
     QString BuildTarnwickName() const;
     QString translateLoaded(const QString& line) const;
-    void SetSuppPaths();
     bool loadPercents(int layout, const QString& value);
     QString percentText(int layout) const;
     bool loadOlderWidths(int layout, const QString& value);
