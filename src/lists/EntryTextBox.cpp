@@ -61,7 +61,8 @@ void EntryTextBox::contentsChanged(int position, int removed, int added)
 {
     if (m_ghostStart < 0)
         return;
-    if (position < m_ghostStart) {
+    // Text typed where the completion starts goes before it.
+    if (position <= m_ghostStart) {
         if (position + removed <= m_ghostStart)
             m_ghostStart += added - removed;
         else
