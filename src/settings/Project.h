@@ -446,6 +446,7 @@ public:
     // False for a code in the not-used character list ([Forms] NotUsedChars).
     bool IsCharUsed(int iChar) const;
     QList<int> NotUsedChars() const { return m_NotUsedChars; }
+    void setNotUsedChars(const QList<int>& codes) { m_NotUsedChars = codes; }
 
     // ---- Windows (twips), pick list, fonts, scan viewer ----
     int Form1left() const;

@@ -39,6 +39,7 @@ BoxesWorld::BoxesWorld(const QString& letter, int year, int qtr)
     project.setPasteX(-1);
     project.setPasteY(-1);
     project.setPasteW(500);
+    project.setNotUsedChars({208, 215, 222, 240, 247, 254});
 
     pick = std::make_unique<frmPickList>(project);
     context = std::make_unique<TranscriptionGridContext>(t);

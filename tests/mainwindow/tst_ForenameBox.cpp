@@ -34,6 +34,8 @@ private Q_SLOTS:
     void newNameQuestion();
     void fillFromEmptyBoxRefused();
     void arrowsMoveCaretOrCell();
+    void shiftAndCapsLock_data();
+    void shiftAndCapsLock();
 };
 
 namespace {
@@ -394,6 +396,35 @@ void TestForenameBox::arrowsMoveCaretOrCell()
     w.key(Qt::Key_Down);
     QCOMPARE(lCurRow, 3);
     QCOMPARE(iCurCol, 2);
+}
+
+void TestForenameBox::shiftAndCapsLock_data()
+{
+    QTest::addColumn<bool>("capsLock");
+    QTest::addColumn<int>("shifted"); // the letter typed with Shift, -1 for none
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << false << -1 << "John";
+    QTest::newRow("Shift on the first letter") << false << 0 << "john";
+    QTest::newRow("Shift on the last letter") << false << 3 << "JohN";
+    QTest::newRow("Caps Lock") << true << -1 << "JOHN";
+    QTest::newRow("Caps Lock and Shift") << true << 1 << "JoHN";
+}
+
+void TestForenameBox::shiftAndCapsLock()
+{
+    QFETCH(bool, capsLock);
+    QFETCH(int, shifted);
+    QFETCH(QString, expected);
+    BoxesWorld w;
+    QVERIFY(w.start());
+    w.moveTo(2, 2);
+    w.w.platform.keyboard.capsLock = capsLock;
+    const QString letters = QStringLiteral("john");
+    for (int i = 0; i < letters.size(); ++i) {
+        QTest::keyClick(w.w.focus(), Qt::Key(Qt::Key_A + (letters.at(i).unicode() - 'a')),
+                        i == shifted ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    QCOMPARE(w.cell(2, 2), expected);
 }
 
 QUILLO_TEST_CLASS(TestForenameBox)
