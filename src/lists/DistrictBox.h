@@ -57,7 +57,8 @@ public:
 
     // Puts a picked (Pasted false) or pasted "name,code" into the box and the cells.
     void AddText(const QString& sText, bool Pasted = false);
-    // Re-cases the real text and writes it to the box and cell (lCurRow, icol) and the code to the volume cell.
+    // Re-cases the real text and writes it to the box and cell (lCurRow, icol) and the code to the volume
+    // cell.
     void CaseChange(int icol);
     // "Delete last word": empties the box, the current cell and the pick list.
     void DelWord();

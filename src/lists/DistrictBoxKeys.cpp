@@ -177,9 +177,8 @@ void DistrictBox::tabOrEnter(int Shift)
             const EventsOffGuard quiet(appEvents());
             SplitToCells(boxText, false);
         }
-        const QString c = m_project.VolInDist()
-                              ? boxText
-                              : boxText + QLatin1Char(',') + m_t->GetVolumeCode(m_lBoxRow);
+        const QString c =
+            m_project.VolInDist() ? boxText : boxText + QLatin1Char(',') + m_t->GetVolumeCode(m_lBoxRow);
         QString name, code;
         int format = 0;
         m_districts.SplitDistrict(c, name, code, format);

@@ -393,8 +393,8 @@ void DistrictBox::KeyPress(int& KeyAscii, int Shift)
         if (!m_project.DistValidate())
             return;
         const QString before = RealText().left(m_box->SelStart());
-        const bool open = c == ')' ? Transcription::CheckRoundBracket(before)
-                                   : Transcription::CheckSquareBracket(before);
+        const bool open =
+            c == ')' ? Transcription::CheckRoundBracket(before) : Transcription::CheckSquareBracket(before);
         if (!open) {
             KeyAscii = 0;
             BeepIfOn();

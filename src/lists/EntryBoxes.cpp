@@ -16,8 +16,8 @@ EntryBoxes::EntryBoxes(Project& project, Transcription& t, Forenames& forenames,
                        EntryTextBox* tbDistrict, CellEditorWindow* window, QWidget* owner)
     : m_project(project), m_t(t), m_districtBox(districtBox), m_cellEditor(cellEditor),
       m_forenameBox(t, forenames, tbForeName, pickList), m_owner(owner),
-      m_copyPaste(std::make_unique<frmCopyPaste>(project, &t, owner)),
-      m_boxes{cellEditor.box(), tbForeName, tbDistrict}
+      m_copyPaste(std::make_unique<frmCopyPaste>(project, &t, owner)), m_boxes{cellEditor.box(), tbForeName,
+                                                                               tbDistrict}
 {
     m_forenameBox.setWindow(window);
     m_districtBox.setBox(tbDistrict, &t, pickList);

@@ -27,8 +27,8 @@ class EntryBoxes : public QObject, public PickListClient
 public:
     // The boxes are the main window's (not owned); owner is the main window, which owns the two windows.
     EntryBoxes(Project& project, Transcription& t, Forenames& forenames, DistrictBox& districtBox,
-               PickList* pickList, myRichTextbox& cellEditor, EntryTextBox* tbForeName, EntryTextBox* tbDistrict,
-               CellEditorWindow* window, QWidget* owner);
+               PickList* pickList, myRichTextbox& cellEditor, EntryTextBox* tbForeName,
+               EntryTextBox* tbDistrict, CellEditorWindow* window, QWidget* owner);
     ~EntryBoxes() override;
 
     ForenameBox& forenameBox() { return m_forenameBox; }

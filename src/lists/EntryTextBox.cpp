@@ -9,8 +9,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBlock>
-#include <QTextDocument>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "CellEditorWindow.h"
 #include "Change_Monitor.h"
-#include "EntryBoxCommon.h"
 #include "CommonRoutines.h"
 #include "DataEntryGlobals.h"
+#include "EntryBoxCommon.h"
 #include "Forenames.h"
 #include "GridControl.h"
 #include "KeyAdapter.h"

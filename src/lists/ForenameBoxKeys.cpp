@@ -339,14 +339,15 @@ bool ForenameBox::ValidateforeName(int lRow)
         const QString word = raw.trimmed();
         if (word.isEmpty())
             continue;
-        if (!StartsWithLetter(word) || Transcription::WildPosition(word) != 0 || m_forenames.TestForName(word) ||
-            !m_t.changeMonitor().IfCellChanged() || (word.size() <= 1 && !p.SingleLetterWarning()))
+        if (!StartsWithLetter(word) || Transcription::WildPosition(word) != 0 ||
+            m_forenames.TestForName(word) || !m_t.changeMonitor().IfCellChanged() ||
+            (word.size() <= 1 && !p.SingleLetterWarning()))
             continue;
         BeepIfOn();
-        const int answer =
-            AppMsgBox(word + QStringLiteral(" is a new Forename - Do you want to add it to your Forenames file?"),
-                      Prompter::YesNoCancel | Prompter::Question | Prompter::DefaultButton2,
-                      AppTitle + QStringLiteral(" - New Name"));
+        const int answer = AppMsgBox(
+            word + QStringLiteral(" is a new Forename - Do you want to add it to your Forenames file?"),
+            Prompter::YesNoCancel | Prompter::Question | Prompter::DefaultButton2,
+            AppTitle + QStringLiteral(" - New Name"));
         if (answer == Prompter::Cancel)
             return false;
         if (answer == Prompter::Yes && m_forenames.AddName(word).isEmpty())

@@ -85,11 +85,10 @@ void frmCopyPaste::List1_Click()
     if (index >= 0) {
         const int n = index + 1;
         QString answer = GetItem(n);
-        const QString prompt = QStringLiteral("Enter the new text for item #") + QString::number(n) +
-                               QLatin1Char('\n') +
-                               QStringLiteral("You can paste this text anywhere on the input form") +
-                               QLatin1Char('\n') + QStringLiteral("by pressing the Ctrl key and number ") +
-                               QString::number(n);
+        const QString prompt =
+            QStringLiteral("Enter the new text for item #") + QString::number(n) + QLatin1Char('\n') +
+            QStringLiteral("You can paste this text anywhere on the input form") + QLatin1Char('\n') +
+            QStringLiteral("by pressing the Ctrl key and number ") + QString::number(n);
         const bool ok = prompter().inputBox(prompt, AppTitle, answer, HelpTopic);
         if (ok) {
             if (answer.contains(QLatin1Char('"'))) {

@@ -571,6 +571,7 @@ public:
     // Names the supplementary district files in the files folder (Setup does it; a test that sets the
     // files folder itself calls it).
     void SetSuppPaths();
+
 private:
     struct SettingKey;
     struct LoadContext;

@@ -56,9 +56,10 @@ void TestCopyPasteAndChars::storedFormRoundTrip_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QStringList>("items");
     QTest::newRow("quoted with commas and outer spaces")
-        << R"("a, b"," c ","","d","","","","","x")" << QStringList{"a, b", " c ", "", "d", "", "", "", "", "x"};
-    QTest::newRow("fewer parts give empty items") << R"("one","two")"
-                                                  << QStringList{"one", "two", "", "", "", "", "", "", ""};
+        << R"("a, b"," c ","","d","","","","","x")"
+        << QStringList{"a, b", " c ", "", "d", "", "", "", "", "x"};
+    QTest::newRow("fewer parts give empty items")
+        << R"("one","two")" << QStringList{"one", "two", "", "", "", "", "", "", ""};
     QTest::newRow("parts after the ninth ignored")
         << R"("1","2","3","4","5","6","7","8","9","10")"
         << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
@@ -115,7 +116,8 @@ void TestCopyPasteAndChars::editingAnItem_data()
     QTest::addColumn<bool>("changed");
     QTest::newRow("Cancel keeps the item") << true << QString() << "old" << false;
     QTest::newRow("an empty answer empties it") << false << QString() << "" << true;
-    QTest::newRow("a new text") << false << "St. Mary's, Leeds" << "St. Mary's, Leeds" << true;
+    QTest::newRow("a new text") << false << "St. Mary's, Leeds"
+                                << "St. Mary's, Leeds" << true;
 }
 
 void TestCopyPasteAndChars::editingAnItem()
@@ -135,9 +137,10 @@ void TestCopyPasteAndChars::editingAnItem()
     else
         w.w.prompts.answerInput(answer);
     clickLine(cp.List1(), 2);
-    QCOMPARE(w.w.prompts.texts(), QStringList{QStringLiteral(
-                                      "Enter the new text for item #3\nYou can paste this text anywhere on the "
-                                      "input form\nby pressing the Ctrl key and number 3")});
+    QCOMPARE(
+        w.w.prompts.texts(),
+        QStringList{QStringLiteral("Enter the new text for item #3\nYou can paste this text anywhere on the "
+                                   "input form\nby pressing the Ctrl key and number 3")});
     QCOMPARE(w.w.prompts.prompts().first().title, QStringLiteral("Quillo"));
     QCOMPARE(w.w.prompts.inputs().first().defaultText, QStringLiteral("old"));
     QCOMPARE(w.w.prompts.inputs().first().helpTopic, 5242);
@@ -209,14 +212,22 @@ void TestCopyPasteAndChars::ctrlDigitPastes_data()
     QTest::addColumn<bool>("keypad");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("cell");
-    QTest::newRow("surname, Ctrl+1") << 1 << Qt::Key_1 << false << "sm" << "SMITH";
-    QTest::newRow("surname, keypad Ctrl+1") << 1 << Qt::Key_1 << true << "sm" << "SMITH";
-    QTest::newRow("surname, blank item adds a space") << 1 << Qt::Key_9 << false << "sm" << "SM ";
-    QTest::newRow("forenames, a text with a space replaces all") << 2 << Qt::Key_2 << false << "john " << "Mary Ann";
-    QTest::newRow("forenames, one name replaces the word") << 2 << Qt::Key_4 << false << "john w" << "John Walter";
-    QTest::newRow("forenames, blank item changes nothing") << 2 << Qt::Key_9 << true << "jo" << "Jo";
-    QTest::newRow("district, keypad Ctrl+3") << 3 << Qt::Key_3 << true << "x" << "Leeds,9b";
-    QTest::newRow("district, blank item changes nothing") << 3 << Qt::Key_9 << false << "lee" << "Lee";
+    QTest::newRow("surname, Ctrl+1") << 1 << Qt::Key_1 << false << "sm"
+                                     << "SMITH";
+    QTest::newRow("surname, keypad Ctrl+1") << 1 << Qt::Key_1 << true << "sm"
+                                            << "SMITH";
+    QTest::newRow("surname, blank item adds a space") << 1 << Qt::Key_9 << false << "sm"
+                                                      << "SM ";
+    QTest::newRow("forenames, a text with a space replaces all") << 2 << Qt::Key_2 << false << "john "
+                                                                 << "Mary Ann";
+    QTest::newRow("forenames, one name replaces the word") << 2 << Qt::Key_4 << false << "john w"
+                                                           << "John Walter";
+    QTest::newRow("forenames, blank item changes nothing") << 2 << Qt::Key_9 << true << "jo"
+                                                           << "Jo";
+    QTest::newRow("district, keypad Ctrl+3") << 3 << Qt::Key_3 << true << "x"
+                                             << "Leeds,9b";
+    QTest::newRow("district, blank item changes nothing") << 3 << Qt::Key_9 << false << "lee"
+                                                          << "Lee";
 }
 
 void TestCopyPasteAndChars::ctrlDigitPastes()

@@ -53,10 +53,22 @@ void TestDistrictBoxWindow::typingWritesTheCells_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("district");
     QTest::addColumn<QString>("volume");
-    QTest::newRow("name and code in one cell") << true << "barrow,3a" << "Barrow,3a" << "Barrow,3a" << "3a";
-    QTest::newRow("a comma cuts without the volume") << false << "barrow," << "Barrow" << "Barrow" << "";
-    QTest::newRow("code prefix after ~ is literal") << true << "lee~9" << "Lee~9" << "Lee~9" << "";
-    QTest::newRow("words name-cased") << false << "west ham" << "West Ham" << "West Ham" << "";
+    QTest::newRow("name and code in one cell") << true << "barrow,3a"
+                                               << "Barrow,3a"
+                                               << "Barrow,3a"
+                                               << "3a";
+    QTest::newRow("a comma cuts without the volume") << false << "barrow,"
+                                                     << "Barrow"
+                                                     << "Barrow"
+                                                     << "";
+    QTest::newRow("code prefix after ~ is literal") << true << "lee~9"
+                                                    << "Lee~9"
+                                                    << "Lee~9"
+                                                    << "";
+    QTest::newRow("words name-cased") << false << "west ham"
+                                      << "West Ham"
+                                      << "West Ham"
+                                      << "";
 }
 
 void TestDistrictBoxWindow::typingWritesTheCells()
@@ -83,13 +95,20 @@ void TestDistrictBoxWindow::completion_data()
     QTest::addColumn<bool>("volInDist");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("ghost");
-    QTest::newRow("Bar") << true << "bar" << "net,3a";
-    QTest::newRow("Bar, name only") << false << "bar" << "net";
-    QTest::newRow("after a comma") << true << "barnet," << "3a";
-    QTest::newRow("double space folded") << true << "barton  r" << ",6a"; // the supplementary "Barton R,6a"
-    QTest::newRow("code prefix after ~") << true << "lee~9" << "";
-    QTest::newRow("wildcard") << true << "bar*" << "";
-    QTest::newRow("no match") << true << "qqq" << "";
+    QTest::newRow("Bar") << true << "bar"
+                         << "net,3a";
+    QTest::newRow("Bar, name only") << false << "bar"
+                                    << "net";
+    QTest::newRow("after a comma") << true << "barnet,"
+                                   << "3a";
+    QTest::newRow("double space folded") << true << "barton  r"
+                                         << ",6a"; // the supplementary "Barton R,6a"
+    QTest::newRow("code prefix after ~") << true << "lee~9"
+                                         << "";
+    QTest::newRow("wildcard") << true << "bar*"
+                              << "";
+    QTest::newRow("no match") << true << "qqq"
+                              << "";
 }
 
 void TestDistrictBoxWindow::completion()
@@ -115,8 +134,10 @@ void TestDistrictBoxWindow::tabTakesTheCompletion_data()
     QTest::addColumn<bool>("dontFormat");
     QTest::addColumn<QString>("district");
     QTest::addColumn<QString>("volume");
-    QTest::newRow("name and code") << true << false << "Barnet,3a" << "3a";
-    QTest::newRow("separate volume") << false << false << "Barnet" << "3a";
+    QTest::newRow("name and code") << true << false << "Barnet,3a"
+                                   << "3a";
+    QTest::newRow("separate volume") << false << false << "Barnet"
+                                     << "3a";
 }
 
 void TestDistrictBoxWindow::tabTakesTheCompletion()
@@ -193,7 +214,8 @@ void TestDistrictBoxWindow::picksByNumber()
     QCOMPARE(listed.size(), rows);
     w.type(digits);
     // A pick is re-cased by the district case options.
-    QCOMPARE(w.cell(3, 3).toUpper(), entry == 0 ? QStringLiteral("LEEDS,9B") : listed.at(entry - 1).toUpper());
+    QCOMPARE(w.cell(3, 3).toUpper(),
+             entry == 0 ? QStringLiteral("LEEDS,9B") : listed.at(entry - 1).toUpper());
     QCOMPARE(w.beeps(), 0);
 }
 
@@ -204,10 +226,18 @@ void TestDistrictBoxWindow::listedNameWithCommaSurvives_data()
     QTest::addColumn<QString>("listed");
     QTest::addColumn<QString>("district");
     QTest::addColumn<QString>("volume");
-    QTest::newRow("Richmond, S.") << false << "richmond" << "Richmond, S.,2a" << "Richmond, S." << "2a";
-    QTest::newRow("Hull, City of") << false << "hull" << "Hull, City of,9d" << "Hull, City Of" << "9d";
-    QTest::newRow("Richmond, S. with the volume")
-        << true << "richmond" << "Richmond, S.,2a" << "Richmond, S.,2a" << "2a";
+    QTest::newRow("Richmond, S.") << false << "richmond"
+                                  << "Richmond, S.,2a"
+                                  << "Richmond, S."
+                                  << "2a";
+    QTest::newRow("Hull, City of") << false << "hull"
+                                   << "Hull, City of,9d"
+                                   << "Hull, City Of"
+                                   << "9d";
+    QTest::newRow("Richmond, S. with the volume") << true << "richmond"
+                                                  << "Richmond, S.,2a"
+                                                  << "Richmond, S.,2a"
+                                                  << "2a";
 }
 
 void TestDistrictBoxWindow::listedNameWithCommaSurvives()
@@ -250,10 +280,14 @@ void TestDistrictBoxWindow::dittoByZeroAndTab_data()
     QTest::addColumn<bool>("byTab");
     QTest::addColumn<QString>("district");
     QTest::addColumn<QString>("volume");
-    QTest::newRow("0 with the volume") << true << false << "Leeds,9b" << "9b";
-    QTest::newRow("Tab with the volume") << true << true << "Leeds,9b" << "9b";
-    QTest::newRow("0, separate volume: the name only") << false << false << "Leeds" << "";
-    QTest::newRow("Tab, separate volume: both") << false << true << "Leeds" << "9b";
+    QTest::newRow("0 with the volume") << true << false << "Leeds,9b"
+                                       << "9b";
+    QTest::newRow("Tab with the volume") << true << true << "Leeds,9b"
+                                         << "9b";
+    QTest::newRow("0, separate volume: the name only") << false << false << "Leeds"
+                                                       << "";
+    QTest::newRow("Tab, separate volume: both") << false << true << "Leeds"
+                                                << "9b";
 }
 
 void TestDistrictBoxWindow::dittoByZeroAndTab()
@@ -410,12 +444,18 @@ void TestDistrictBoxWindow::refusedCharacters_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("punctuation refused") << true << "a!b" << "Ab" << 1;
-    QTest::newRow(") without (") << true << "a)" << "A" << 1;
-    QTest::newRow("] without [") << true << "a]" << "A" << 1;
-    QTest::newRow("brackets") << true << "a(b)" << "A(b)" << 0;
-    QTest::newRow("validation off: anything") << false << "a!)" << "A!)" << 0;
-    QTest::newRow("accepted as typed") << true << "st. ann's & co/x:y" << "St. Ann's & Co/x:y" << 0;
+    QTest::newRow("punctuation refused") << true << "a!b"
+                                         << "Ab" << 1;
+    QTest::newRow(") without (") << true << "a)"
+                                 << "A" << 1;
+    QTest::newRow("] without [") << true << "a]"
+                                 << "A" << 1;
+    QTest::newRow("brackets") << true << "a(b)"
+                              << "A(b)" << 0;
+    QTest::newRow("validation off: anything") << false << "a!)"
+                                              << "A!)" << 0;
+    QTest::newRow("accepted as typed") << true << "st. ann's & co/x:y"
+                                       << "St. Ann's & Co/x:y" << 0;
 }
 
 void TestDistrictBoxWindow::refusedCharacters()

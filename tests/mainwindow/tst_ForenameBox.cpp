@@ -50,17 +50,28 @@ void TestForenameBox::filter_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("beeps");
     QTest::addColumn<int>("messages");
-    QTest::newRow("letters re-cased") << "john" << "John" << 0 << 0;
-    QTest::newRow("apostrophe and hyphen") << "o'neil-ann" << "O'Neil-Ann" << 0 << 0;
-    QTest::newRow("round brackets") << "a(b)" << "A(b)" << 0 << 0;
-    QTest::newRow(") without (") << "a)" << "A" << 1 << 0;
-    QTest::newRow("square brackets") << "a[b]" << "A[b]" << 0 << 0;
-    QTest::newRow("] without [") << "a]" << "A" << 1 << 0;
-    QTest::newRow("? alone") << "?" << "?" << 0 << 0;
-    QTest::newRow("? after a letter") << "a?" << "A" << 1 << 1;
-    QTest::newRow("digit after {") << "a{3}" << "A{3}" << 0 << 0;
-    QTest::newRow("wildcards") << "j*_" << "J*_" << 0 << 0;
-    QTest::newRow("refused punctuation") << "a!;b" << "Ab" << 2 << 0;
+    QTest::newRow("letters re-cased") << "john"
+                                      << "John" << 0 << 0;
+    QTest::newRow("apostrophe and hyphen") << "o'neil-ann"
+                                           << "O'Neil-Ann" << 0 << 0;
+    QTest::newRow("round brackets") << "a(b)"
+                                    << "A(b)" << 0 << 0;
+    QTest::newRow(") without (") << "a)"
+                                 << "A" << 1 << 0;
+    QTest::newRow("square brackets") << "a[b]"
+                                     << "A[b]" << 0 << 0;
+    QTest::newRow("] without [") << "a]"
+                                 << "A" << 1 << 0;
+    QTest::newRow("? alone") << "?"
+                             << "?" << 0 << 0;
+    QTest::newRow("? after a letter") << "a?"
+                                      << "A" << 1 << 1;
+    QTest::newRow("digit after {") << "a{3}"
+                                   << "A{3}" << 0 << 0;
+    QTest::newRow("wildcards") << "j*_"
+                               << "J*_" << 0 << 0;
+    QTest::newRow("refused punctuation") << "a!;b"
+                                         << "Ab" << 2 << 0;
 }
 
 void TestForenameBox::filter()
@@ -165,11 +176,16 @@ void TestForenameBox::periodOnLeaving_data()
     QTest::addColumn<bool>("periodSpace");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("both, an initial") << true << true << "j" << "J. ";
-    QTest::newRow("space only, typed period") << false << true << "j." << "J. ";
-    QTest::newRow("space only, no period") << false << true << "j" << "J";
-    QTest::newRow("dot only") << true << false << "j" << "J.";
-    QTest::newRow("neither") << false << false << "j" << "J";
+    QTest::newRow("both, an initial") << true << true << "j"
+                                      << "J. ";
+    QTest::newRow("space only, typed period") << false << true << "j."
+                                              << "J. ";
+    QTest::newRow("space only, no period") << false << true << "j"
+                                           << "J";
+    QTest::newRow("dot only") << true << false << "j"
+                              << "J.";
+    QTest::newRow("neither") << false << false << "j"
+                             << "J";
 }
 
 void TestForenameBox::periodOnLeaving()
@@ -195,12 +211,18 @@ void TestForenameBox::completion_data()
     QTest::addColumn<bool>("ghostOn");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("ghost");
-    QTest::newRow("rest of the first match") << true << "wil" << "bur";
-    QTest::newRow("second word") << true << "john wil" << "bur";
-    QTest::newRow("option off") << false << "wil" << "";
-    QTest::newRow("after a space") << true << "john " << "";
-    QTest::newRow("wildcard in the word") << true << "w*l" << "";
-    QTest::newRow("longer than the first entry") << true << "wilburx" << "";
+    QTest::newRow("rest of the first match") << true << "wil"
+                                             << "bur";
+    QTest::newRow("second word") << true << "john wil"
+                                 << "bur";
+    QTest::newRow("option off") << false << "wil"
+                                << "";
+    QTest::newRow("after a space") << true << "john "
+                                   << "";
+    QTest::newRow("wildcard in the word") << true << "w*l"
+                                          << "";
+    QTest::newRow("longer than the first entry") << true << "wilburx"
+                                                 << "";
 }
 
 void TestForenameBox::completion()
