@@ -113,6 +113,10 @@ Form1::Form1(Project& project, Transcription& transcription, QWidget* parent)
     view->viewport()->installEventFilter(this);
     view->horizontalHeader()->viewport()->installEventFilter(this);
     view->verticalHeader()->viewport()->installEventFilter(this);
+    // The grid notes the mouse position before this window acts on a click.
+    for (QWidget* w :
+         {view->viewport(), view->horizontalHeader()->viewport(), view->verticalHeader()->viewport()})
+        w->installEventFilter(m_grid.get());
     connect(view->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int, int, int) { m_columnResized = m_headerPressed; });
 
