@@ -158,6 +158,18 @@ Form1::Form1(Project& project, Transcription& transcription, QWidget* parent)
 
 Form1::~Form1()
 {
+    // Nothing of the grid reaches the window while its parts are being taken down.
+    m_timer.stop();
+    m_grid->disconnect(this);
+    m_vscroll->disconnect(this);
+    QTableView* view = m_grid->widget();
+    for (QWidget* w :
+         {view->viewport(), view->horizontalHeader()->viewport(), view->verticalHeader()->viewport()})
+        w->removeEventFilter(this);
+    for (EntryTextBox* box : {m_rtb1, m_tbForeName, m_tbDistrict}) {
+        box->removeEventFilter(this);
+        box->viewport()->removeEventFilter(this);
+    }
     m_project.setMainWindow(nullptr);
 }
 
