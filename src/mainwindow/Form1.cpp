@@ -13,6 +13,7 @@
 #include "PickList.h"
 #include "Project.h"
 #include "Prompter.h"
+#include "Screen.h"
 #include "Transcription.h"
 #include "clsEvents.h"
 #include "clsWorkFile.h"
@@ -244,6 +245,12 @@ void Form1::ShowInputForm()
     }
     if (m_t.workFile())
         m_t.workFile()->SaveGridToWork();
+    // The place and size the window had when it was last moved or sized.
+    const Screen& s = ::screen();
+    if (m_project.Form1Width() > 0 && m_project.Form1Height() > 0) {
+        move(s.twipsToPixelsX(m_project.Form1left()), s.twipsToPixelsY(m_project.Form1Top()));
+        resize(s.twipsToPixelsX(m_project.Form1Width()), s.twipsToPixelsY(m_project.Form1Height()));
+    }
     show();
     layOutGrid();
     Hook();

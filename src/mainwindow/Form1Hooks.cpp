@@ -134,11 +134,11 @@ void Form1::MainWindowMoved()
         }
     }
     if (!minimised) {
-        const QRect frame = frameGeometry();
-        m_project.setForm1left(s.pixelsToTwipsX(frame.left()));
-        m_project.setForm1Top(s.pixelsToTwipsY(frame.top()));
-        m_project.setForm1Height(s.pixelsToTwipsY(frame.height()));
-        m_project.setForm1Width(s.pixelsToTwipsX(frame.width()));
+        // The window's place and its inside size, so that the next run shows it the same.
+        m_project.setForm1left(s.pixelsToTwipsX(pos().x()));
+        m_project.setForm1Top(s.pixelsToTwipsY(pos().y()));
+        m_project.setForm1Height(s.pixelsToTwipsY(height()));
+        m_project.setForm1Width(s.pixelsToTwipsX(width()));
         m_lastPos = pos();
         m_lastPosKnown = true;
     }
