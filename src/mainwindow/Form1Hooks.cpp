@@ -4,6 +4,7 @@
 #include "Form1.h"
 
 #include "DataEntryGlobals.h"
+#include "DataEntryRoutines.h"
 #include "EntryTextBox.h"
 #include "GridControl.h"
 #include "ListServices.h"
@@ -96,6 +97,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* e)
         return onGrid || onNumbers;
     case QEvent::MouseButtonRelease: {
         auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::RightButton && onNamedBox(watched)) {
+            namedBox_MouseUp();
+            return true;
+        }
         if (onHeader && m->button() == Qt::LeftButton) {
             m_headerPressed = false;
             if (m_columnResized) {
@@ -115,6 +120,29 @@ bool Form1::eventFilter(QObject* watched, QEvent* e)
     default:
         return false;
     }
+}
+
+bool Form1::onNamedBox(QObject* watched) const
+{
+    for (EntryTextBox* box : {m_tbForeName, m_tbDistrict})
+        if (watched == box || watched == box->viewport())
+            return true;
+    return false;
+}
+
+void Form1::namedBox_MouseUp()
+{
+    // The forenames and district boxes: the cell menu for their cell (never the row menu, as the box lies
+    // over a data column), after the box is closed without its check.
+    const int col = iCurCol;
+    CloseEntryBoxes(m_t, false);
+    {
+        const EventsOffGuard quiet(appEvents());
+        m_grid->setRow(lEnteredRow);
+        m_grid->setCol(iEnteredCol);
+    }
+    Set_TextBox();
+    PopupMenu(col == 0);
 }
 
 void Form1::MainWindowMoved()

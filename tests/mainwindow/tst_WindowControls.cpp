@@ -27,6 +27,7 @@ private Q_SLOTS:
     void wheel_data();
     void wheel();
     void popupMenus();
+    void popupMenusFromTheBoxes();
     void zeroWidthColumnIsSkipped();
     void timerTicksOnlyWhileEventsAreOn();
     void columnBorderDragStoresWidths();
@@ -151,6 +152,37 @@ void TestWindowControls::popupMenus()
     QApplication::activePopupWidget()->close();
     QCOMPARE(w.form->menu("mnuRowPopup")->actions().first()->objectName(), QStringLiteral("mnuDelRow2"));
     QCOMPARE(w.form->menu("mnuCellPopup")->actions().last()->objectName(), QStringLiteral("mnuDellUp"));
+}
+
+void TestWindowControls::popupMenusFromTheBoxes()
+{
+    MainWindowWorld w;
+    QVERIFY(w.start(manyRows(5)));
+    // The cell editor: its cell is checked first, then the cell menu opens for it.
+    w.moveTo(3, 1);
+    QTest::mouseClick(w.form->rtb1()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("mnuCellPopup"));
+    QApplication::activePopupWidget()->close();
+    QCOMPARE(lCurRow, 3);
+    QCOMPARE(iCurCol, 1);
+    QVERIFY(!w.form->rtb1()->isHidden());
+    // An invalid cell keeps the menu shut.
+    QTest::keyClicks(w.focus(), QStringLiteral("**"));
+    w.prompts.answer(Prompter::Ok);
+    QTest::mouseClick(w.form->rtb1()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+    QCOMPARE(w.prompts.pending(), 0);
+    QVERIFY(!QApplication::activePopupWidget());
+    // The forenames box (leaving the invalid cell tells once more).
+    w.prompts.answer(Prompter::Ok);
+    w.moveTo(4, 2);
+    QTest::mouseClick(w.form->tbForeName()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("mnuCellPopup"));
+    QApplication::activePopupWidget()->close();
+    QCOMPARE(lCurRow, 4);
+    QCOMPARE(iCurCol, 2);
+    QVERIFY(!w.form->tbForeName()->isHidden());
 }
 
 void TestWindowControls::zeroWidthColumnIsSkipped()
