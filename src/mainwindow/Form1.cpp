@@ -96,7 +96,9 @@ Form1::Form1(Project& project, Transcription& transcription, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(AppTitle);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // No maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("Times New Roman"), 10));
 
     m_central = new QWidget(this);
@@ -109,6 +111,9 @@ Form1::Form1(Project& project, Transcription& transcription, QWidget* parent)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setTabKeyNavigation(false);
     view->setAutoScroll(false);
+    // A click on a title or a row number selects nothing and moves nothing; borders can still be dragged.
+    view->horizontalHeader()->setSectionsClickable(false);
+    view->verticalHeader()->setSectionsClickable(false);
     view->setDragEnabled(false);
     view->setAcceptDrops(false);
     view->viewport()->installEventFilter(this);

@@ -235,6 +235,8 @@ void TestWindowControls::columnBorderDragStoresWidths()
     header->resizeSection(0, header->sectionSize(0) + 80);
     QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QVERIFY(w.project.ColPercent(1) > before);
+    QCOMPARE(lCurRow, 3); // a press on the title row moves no cell
+    QCOMPARE(g.Row(), 3);
     QCOMPARE(w.form->rtb1()->width(), g.CellRectPixels(3, 1).width());
 }
 
@@ -257,6 +259,8 @@ void TestWindowControls::menusHaveNamesAndDistinctShortcuts()
                              "mnuRowPopup", "mnuCellPopup", "mnucrash"})
         QVERIFY2(w.form->menu(QLatin1String(name)), name);
     QVERIFY(!w.form->menu("mnucrash")->isEnabled());
+    QVERIFY(!(w.form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w.form->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(w.form->menuItem("mnuVertical")->shortcut(), QKeySequence(QStringLiteral("Shift+F2")));
     QVERIFY(w.form->menuItem("mnuVertical")->isCheckable());
 }
