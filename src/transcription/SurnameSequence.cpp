@@ -27,9 +27,11 @@ bool isMarked(const QString& name)
     return name.startsWith(QLatin1Char('#')) || name.startsWith(QLatin1Char('+'));
 }
 
+// The folded forenames, in upper case, are a sex rather than a name.
 bool isSex(const QString& folded)
 {
-    return folded == QLatin1String("FEMALE") || folded == QLatin1String("MALE");
+    return folded.compare(QLatin1String("FEMALE"), Qt::CaseInsensitive) == 0 ||
+           folded.compare(QLatin1String("MALE"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -37,6 +39,15 @@ bool isSex(const QString& folded)
 QString FoldName(const QString& text, bool dropBlanks)
 {
     const QString s = WildcardSyntax::Compact(text).trimmed();
+    // Most names keep every character as it is: then the name itself is the result.
+    bool unchanged = true;
+    for (qsizetype i = 0; i < s.size() && unchanged; ++i) {
+        const char16_t c = s.at(i).unicode();
+        unchanged = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c == u' ' && !dropBlanks) ||
+                    ((c == u'#' || c == u'+') && i == 0);
+    }
+    if (unchanged)
+        return s;
     // Every character gives at most one: the result is written straight into a buffer of the text's size.
     QString out(s.size(), Qt::Uninitialized);
     char16_t* to = reinterpret_cast<char16_t*>(out.data());
@@ -76,6 +87,13 @@ int compareUpper(const QString& a, const QString& b, qsizetype n)
             return x < y ? -1 : 1;
     }
     return 0;
+}
+
+// Whether a sorts before b once both are in upper case (ASCII, as folded names are).
+bool upperLess(const QString& a, const QString& b)
+{
+    const int order = compareUpper(a, b, qMin(a.size(), b.size()));
+    return order != 0 ? order < 0 : a.size() < b.size();
 }
 
 } // namespace
@@ -128,9 +146,10 @@ bool InSequence(const QString& surname, const QString& forenames, const QString&
         f = f.left(n);
         g = g.left(n);
     }
-    const QString uf = FoldName(f, false).toUpper();
-    const QString ug = FoldName(g, false).toUpper();
-    if (!uf.isEmpty() && !ug.isEmpty() && !surnameCut && uf < ug)
+    // Folded names are ASCII: their upper-case order and the sex words are compared in ASCII upper case.
+    const QString uf = FoldName(f, false);
+    const QString ug = FoldName(g, false);
+    if (!uf.isEmpty() && !ug.isEmpty() && !surnameCut && upperLess(uf, ug))
         return isSex(uf) || isSex(ug);
     return true;
 }

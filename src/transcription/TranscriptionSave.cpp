@@ -208,6 +208,10 @@ bool Transcription::SaveData(bool bMessages, int Filenumber, const QString& file
         // failed save leaves the previous batch file as it was.
         const bool random = m_project.RandomFile();
         QByteArray bytes;
+        qsizetype size = 0;
+        for (const QString& line : lines)
+            size += line.size() + 2;
+        bytes.reserve(size + size / 8); // room for a few characters of more than one byte
         for (const QString& line : lines) {
             if (random && MarkerRows::IsPageBreak(line))
                 continue;
