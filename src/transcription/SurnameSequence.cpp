@@ -34,10 +34,30 @@ bool isSex(const QString& folded)
            folded.compare(QLatin1String("MALE"), Qt::CaseInsensitive) == 0;
 }
 
+// A name that folding leaves as it is: letters, blanks where they are kept (single ones, inside the name),
+// and a leading "#" or "+". Most names are such names.
+bool foldsToItself(const QString& text, bool dropBlanks)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
+            continue;
+        if (c == u' ' && !dropBlanks && i > 0 && i + 1 < n && text.at(i + 1) != QLatin1Char(' '))
+            continue;
+        if ((c == u'#' || c == u'+') && i == 0)
+            continue;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString FoldName(const QString& text, bool dropBlanks)
 {
+    if (foldsToItself(text, dropBlanks))
+        return text;
     const QString s = WildcardSyntax::Compact(text).trimmed();
     // Most names keep every character as it is: then the name itself is the result.
     bool unchanged = true;
@@ -101,9 +121,9 @@ bool upperLess(const QString& a, const QString& b)
 bool InSequence(const QString& surname, const QString& forenames, const QString& prevSurname,
                 const QString& prevForenames)
 {
-    QString s = surname;
-    if (s.trimmed().isEmpty() || isMarked(s))
+    if (QStringView(surname).trimmed().isEmpty() || isMarked(surname))
         return true;
+    QString s = surname;
     bool surnameCut = false;
     bool forenameCut = false;
     if (!cutAtWildcard(s, surnameCut))

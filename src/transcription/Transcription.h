@@ -266,7 +266,8 @@ private:
     // Writes a fill's value into the cell it starts from and checks it there; false, after the refusal's
     // box, for a value that is not valid or that makes a special row. `cell`: the text the cell then holds.
     bool fillValueAccepted(int lRow, int icol, const QString& sText, QString& cell);
-    QString cellText(int lRow, int icol) const;
+    // The cell's text without a copy (valid until the grid next changes).
+    const QString& cellText(int lRow, int icol) const;
     void setCellQuietly(int lRow, int icol, const QString& text);
 
 public:
