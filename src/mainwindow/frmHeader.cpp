@@ -7,6 +7,7 @@
 #include "HeaderFormHost.h"
 #include "Project.h"
 #include "ProjectConversions.h"
+#include "Prompter.h"
 #include "Screen.h"
 #include "Transcription.h"
 #include "clsEvents.h"
@@ -95,7 +96,7 @@ frmHeader::frmHeader(Project& project, Transcription& transcription, Districts& 
     QFont f(QStringLiteral("Times New Roman"));
     f.setPointSizeF(9.75);
     setFont(f);
-    setFixedSize(screen().twipsToPixelsX(FormWidthTwips), screen().twipsToPixelsY(FormHeightTwips));
+    setFixedSize(::screen().twipsToPixelsX(FormWidthTwips), ::screen().twipsToPixelsY(FormHeightTwips));
     buildControls();
     buildMenus();
     m_project.setHeaderForm(this);
@@ -457,7 +458,7 @@ void frmHeader::placeButtons(bool editedLayout)
 {
     // Positions in the button bar, which spans the form less its margins.
     const int formWidth = width() - 12;
-    const int gap = screen().twipsToPixelsX(ButtonGapTwips);
+    const int gap = ::screen().twipsToPixelsX(ButtonGapTwips);
     if (editedLayout) {
         m_cmdCancel->move(formWidth / 2 - m_cmdCancel->width() - gap, m_cbOk->y());
         m_cbOk->move(formWidth / 2 + gap, m_cbOk->y());
@@ -471,11 +472,11 @@ void frmHeader::Load()
 {
     // 1. The last place, when it lies on the screen; otherwise the middle of the screen.
     const int x = m_project.HdrX();
-    if (x >= 0 && x < screen().widthTwips() - 200) {
-        move(screen().twipsToPixelsX(x), screen().twipsToPixelsY(m_project.HdrY()));
+    if (x >= 0 && x < ::screen().widthTwips() - 200) {
+        move(::screen().twipsToPixelsX(x), ::screen().twipsToPixelsY(m_project.HdrY()));
     } else {
-        move(std::max(0, (screen().widthPixels() - width()) / 2),
-             std::max(0, (screen().heightPixels() - height()) / 2));
+        move(std::max(0, (::screen().widthPixels() - width()) / 2),
+             std::max(0, (::screen().heightPixels() - height()) / 2));
     }
     // 2 - 4.
     m_bHdrChanged = false;

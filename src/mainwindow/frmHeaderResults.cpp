@@ -227,8 +227,8 @@ void frmHeader::Unload()
 
 void frmHeader::closeEvent(QCloseEvent* event)
 {
-    m_project.setHdrX(screen().pixelsToTwipsX(x()));
-    m_project.setHdrY(screen().pixelsToTwipsY(y()));
+    m_project.setHdrX(::screen().pixelsToTwipsX(x()));
+    m_project.setHdrY(::screen().pixelsToTwipsY(y()));
     if (m_HeaderResult == hrNewHeaderOk || m_HeaderResult == hrEditOk)
         m_project.Store();
     event->accept();
