@@ -1,7 +1,6 @@
 #include "HeaderFieldFilter.h"
 
 #include "CommonRoutines.h"
-#include "clsEvents.h"
 
 namespace {
 
@@ -74,7 +73,31 @@ int HeaderFieldFilter::Apply(Kind kind, QString& text, int* pos)
 
 QValidator::State HeaderFieldFilter::validate(QString& input, int& pos) const
 {
-    if (Apply(m_kind, input, &pos) > 0 && !appEvents().NoEvents())
+    if (m_bypass || input == m_last) {
+        m_last = input;
+        return Acceptable;
+    }
+    // The change replaced the middle of the old text: keep what both share at the start and at the end.
+    const int oldSize = int(m_last.size());
+    const int newSize = int(input.size());
+    int head = 0;
+    while (head < oldSize && head < newSize && m_last.at(head) == input.at(head))
+        ++head;
+    int tail = 0;
+    while (tail < oldSize - head && tail < newSize - head &&
+           m_last.at(oldSize - 1 - tail) == input.at(newSize - 1 - tail))
+        ++tail;
+    QString added = input.mid(head, newSize - head - tail);
+    int cursor = pos - head;
+    const bool cursorInside = cursor >= 0 && cursor <= added.size();
+    const int refused = Apply(m_kind, added, cursorInside ? &cursor : nullptr);
+    if (cursorInside)
+        pos = head + cursor;
+    else if (pos > head)
+        pos -= refused;
+    input = input.left(head) + added + input.right(tail);
+    m_last = input;
+    if (refused > 0)
         BeepIfOn();
     return Acceptable;
 }

@@ -2,9 +2,11 @@
 
 #include <QValidator>
 
-// The character rules of the header form's boxes. Every way text enters a box (typing, pasting, dropping,
-// an input method, the program's own code) passes the box's rule character by character: a refused
-// character is dropped, a lower-case page letter becomes a capital, and no control character ever gets in.
+// The character rules of the header form's boxes. Every way the user puts text into a box (typing, pasting,
+// dropping, an input method) passes the box's rule character by character: a refused character is dropped,
+// a lower-case page letter becomes a capital, and no control character gets in. Text the program itself
+// puts into the box (a header loaded from a file or the settings) is kept as it is, so that the checks made
+// on accepting can still question it; only what the user adds afterwards is filtered.
 class HeaderFieldFilter : public QValidator
 {
     Q_OBJECT
@@ -28,11 +30,16 @@ public:
     // inside text) moves back by the refused characters before it.
     static int Apply(Kind kind, QString& text, int* pos = nullptr);
 
-    // Filters the box's text in place and always accepts the result, so the box keeps what passed. One
-    // warning beep (when the beep option is on) for any refusal while control events are on, that is while
-    // the user and not the program is putting text in.
+    // Filters the characters the change added to the box's text (the part between what is unchanged at
+    // its start and its end) and accepts the result. One warning beep (when the beep option is on) for any
+    // refusal.
     State validate(QString& input, int& pos) const override;
+    // While on, changes are taken as they are: the program is setting the text.
+    void setBypass(bool on) { m_bypass = on; }
 
 private:
     Kind m_kind;
+    bool m_bypass = false;
+    // The text as last accepted, to tell the added characters from those already there.
+    mutable QString m_last;
 };

@@ -525,26 +525,26 @@ void frmHeader::Load()
             m_lbBatch->setToolTip(kFicheTip);
             m_lbBatch->setText(m_project.SourceType() == 2 ? QStringLiteral("Batch")
                                                            : QStringLiteral("Fiche Number"));
-            box(tbBatch)->setText(QString::number(m_project.Batchnumber()));
+            setText(tbBatch, QString::number(m_project.Batchnumber()));
         }
     } else {
         for (QComboBox* c : m_lists)
             c->setCurrentIndex(-1);
         for (TextBox b : {tbYear, tbPageLetter, tbPage, tbCreditName, tbCreditEmail, tbCreditType})
-            box(b)->clear();
+            setText(b, QString());
         for (QLabel* l : m_labels)
             l->clear();
         m_cbOk->setEnabled(false);
         setBatchVisible(false);
-        box(tbComments)->setText(m_project.CommentLine());
-        box(tbSourceRef)->setText(m_project.SourceRef());
+        setText(tbComments, m_project.CommentLine());
+        setText(tbSourceRef, m_project.SourceRef());
         QString name, syndicate, email, submitter, password;
         m_project.GetProjNames(name, syndicate, email, submitter, password);
-        box(tbName)->setText(name);
-        box(tbSyndicate)->setText(syndicate);
-        box(tbEmail)->setText(email);
-        box(tbSubmitterID)->setText(submitter);
-        box(tbPassword)->setText(password);
+        setText(tbName, name);
+        setText(tbSyndicate, syndicate);
+        setText(tbEmail, email);
+        setText(tbSubmitterID, submitter);
+        setText(tbPassword, password);
     }
     if (!box(tbSubmitterID)->text().isEmpty())
         setBackColour(box(tbPassword), RequiredBackColour);
@@ -586,7 +586,11 @@ QString frmHeader::Text(TextBox b) const
 
 void frmHeader::setText(TextBox b, const QString& text)
 {
+    // The program's own text is kept as it is; the box's filter is for what the user adds.
+    auto* filter = static_cast<HeaderFieldFilter*>(const_cast<QValidator*>(box(b)->validator()));
+    filter->setBypass(true);
     box(b)->setText(text);
+    filter->setBypass(false);
 }
 
 QString frmHeader::Caption(Label l) const
@@ -815,8 +819,7 @@ void frmHeader::ShowBatchField()
 {
     if (ListIndex(cboSource) == 0 || ListIndex(cboSource) == 1) {
         setBatchVisible(true);
-        box(tbBatch)->setText(m_project.Batchnumber() > 0 ? QString::number(m_project.Batchnumber())
-                                                           : QString());
+        setText(tbBatch, m_project.Batchnumber() > 0 ? QString::number(m_project.Batchnumber()) : QString());
         int number = 0;
         ProjectConversions::TolerantInteger(Text(tbBatch), -32768, 32767, number);
         m_project.setBatchnumber(number);
