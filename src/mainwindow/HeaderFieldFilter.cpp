@@ -2,6 +2,8 @@
 
 #include "CommonRoutines.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isAsciiDigit(QChar c)
@@ -21,7 +23,10 @@ bool isAsciiLower(QChar c)
 
 } // namespace
 
-HeaderFieldFilter::HeaderFieldFilter(Kind kind, QObject* parent) : QValidator(parent), m_kind(kind) {}
+HeaderFieldFilter::HeaderFieldFilter(Kind kind, int limit, QObject* parent)
+    : QValidator(parent), m_kind(kind), m_limit(limit)
+{
+}
 
 QChar HeaderFieldFilter::Accept(Kind kind, QChar c)
 {
@@ -91,6 +96,10 @@ QValidator::State HeaderFieldFilter::validate(QString& input, int& pos) const
     int cursor = pos - head;
     const bool cursorInside = cursor >= 0 && cursor <= added.size();
     const int refused = Apply(m_kind, added, cursorInside ? &cursor : nullptr);
+    if (m_limit > 0 && head + added.size() + tail > m_limit) {
+        added.truncate(std::max(0, m_limit - head - tail));
+        cursor = std::min(cursor, int(added.size()));
+    }
     if (cursorInside)
         pos = head + cursor;
     else if (pos > head)

@@ -20,9 +20,12 @@ public:
         FreeText,    // anything printable but the double quote
     };
 
-    explicit HeaderFieldFilter(Kind kind, QObject* parent = nullptr);
+    // limit: the most characters the user can bring the box to (0: no limit). It is applied after the
+    // filter, so that refused characters of a paste take no room.
+    HeaderFieldFilter(Kind kind, int limit, QObject* parent = nullptr);
 
     Kind kind() const { return m_kind; }
+    int limit() const { return m_limit; }
 
     // The character as the box keeps it, or a null QChar when the box refuses it.
     static QChar Accept(Kind kind, QChar c);
@@ -31,14 +34,15 @@ public:
     static int Apply(Kind kind, QString& text, int* pos = nullptr);
 
     // Filters the characters the change added to the box's text (the part between what is unchanged at
-    // its start and its end) and accepts the result. One warning beep (when the beep option is on) for any
-    // refusal.
+    // its start and its end), cuts them to the limit and accepts the result. One warning beep (when the
+    // beep option is on) for any refused character; characters beyond the limit go silently.
     State validate(QString& input, int& pos) const override;
     // While on, changes are taken as they are: the program is setting the text.
     void setBypass(bool on) { m_bypass = on; }
 
 private:
     Kind m_kind;
+    int m_limit;
     bool m_bypass = false;
     // The text as last accepted, to tell the added characters from those already there.
     mutable QString m_last;

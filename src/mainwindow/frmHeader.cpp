@@ -115,9 +115,9 @@ QLineEdit* frmHeader::makeBox(const char* name, HeaderFieldFilter::Kind kind, in
 {
     auto* e = new QLineEdit;
     e->setObjectName(QLatin1String(name));
-    e->setValidator(new HeaderFieldFilter(kind, e));
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
+    // The box itself takes any length; its filter keeps the user to the limit once refused characters
+    // are gone.
+    e->setValidator(new HeaderFieldFilter(kind, maxLength, e));
     e->setToolTip(toolTip);
     setBackColour(e, backColour);
     e->installEventFilter(this);
@@ -666,15 +666,18 @@ void frmHeader::setBackColour(QWidget* control, int bgr)
 bool frmHeader::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        // A message box or a list's own drop-down taking the screen for a moment is no change of field.
+        auto* w = qobject_cast<QWidget*>(watched);
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            if (auto* w = qobject_cast<QWidget*>(watched)) {
-                if (event->type() == QEvent::FocusIn)
-                    focusIn(w);
-                else
-                    focusOut(w);
-            }
+        // A message box or a list's own drop-down taking the screen for a moment is no change of field;
+        // the window's first focus, when it opens, is.
+        const bool passing = reason == Qt::PopupFocusReason ||
+                             (reason == Qt::ActiveWindowFocusReason &&
+                              (event->type() == QEvent::FocusOut || m_focusColoured == w));
+        if (w && !passing) {
+            if (event->type() == QEvent::FocusIn)
+                focusIn(w);
+            else
+                focusOut(w);
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -692,6 +695,7 @@ void frmHeader::focusIn(QWidget* w)
     };
     if (w == box(tbCreditName) || w == box(tbCreditEmail) || w == box(tbCreditType)) {
         setBackColour(w, FocusBackColour);
+        m_focusColoured = w;
         selectAllLater();
         return;
     }
@@ -699,6 +703,7 @@ void frmHeader::focusIn(QWidget* w)
         return;
     if (w == box(tbBatch) || w == box(tbComments)) {
         setBackColour(w, FocusBackColour);
+        m_focusColoured = w;
         if (w == box(tbComments))
             selectAllLater();
         return;
@@ -709,23 +714,33 @@ void frmHeader::focusIn(QWidget* w)
     }
     m_lSavedBackColor = BackColour(w);
     setBackColour(w, FocusBackColour);
+    m_focusColoured = w;
+    if (w == box(tbPage) && Text(tbPage).size() > 4)
+        setText(tbPage, Text(tbPage).left(4));
     selectAllLater();
 }
 
 void frmHeader::focusOut(QWidget* w)
 {
+    // Only a control that took the focus colour gives a colour back: one that got the focus while the
+    // events were off never saved its own.
+    const bool coloured = m_focusColoured == w;
+    if (coloured)
+        m_focusColoured = nullptr;
     if (w == box(tbCreditName) || w == box(tbCreditEmail) || w == box(tbCreditType)) {
         setBackColour(w, WindowColour());
         ColourCredit();
         return;
     }
     if (w == box(tbBatch) || w == box(tbComments)) {
-        setBackColour(w, WindowColour());
+        if (coloured)
+            setBackColour(w, WindowColour());
         if (w == box(tbBatch))
             tbBatch_LostFocus();
         return;
     }
-    setBackColour(w, m_lSavedBackColor);
+    if (coloured)
+        setBackColour(w, m_lSavedBackColor);
     if (w == box(tbYear)) {
         tbYear_LostFocus();
     } else if (w == box(tbPage) && QApplication::focusWidget() != m_cmdCancel && !eventsOff()) {

@@ -193,6 +193,8 @@ private:
     bool m_editMode = false;
     bool m_bHdrChanged = false;
     int m_lSavedBackColor = 0;
+    // The control showing the focus colour, which it gives back when it loses the focus.
+    QPointer<QWidget> m_focusColoured;
     QString m_snapVnf;
     int m_HeaderResult = hrNone;
     QString m_sFileToOpen;

@@ -414,7 +414,6 @@ void TestHeaderFormNew::passwordIsMaskedAndNeverShown()
     QVERIFY(w.open(false));
     QLineEdit* pw = w.box("tbPassword");
     QCOMPARE(pw->echoMode(), QLineEdit::Password);
-    QCOMPARE(pw->maxLength(), 25);
     QCOMPARE(pw->toolTip(), QStringLiteral("Your Rolvane Password.   Maximum 15 characters."));
     NewHeader h;
     h.password = QStringLiteral("Zq\"9-secret");
@@ -426,6 +425,11 @@ void TestHeaderFormNew::passwordIsMaskedAndNeverShown()
     w.clickOk();
     QCOMPARE(w.form->HeaderResult(), 1);
     QCOMPARE(w.project.Password(), QStringLiteral("Zq9-secret"));
+    // At most 25 characters.
+    QVERIFY(w.focus(pw));
+    pw->selectAll();
+    QTest::keyClicks(pw, QString(30, QLatin1Char('x')));
+    QCOMPARE(pw->text(), QString(25, QLatin1Char('x')));
 
     WriteLog(QStringLiteral("after the header"));
     QVERIFY(SaveiniFile(w.project.SettingsFilePath()));
