@@ -125,13 +125,12 @@ QString HeaderChangeWarnings::YearChange(const Project& project, int newEvent, i
     QString message;
     switch (newEvent) {
     case 1:
-        message = project.Mother()
-                      ? QStringLiteral("Births prior to ") + when +
-                            QStringLiteral(" do not have the field - Mother's Name.") + afterConversion +
-                            QStringLiteral("be lost.")
-                      : QStringLiteral("Births from ") + when +
-                            QStringLiteral(" have an additional field - Mother's Name.") + afterConversion +
-                            QStringLiteral("be blank.");
+        message = project.Mother() ? QStringLiteral("Births prior to ") + when +
+                                         QStringLiteral(" do not have the field - Mother's Name.") +
+                                         afterConversion + QStringLiteral("be lost.")
+                                   : QStringLiteral("Births from ") + when +
+                                         QStringLiteral(" have an additional field - Mother's Name.") +
+                                         afterConversion + QStringLiteral("be blank.");
         break;
     case 2:
         message = QStringLiteral("Deaths prior to ") + when + QStringLiteral(" had a field - Age at Death.") +
@@ -140,13 +139,12 @@ QString HeaderChangeWarnings::YearChange(const Project& project, int newEvent, i
                   QStringLiteral("may contain incorrect information.");
         break;
     default:
-        message = project.Spouse()
-                      ? QStringLiteral("Marriages prior to ") + when +
-                            QStringLiteral(" do not have the field - Spouse's Name.") + afterConversion +
-                            QStringLiteral("be lost.")
-                      : QStringLiteral("Marriages from ") + when +
-                            QStringLiteral(" have an additional field - Spouses's Name.") + afterConversion +
-                            QStringLiteral("be blank.");
+        message = project.Spouse() ? QStringLiteral("Marriages prior to ") + when +
+                                         QStringLiteral(" do not have the field - Spouse's Name.") +
+                                         afterConversion + QStringLiteral("be lost.")
+                                   : QStringLiteral("Marriages from ") + when +
+                                         QStringLiteral(" have an additional field - Spouses's Name.") +
+                                         afterConversion + QStringLiteral("be blank.");
         break;
     }
     if (newYear > 1992 || oldYear > 1992) {

@@ -25,8 +25,7 @@ bool isAsciiLower(QChar c)
 
 HeaderFieldFilter::HeaderFieldFilter(Kind kind, int limit, QObject* parent)
     : QValidator(parent), m_kind(kind), m_limit(limit)
-{
-}
+{}
 
 QChar HeaderFieldFilter::Accept(Kind kind, QChar c)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 // What the header form needs of the main window and of the windows and lists that live beside it: hiding

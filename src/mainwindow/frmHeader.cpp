@@ -143,24 +143,27 @@ void frmHeader::buildControls()
     using F = HeaderFieldFilter;
     const int window = WindowColour();
 
-    m_lists[cboEvent] = makeList("cboEvent",
-                                 {QStringLiteral("BIRTHS"), QStringLiteral("DEATHS"), QStringLiteral("MARRIAGES")},
-                                 QStringLiteral("The event you are transcribing.  Click on the down-arrow then "
-                                                "select the correct type, or press B,M or D."));
-    m_lists[cboQuarter] = makeList(
-        "cboQuarter",
-        {QStringLiteral("March"), QStringLiteral("June"), QStringLiteral("September"), QStringLiteral("December")},
-        QStringLiteral("The Quarter you are transcribing - Click on the down-arrow the select the appropriate "
-                       "quarter, or press M, J, S or D."));
-    m_lists[cboSource] = makeList("cboSource",
-                                  {QStringLiteral("FICHE"), QStringLiteral("FILM"), QStringLiteral("SCAN")},
-                                  QStringLiteral("The source of the data you are transcribing.  Click on the "
-                                                 "down-arrow and then select the appropriate source, or press F "
-                                                 "or S."));
+    m_lists[cboEvent] = makeList(
+        "cboEvent", {QStringLiteral("BIRTHS"), QStringLiteral("DEATHS"), QStringLiteral("MARRIAGES")},
+        QStringLiteral("The event you are transcribing.  Click on the down-arrow then "
+                       "select the correct type, or press B,M or D."));
+    m_lists[cboQuarter] =
+        makeList("cboQuarter",
+                 {QStringLiteral("March"), QStringLiteral("June"), QStringLiteral("September"),
+                  QStringLiteral("December")},
+                 QStringLiteral(
+                     "The Quarter you are transcribing - Click on the down-arrow the select the appropriate "
+                     "quarter, or press M, J, S or D."));
+    m_lists[cboSource] =
+        makeList("cboSource", {QStringLiteral("FICHE"), QStringLiteral("FILM"), QStringLiteral("SCAN")},
+                 QStringLiteral("The source of the data you are transcribing.  Click on the "
+                                "down-arrow and then select the appropriate source, or press F "
+                                "or S."));
     m_lists[cboVNF] = makeList(
         "cboVNF", {QStringLiteral("9z"), QStringLiteral("99"), QStringLiteral("XX"), QStringLiteral("999")},
-        QStringLiteral("Select the correct Volume Format - 99=1 or more numbers, 9z=Numbers followed by 1 alpha, "
-                       "XX=Roman Numerals"));
+        QStringLiteral(
+            "Select the correct Volume Format - 99=1 or more numbers, 9z=Numbers followed by 1 alpha, "
+            "XX=Roman Numerals"));
 
     m_boxes[tbYear] = makeBox("tbYear", F::Year, 4, RequiredBackColour,
                               QStringLiteral("The Year you are transcribing - must be 1837 or greater."));
@@ -177,8 +180,8 @@ void frmHeader::buildControls()
     m_boxes[tbSourceRef] =
         makeBox("tbSourceRef", F::FreeText, 50, RequiredBackColour,
                 QStringLiteral("The reference for this data - allocated by your Rolvane co-ordinator.  "));
-    m_boxes[tbComments] = makeBox("tbComments", F::FreeText, 128, window,
-                                  QStringLiteral("Any comment you wish to enter."));
+    m_boxes[tbComments] =
+        makeBox("tbComments", F::FreeText, 128, window, QStringLiteral("Any comment you wish to enter."));
     const QString creditTip = QStringLiteral("Optional Entry - Press F1 for Details");
     m_boxes[tbCreditName] = makeBox("tbCreditName", F::FreeText, 0, window, creditTip);
     m_boxes[tbCreditEmail] = makeBox("tbCreditEmail", F::FreeText, 0, window, creditTip);
@@ -192,10 +195,10 @@ void frmHeader::buildControls()
     m_boxes[tbEmail] =
         makeBox("tbEmail", F::FreeText, 100, White,
                 QStringLiteral("Your email address.  This is used to send you any correction requests."));
-    m_boxes[tbSubmitterID] =
-        makeBox("tbSubmitterID", F::SubmitterID, 25, window,
-                QStringLiteral("Your Rolvane SubmitterID - Required if you want to use the automatic file upload "
-                               "to Rolvane feature."));
+    m_boxes[tbSubmitterID] = makeBox(
+        "tbSubmitterID", F::SubmitterID, 25, window,
+        QStringLiteral("Your Rolvane SubmitterID - Required if you want to use the automatic file upload "
+                       "to Rolvane feature."));
     m_boxes[tbPassword] = makeBox("tbPassword", F::FreeText, 25, window,
                                   QStringLiteral("Your Rolvane Password.   Maximum 15 characters."));
 
@@ -256,8 +259,7 @@ void frmHeader::buildControls()
     m_lbBatch->setObjectName(QStringLiteral("lbBatch"));
     g3->addWidget(m_lbBatch, 1, 2);
     g3->addWidget(box(tbBatch), 1, 3);
-    g3->addWidget(caption(QStringLiteral("Volume Number Format"), list(cboVNF)), 1, 4, 1, 2,
-                  Qt::AlignRight);
+    g3->addWidget(caption(QStringLiteral("Volume Number Format"), list(cboVNF)), 1, 4, 1, 2, Qt::AlignRight);
     g3->addWidget(list(cboVNF), 1, 6, 1, 2);
 
     g3->addWidget(caption(QStringLiteral("Source/Scan Ref"), box(tbSourceRef)), 2, 0);
@@ -354,11 +356,11 @@ void frmHeader::buildControls()
         connect(box(b), &QLineEdit::textChanged, this, &frmHeader::credit_Change);
 
     // Tab order: down the batch details, the credit, then the transcriber's details and the buttons.
-    const QList<QWidget*> order{list(cboEvent),   box(tbYear),        list(cboQuarter),   list(cboSource),
-                                box(tbPage),      box(tbPageLetter),  box(tbBatch),       list(cboVNF),
-                                box(tbSourceRef), box(tbComments),    box(tbCreditName),  box(tbCreditEmail),
-                                box(tbCreditType), box(tbName),       box(tbSyndicate),   box(tbEmail),
-                                box(tbSubmitterID), box(tbPassword),  m_cmdCancel,        m_cbOk};
+    const QList<QWidget*> order{list(cboEvent),     box(tbYear),       list(cboQuarter),  list(cboSource),
+                                box(tbPage),        box(tbPageLetter), box(tbBatch),      list(cboVNF),
+                                box(tbSourceRef),   box(tbComments),   box(tbCreditName), box(tbCreditEmail),
+                                box(tbCreditType),  box(tbName),       box(tbSyndicate),  box(tbEmail),
+                                box(tbSubmitterID), box(tbPassword),   m_cmdCancel,       m_cbOk};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 
@@ -378,7 +380,8 @@ void frmHeader::buildMenus()
     static const Item fileItems[] = {
         {"mnuOpen", "&Open", &frmHeader::mnuOpen_Click, &frmHeader::m_mnuOpen},
         {nullptr, nullptr, nullptr, nullptr},
-        {"mnuCreateSupp", "Create as Random File", &frmHeader::mnuCreateSupp_Click, &frmHeader::m_mnuCreateSupp},
+        {"mnuCreateSupp", "Create as Random File", &frmHeader::mnuCreateSupp_Click,
+         &frmHeader::m_mnuCreateSupp},
         {nullptr, nullptr, nullptr, nullptr},
         {"mnuNewFolder", "Select New Quillo_Files folder", nullptr, &frmHeader::m_mnuSelectFolder},
         {nullptr, nullptr, nullptr, nullptr},
@@ -449,7 +452,8 @@ void frmHeader::buildMenus()
         m_host.Run(HeaderFormHost::SelectDataFolder);
         activateWindow();
     });
-    connect(m_mnuWhereFiles, &QAction::triggered, this, [this] { m_host.Run(HeaderFormHost::WhereAreMyFiles); });
+    connect(m_mnuWhereFiles, &QAction::triggered, this,
+            [this] { m_host.Run(HeaderFormHost::WhereAreMyFiles); });
     connect(m_mnuHelp, &QAction::triggered, this, [this] { m_host.Run(HeaderFormHost::HelpContents); });
     connect(m_mnuAbout, &QAction::triggered, this, [this] { m_host.Run(HeaderFormHost::AboutQuillo); });
 }
@@ -670,9 +674,9 @@ bool frmHeader::eventFilter(QObject* watched, QEvent* event)
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // A message box or a list's own drop-down taking the screen for a moment is no change of field;
         // the window's first focus, when it opens, is.
-        const bool passing = reason == Qt::PopupFocusReason ||
-                             (reason == Qt::ActiveWindowFocusReason &&
-                              (event->type() == QEvent::FocusOut || m_focusColoured == w));
+        const bool passing =
+            reason == Qt::PopupFocusReason || (reason == Qt::ActiveWindowFocusReason &&
+                                               (event->type() == QEvent::FocusOut || m_focusColoured == w));
         if (w && !passing) {
             if (event->type() == QEvent::FocusIn)
                 focusIn(w);

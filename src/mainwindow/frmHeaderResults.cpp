@@ -2,9 +2,9 @@
 // recent file, Exit and the closing of the window.
 #include "frmHeader.h"
 
+#include "AppServices.h"
 #include "Change_Monitor.h"
 #include "CommonRoutines.h"
-#include "AppServices.h"
 #include "Districts.h"
 #include "FileRoutines.h"
 #include "HeaderFormHost.h"
@@ -94,7 +94,8 @@ void frmHeader::BuildBatchName()
     m_project.GoToSaveDir();
     if (!m_transcription.bEditing &&
         FileExists(Project::BuildPath(m_project.SavePath(), Caption(lblBatchID)))) {
-        AppMsgBox(QStringLiteral("Warning - that output file already exists"), Prompter::Exclamation, AppTitle);
+        AppMsgBox(QStringLiteral("Warning - that output file already exists"), Prompter::Exclamation,
+                  AppTitle);
     }
 }
 
@@ -127,8 +128,9 @@ void frmHeader::cbOk_Click()
     } else {
         if (trimmed(tbSubmitterID).isEmpty()) {
             const int answer = AppMsgBox(
-                QStringLiteral("You have not entered a submitterID and will not be able to use the File Upload "
-                               "to Rolvane feature.") +
+                QStringLiteral(
+                    "You have not entered a submitterID and will not be able to use the File Upload "
+                    "to Rolvane feature.") +
                     QStringLiteral("\r\n") +
                     QStringLiteral("Click OK to ignore this omission or Cancel to enter your ID and Password "
                                    "now."),
@@ -146,7 +148,8 @@ void frmHeader::cbOk_Click()
         if (FileExists(path)) {
             const QString answer = prompter().customBox(
                 QStringLiteral("A file with the name ") + name + QStringLiteral(" already exists.") +
-                    QStringLiteral("\r\n\r\n") + QStringLiteral("To continue with that name you have 2 options...") +
+                    QStringLiteral("\r\n\r\n") +
+                    QStringLiteral("To continue with that name you have 2 options...") +
                     QStringLiteral("\r\n\r\n") + QStringLiteral("1. Open it using the File->Open Menu.") +
                     QStringLiteral("\r\n") + QStringLiteral("2. Delete the file."),
                 QuestionIcon, AppTitle, {QStringLiteral("Open It"), QStringLiteral("Delete It")});

@@ -17,13 +17,13 @@ namespace {
 // A new header as the user types it. Lists by position (-1: not chosen); empty texts are not typed.
 struct NewHeader
 {
-    int event = 0;       // BIRTHS
+    int event = 0; // BIRTHS
     QString year = QStringLiteral("1911");
-    int quarter = 1;     // June
-    int source = 2;      // SCAN
-    QString batch;       // typed when not empty; emptyBatch erases what the source carried over
+    int quarter = 1; // June
+    int source = 2;  // SCAN
+    QString batch;   // typed when not empty; emptyBatch erases what the source carried over
     bool emptyBatch = false;
-    int vnf = -1;        // the year's default
+    int vnf = -1;          // the year's default
     bool yearLast = false; // typed after everything else, so no other field takes the focus from it
     QString page = QStringLiteral("12");
     QString letter = QStringLiteral("A");
@@ -100,15 +100,16 @@ void TestHeaderFormNew::completeHeaderIsAccepted_data()
     QTest::addColumn<QString>("ytq");
 
     NewHeader h;
-    QTest::newRow("1911 births June scan") << h << QStringLiteral("1911B2A0012.KVX") << QStringLiteral("1911B2");
+    QTest::newRow("1911 births June scan")
+        << h << QStringLiteral("1911B2A0012.KVX") << QStringLiteral("1911B2");
     h = NewHeader();
     h.event = 1;
     h.year = QStringLiteral("1990");
     h.quarter = -1;
     h.letter = QStringLiteral("s");
     h.page = QStringLiteral("345");
-    QTest::newRow("1990 deaths, letter typed small") << h << QStringLiteral("1990DS0345.KVX")
-                                                    << QStringLiteral("1990D0");
+    QTest::newRow("1990 deaths, letter typed small")
+        << h << QStringLiteral("1990DS0345.KVX") << QStringLiteral("1990D0");
     h = NewHeader();
     h.event = 2;
     h.year = QStringLiteral("1850");
@@ -118,14 +119,16 @@ void TestHeaderFormNew::completeHeaderIsAccepted_data()
     h.vnf = 1;
     h.page = QStringLiteral("7B");
     h.letter = QStringLiteral("K");
-    QTest::newRow("1850 marriages fiche") << h << QStringLiteral("1850M1K007B.KVX") << QStringLiteral("1850M1");
+    QTest::newRow("1850 marriages fiche")
+        << h << QStringLiteral("1850M1K007B.KVX") << QStringLiteral("1850M1");
     h = NewHeader();
     h.submitter.clear();
     h.password.clear();
     h.creditName = QStringLiteral("Bob");
     h.creditEmail = QStringLiteral("bob@example.org");
     h.creditType = QStringLiteral("Checker");
-    QTest::newRow("no credentials, a credit") << h << QStringLiteral("1911B2A0012.KVX") << QStringLiteral("1911B2");
+    QTest::newRow("no credentials, a credit")
+        << h << QStringLiteral("1911B2A0012.KVX") << QStringLiteral("1911B2");
 }
 
 void TestHeaderFormNew::completeHeaderIsAccepted()
@@ -302,9 +305,10 @@ void TestHeaderFormNew::blankSubmitterIdAsksFirst()
     w.clickOk();
     QCOMPARE(w.prompts.prompts().size(), 1);
     const auto& asked = w.prompts.prompts().first();
-    QCOMPARE(asked.text, QStringLiteral("You have not entered a submitterID and will not be able to use the File "
-                                        "Upload to Rolvane feature.\r\nClick OK to ignore this omission or Cancel "
-                                        "to enter your ID and Password now."));
+    QCOMPARE(asked.text,
+             QStringLiteral("You have not entered a submitterID and will not be able to use the File "
+                            "Upload to Rolvane feature.\r\nClick OK to ignore this omission or Cancel "
+                            "to enter your ID and Password now."));
     QCOMPARE(asked.style, Prompter::OkCancel + Prompter::Exclamation);
     QCOMPARE(asked.title, QStringLiteral("Quillo"));
     QCOMPARE(w.form->HeaderResult(), result);
@@ -338,7 +342,8 @@ void TestHeaderFormNew::submitterIdFromOlderSettingsIsChecked()
     w.prompts.answer(Prompter::Ok);
     w.clickOk();
     QCOMPARE(w.prompts.texts(),
-             QStringList{QStringLiteral("SubmitterId can only contain the characters A to Z, a to z, 0 to 9, -_")});
+             QStringList{
+                 QStringLiteral("SubmitterId can only contain the characters A to Z, a to z, 0 to 9, -_")});
     QCOMPARE(w.prompts.prompts().first().style, int(Prompter::OkOnly));
     QCOMPARE(w.finished->count(), 0);
     QTRY_VERIFY(w.box("tbSubmitterID")->hasFocus());
@@ -376,9 +381,10 @@ void TestHeaderFormNew::existingFileOpenOrDelete()
     QCOMPARE(w.prompts.prompts().size(), 1);
     const auto& asked = w.prompts.prompts().first();
     QCOMPARE(asked.kind, ScriptedPrompter::Custom);
-    QCOMPARE(asked.text, QStringLiteral("A file with the name 1911B2A0012.KVX already exists.\r\n\r\nTo continue "
-                                        "with that name you have 2 options...\r\n\r\n1. Open it using the "
-                                        "File->Open Menu.\r\n2. Delete the file."));
+    QCOMPARE(asked.text,
+             QStringLiteral("A file with the name 1911B2A0012.KVX already exists.\r\n\r\nTo continue "
+                            "with that name you have 2 options...\r\n\r\n1. Open it using the "
+                            "File->Open Menu.\r\n2. Delete the file."));
     QCOMPARE(asked.style, 32514);
     QCOMPARE(asked.captions, (QStringList{QStringLiteral("Open It"), QStringLiteral("Delete It")}));
     if (answer == QLatin1String("Delete It")) {
@@ -454,8 +460,8 @@ void TestHeaderFormNew::loadFillsTheTranscriberDetails()
     w.project.setPassword(QStringLiteral("pw"));
     w.project.setHidePassword(false);
     QVERIFY(w.open(false));
-    QCOMPARE(w.form->windowTitle(), QStringLiteral("Quillo v") + Project::VersionText() +
-                                        QStringLiteral(" - Batch Header"));
+    QCOMPARE(w.form->windowTitle(),
+             QStringLiteral("Quillo v") + Project::VersionText() + QStringLiteral(" - Batch Header"));
     for (const char* l : {"cboEvent", "cboQuarter", "cboSource", "cboVNF"})
         QCOMPARE(w.list(l)->currentIndex(), -1);
     QCOMPARE(w.box("tbYear")->text(), QString());

@@ -124,11 +124,12 @@ void TestHeaderFormEdit::yearChangeConvertsTheGrid()
     QVERIFY(w.open(true));
     w.prompts.answer(Prompter::Ok);
     w.type("tbYear", QStringLiteral("1920"));
-    QCOMPARE(w.prompts.texts(),
-             QStringList{QStringLiteral("Births from Quarter 3 1911 have an additional field - Mother's Name.") +
-                         CrLf + QStringLiteral("If you have entered any data already in this batch then after") +
-                         CrLf + QStringLiteral("conversion those names will be blank.") + CrLf + CrLf +
-                         QStringLiteral("Please be sure that you really want to do this!")});
+    QCOMPARE(
+        w.prompts.texts(),
+        QStringList{QStringLiteral("Births from Quarter 3 1911 have an additional field - Mother's Name.") +
+                    CrLf + QStringLiteral("If you have entered any data already in this batch then after") +
+                    CrLf + QStringLiteral("conversion those names will be blank.") + CrLf + CrLf +
+                    QStringLiteral("Please be sure that you really want to do this!")});
     QVERIFY(w.button("cbOk")->isEnabled());
     QCOMPARE(w.label("lblCreated")->text(), QStringLiteral("5-Jan-2024"));
     QCOMPARE(w.label("lblUpdated")->text(), QStringLiteral("7-Mar-2026"));
@@ -181,22 +182,25 @@ void TestHeaderFormEdit::yearWarnings_data()
     QTest::addColumn<QString>("newYear");
     QTest::addColumn<QString>("message");
 
-    const QString blankNames = CrLf + QStringLiteral("If you have entered any data already in this batch then after") +
-                               CrLf + QStringLiteral("conversion those names will be blank.");
-    const QString lostNames = CrLf + QStringLiteral("If you have entered any data already in this batch then after") +
-                              CrLf + QStringLiteral("conversion those names will be lost.");
+    const QString blankNames =
+        CrLf + QStringLiteral("If you have entered any data already in this batch then after") + CrLf +
+        QStringLiteral("conversion those names will be blank.");
+    const QString lostNames =
+        CrLf + QStringLiteral("If you have entered any data already in this batch then after") + CrLf +
+        QStringLiteral("conversion those names will be lost.");
     const QString closing = CrLf + CrLf + QStringLiteral("Please be sure that you really want to do this!");
-    const QString after1992 = CrLf + QStringLiteral("All years after 1992 have unusual fields and the only columns") +
-                              CrLf + QStringLiteral(" likely to convert correctly are Surname & Forenames.");
+    const QString after1992 =
+        CrLf + QStringLiteral("All years after 1992 have unusual fields and the only columns") + CrLf +
+        QStringLiteral(" likely to convert correctly are Surname & Forenames.");
 
     QTest::newRow("births 1905 to 1920")
         << "B" << 1905 << 1 << "1920"
-        << QStringLiteral("Births from Quarter 3 1911 have an additional field - Mother's Name.") + blankNames +
-               closing;
+        << QStringLiteral("Births from Quarter 3 1911 have an additional field - Mother's Name.") +
+               blankNames + closing;
     QTest::newRow("births 1920 to 1905")
         << "B" << 1920 << 1 << "1905"
-        << QStringLiteral("Births prior to Quarter 3 1911 do not have the field - Mother's Name.") + lostNames +
-               closing;
+        << QStringLiteral("Births prior to Quarter 3 1911 do not have the field - Mother's Name.") +
+               lostNames + closing;
     QTest::newRow("births 1920 to 1995: no crossing") << "B" << 1920 << 1 << "1995" << QString();
     QTest::newRow("deaths 1950 to 1995")
         << "D" << 1950 << 2 << "1995"
@@ -206,8 +210,8 @@ void TestHeaderFormEdit::yearWarnings_data()
                QStringLiteral("may contain incorrect information.") + after1992 + closing;
     QTest::newRow("marriages 1912 to 1911")
         << "M" << 1912 << 1 << "1911"
-        << QStringLiteral("Marriages prior to Quarter 1 1912 do not have the field - Spouse's Name.") + lostNames +
-               closing;
+        << QStringLiteral("Marriages prior to Quarter 1 1912 do not have the field - Spouse's Name.") +
+               lostNames + closing;
     QTest::newRow("marriages 1900 to 1930")
         << "M" << 1900 << 1 << "1930"
         << QStringLiteral("Marriages from Quarter 1 1912 have an additional field - Spouses's Name.") +
@@ -245,8 +249,9 @@ void TestHeaderFormEdit::eventWarnings_data()
 
     const QString closing = CrLf + QStringLiteral("Please be sure that you really want to do this.");
     const QString deathLines =
-        QStringLiteral("Converting to Death Event will result in problems in any data already entered in this "
-                       "batch.") +
+        QStringLiteral(
+            "Converting to Death Event will result in problems in any data already entered in this "
+            "batch.") +
         CrLf + QStringLiteral("The field, Age at Death,or , Date of Birth will be blank.");
     QTest::newRow("births 1920 to deaths")
         << "B" << 1920 << 1 << deathLines + QStringLiteral("The field Mother's Name will be lost.") + closing;
@@ -256,31 +261,40 @@ void TestHeaderFormEdit::eventWarnings_data()
     QTest::newRow("deaths to births")
         << "D" << 1920 << 0
         << QStringLiteral("Converting from Deaths to Births can result in Data Loss") + CrLf +
-               QStringLiteral("If you have already entered data then the Age at Death or Date of Birth details "
-                              "will be lost.") +
+               QStringLiteral(
+                   "If you have already entered data then the Age at Death or Date of Birth details "
+                   "will be lost.") +
                closing;
     QTest::newRow("marriages 1900 to births")
         << "M" << 1900 << 0
         << QStringLiteral("Converting from Pre-1912 Marriages to Births can cause data corruption.") + CrLf +
-               QStringLiteral("If the Births are Pre-1912 then any data already entered will convert correctly.") +
+               QStringLiteral(
+                   "If the Births are Pre-1912 then any data already entered will convert correctly.") +
                CrLf +
-               QStringLiteral("If the Births are Post-1911 then any data already entered will have the Mother's "
-                              "Name blank.") +
+               QStringLiteral(
+                   "If the Births are Post-1911 then any data already entered will have the Mother's "
+                   "Name blank.") +
                closing;
     QTest::newRow("marriages 1920 to births")
         << "M" << 1920 << 0
-        << QStringLiteral("Converting from Post-1911 Qtr3 Marriages to Births can cause data corruption.") + CrLf +
-               QStringLiteral("If the Births are Pre-1912 then any data entered as SpouseName will be lost.") + CrLf +
-               QStringLiteral("If the Births are Post-1911 then any data entered as SpouseName will appear as "
-                              "Mother's Name.") +
+        << QStringLiteral("Converting from Post-1911 Qtr3 Marriages to Births can cause data corruption.") +
+               CrLf +
+               QStringLiteral(
+                   "If the Births are Pre-1912 then any data entered as SpouseName will be lost.") +
+               CrLf +
+               QStringLiteral(
+                   "If the Births are Post-1911 then any data entered as SpouseName will appear as "
+                   "Mother's Name.") +
                closing;
     QTest::newRow("births 1920 to marriages")
         << "B" << 1920 << 2
         << QStringLiteral("Converting from Post-1910 Births to Marriages can cause data corruption.") + CrLf +
-               QStringLiteral("If the Marriages are Pre-1912 then any data entered as Mother's Name will be lost.") +
+               QStringLiteral(
+                   "If the Marriages are Pre-1912 then any data entered as Mother's Name will be lost.") +
                CrLf +
-               QStringLiteral("If the Marriages are Post-1911 then any data entered as Mother's Name will appear "
-                              "as Spouse's Name.") +
+               QStringLiteral(
+                   "If the Marriages are Post-1911 then any data entered as Mother's Name will appear "
+                   "as Spouse's Name.") +
                closing;
     QTest::newRow("births 1900 to marriages")
         << "B" << 1900 << 2
@@ -294,7 +308,8 @@ void TestHeaderFormEdit::eventWarnings_data()
     QTest::newRow("deaths to deaths again")
         << "D" << 1950 << 1
         << QStringLiteral("Death entries prior to 1969 Q2 held a field Age at Death, from then this") + CrLf +
-               QStringLiteral("was replaced with Date of Birth.  If you go from one year range to the other then") +
+               QStringLiteral(
+                   "was replaced with Date of Birth.  If you go from one year range to the other then") +
                CrLf + QStringLiteral("the field will contain incorrect values.") + closing;
     QTest::newRow("births to births") << "B" << 1920 << 0 << QString();
     QTest::newRow("deaths to marriages") << "D" << 1920 << 2 << QString();

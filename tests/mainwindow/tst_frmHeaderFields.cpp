@@ -96,19 +96,21 @@ void TestHeaderFormFields::volumeFormatIsChecked_data()
                               << QStringLiteral("In Qtr 2 1974 the format changed to 99") << 1 << 1;
     QTest::newRow("1980 9z") << 0 << QStringLiteral("1980") << 0 << QString() << 0 << 0;
     QTest::newRow("1900 99") << 0 << QStringLiteral("1900") << 1
-                             << QStringLiteral("From 1852 until 1974 the only allowable format is 9z") << 1 << 0;
-    QTest::newRow("1993 marriages 999") << 2 << QStringLiteral("1993") << 3
-                                        << QStringLiteral("1993 Marriage format should be 99") << 1 << 1;
+                             << QStringLiteral("From 1852 until 1974 the only allowable format is 9z") << 1
+                             << 0;
+    QTest::newRow("1993 marriages 999")
+        << 2 << QStringLiteral("1993") << 3 << QStringLiteral("1993 Marriage format should be 99") << 1 << 1;
     QTest::newRow("1993 deaths 999") << 1 << QStringLiteral("1993") << 3 << QString() << 0 << 3;
     QTest::newRow("1995 XX") << 1 << QStringLiteral("1995") << 2
                              << QStringLiteral("After 1992 the format should be 999") << 1 << 3;
     QTest::newRow("1845 999") << 0 << QStringLiteral("1845") << 3
-                              << QStringLiteral("Warning - Pre 1852 the format should normally be XX or 99") << 0
-                              << 3;
+                              << QStringLiteral("Warning - Pre 1852 the format should normally be XX or 99")
+                              << 0 << 3;
     QTest::newRow("1845 XX") << 0 << QStringLiteral("1845") << 2 << QString() << 0 << 2;
     QTest::newRow("1845 99") << 0 << QStringLiteral("1845") << 1 << QString() << 0 << 1;
     QTest::newRow("empty year 999") << 0 << QString() << 3
-                                    << QStringLiteral("Warning - Pre 1852 the format should normally be XX or 99")
+                                    << QStringLiteral(
+                                           "Warning - Pre 1852 the format should normally be XX or 99")
                                     << 0 << 3;
     QTest::newRow("empty year 99") << 0 << QString() << 1 << QString() << 0 << 1;
 }
@@ -176,27 +178,87 @@ void TestHeaderFormFields::keyFilters_data()
     QTest::addColumn<QString>("kept");
     QTest::addColumn<int>("beeps");
 
-    QTest::newRow("year typed") << "tbYear" << "type" << "19a5" << "195" << 1;
-    QTest::newRow("page typed") << "tbPage" << "type" << "1-2b" << "12b" << 1;
-    QTest::newRow("page letter small") << "tbPageLetter" << "type" << "a" << "A" << 0;
-    QTest::newRow("page letter digit") << "tbPageLetter" << "type" << "1" << "" << 1;
-    QTest::newRow("batch typed") << "tbBatch" << "type" << "7x" << "7" << 1;
-    QTest::newRow("submitter typed") << "tbSubmitterID" << "type" << "ab-_9 !" << "ab-_9" << 2;
-    QTest::newRow("name typed") << "tbName" << "type" << "Ann \"Jo\"" << "Ann Jo" << 2;
-    QTest::newRow("comment typed") << "tbComments" << "type" << "say \"hi\"" << "say hi" << 2;
-    QTest::newRow("credit typed") << "tbCreditType" << "type" << "\"x" << "x" << 1;
-    QTest::newRow("source ref typed") << "tbSourceRef" << "type" << "F\"1" << "F1" << 1;
+    QTest::newRow("year typed") << "tbYear"
+                                << "type"
+                                << "19a5"
+                                << "195" << 1;
+    QTest::newRow("page typed") << "tbPage"
+                                << "type"
+                                << "1-2b"
+                                << "12b" << 1;
+    QTest::newRow("page letter small") << "tbPageLetter"
+                                       << "type"
+                                       << "a"
+                                       << "A" << 0;
+    QTest::newRow("page letter digit") << "tbPageLetter"
+                                       << "type"
+                                       << "1"
+                                       << "" << 1;
+    QTest::newRow("batch typed") << "tbBatch"
+                                 << "type"
+                                 << "7x"
+                                 << "7" << 1;
+    QTest::newRow("submitter typed") << "tbSubmitterID"
+                                     << "type"
+                                     << "ab-_9 !"
+                                     << "ab-_9" << 2;
+    QTest::newRow("name typed") << "tbName"
+                                << "type"
+                                << "Ann \"Jo\""
+                                << "Ann Jo" << 2;
+    QTest::newRow("comment typed") << "tbComments"
+                                   << "type"
+                                   << "say \"hi\""
+                                   << "say hi" << 2;
+    QTest::newRow("credit typed") << "tbCreditType"
+                                  << "type"
+                                  << "\"x"
+                                  << "x" << 1;
+    QTest::newRow("source ref typed") << "tbSourceRef"
+                                      << "type"
+                                      << "F\"1"
+                                      << "F1" << 1;
 
-    QTest::newRow("year pasted") << "tbYear" << "paste" << "19 11\n" << "1911" << 1;
-    QTest::newRow("year pasted long") << "tbYear" << "paste" << "191123" << "1911" << 0;
-    QTest::newRow("letter typed twice") << "tbPageLetter" << "type" << "bc" << "B" << 0;
-    QTest::newRow("page pasted") << "tbPage" << "paste" << "../1" << "1" << 1;
-    QTest::newRow("page letter pasted") << "tbPageLetter" << "paste" << "b" << "B" << 0;
-    QTest::newRow("name pasted") << "tbName" << "paste" << "Ann\t\"X\"\r\n" << "AnnX" << 1;
-    QTest::newRow("submitter pasted") << "tbSubmitterID" << "paste" << "AB 12" << "AB12" << 1;
-    QTest::newRow("email pasted clean") << "tbEmail" << "paste" << "a@b.org" << "a@b.org" << 0;
-    QTest::newRow("name by input method") << "tbName" << "ime" << "Zoë\"" << "Zoë" << 1;
-    QTest::newRow("year by input method") << "tbYear" << "ime" << "１9" << "9" << 1;
+    QTest::newRow("year pasted") << "tbYear"
+                                 << "paste"
+                                 << "19 11\n"
+                                 << "1911" << 1;
+    QTest::newRow("year pasted long") << "tbYear"
+                                      << "paste"
+                                      << "191123"
+                                      << "1911" << 0;
+    QTest::newRow("letter typed twice") << "tbPageLetter"
+                                        << "type"
+                                        << "bc"
+                                        << "B" << 0;
+    QTest::newRow("page pasted") << "tbPage"
+                                 << "paste"
+                                 << "../1"
+                                 << "1" << 1;
+    QTest::newRow("page letter pasted") << "tbPageLetter"
+                                        << "paste"
+                                        << "b"
+                                        << "B" << 0;
+    QTest::newRow("name pasted") << "tbName"
+                                 << "paste"
+                                 << "Ann\t\"X\"\r\n"
+                                 << "AnnX" << 1;
+    QTest::newRow("submitter pasted") << "tbSubmitterID"
+                                      << "paste"
+                                      << "AB 12"
+                                      << "AB12" << 1;
+    QTest::newRow("email pasted clean") << "tbEmail"
+                                        << "paste"
+                                        << "a@b.org"
+                                        << "a@b.org" << 0;
+    QTest::newRow("name by input method") << "tbName"
+                                          << "ime"
+                                          << "Zoë\""
+                                          << "Zoë" << 1;
+    QTest::newRow("year by input method") << "tbYear"
+                                          << "ime"
+                                          << "１9"
+                                          << "9" << 1;
 }
 
 void TestHeaderFormFields::keyFilters()
@@ -362,33 +424,61 @@ void TestHeaderFormFields::batchNames_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("own") << false << false << false << 0 << "1911" << 1 << 2 << "" << "A" << "12"
+    QTest::newRow("own") << false << false << false << 0 << "1911" << 1 << 2 << ""
+                         << "A"
+                         << "12"
                          << "1911B2A0012.KVX";
-    QTest::newRow("own random") << false << false << true << 0 << "1911" << 1 << 2 << "" << "A" << "12"
+    QTest::newRow("own random") << false << false << true << 0 << "1911" << 1 << 2 << ""
+                                << "A"
+                                << "12"
                                 << "1911B2A0012S.KVX";
-    QTest::newRow("own deaths 1990") << false << false << false << 1 << "1990" << -1 << 2 << "" << "S" << "345"
+    QTest::newRow("own deaths 1990") << false << false << false << 1 << "1990" << -1 << 2 << ""
+                                     << "S"
+                                     << "345"
                                      << "1990DS0345.KVX";
-    QTest::newRow("own births only") << false << false << false << 0 << "" << -1 << -1 << "" << "" << ""
+    QTest::newRow("own births only") << false << false << false << 0 << "" << -1 << -1 << ""
+                                     << ""
+                                     << ""
                                      << "B0.KVX";
-    QTest::newRow("own no quarter yet") << false << false << false << 0 << "1911" << -1 << -1 << "" << "" << ""
+    QTest::newRow("own no quarter yet") << false << false << false << 0 << "1911" << -1 << -1 << ""
+                                        << ""
+                                        << ""
                                         << "1911B0.KVX";
-    QTest::newRow("tarnwick scan") << true << false << false << 0 << "1911" << 1 << 2 << "" << "A" << "12"
+    QTest::newRow("tarnwick scan") << true << false << false << 0 << "1911" << 1 << 2 << ""
+                                   << "A"
+                                   << "12"
                                    << "11B2A0012.SCA";
-    QTest::newRow("tarnwick scan no letter") << true << true << false << 0 << "1911" << 1 << 2 << "" << "A"
-                                             << "12" << "11B20012.SCA";
-    QTest::newRow("tarnwick 1890") << true << false << false << 0 << "1890" << 1 << 2 << "" << "C" << "7"
+    QTest::newRow("tarnwick scan no letter") << true << true << false << 0 << "1911" << 1 << 2 << ""
+                                             << "A"
+                                             << "12"
+                                             << "11B20012.SCA";
+    QTest::newRow("tarnwick 1890") << true << false << false << 0 << "1890" << 1 << 2 << ""
+                                   << "C"
+                                   << "7"
                                    << "90B2C0007.SCA";
-    QTest::newRow("tarnwick film 5") << true << false << false << 0 << "1911" << 1 << 1 << "5" << "A" << "12"
+    QTest::newRow("tarnwick film 5") << true << false << false << 0 << "1911" << 1 << 1 << "5"
+                                     << "A"
+                                     << "12"
                                      << "PB0012.105";
-    QTest::newRow("tarnwick film 7") << true << false << false << 0 << "1911" << 1 << 1 << "7" << "A" << "12"
+    QTest::newRow("tarnwick film 7") << true << false << false << 0 << "1911" << 1 << 1 << "7"
+                                     << "A"
+                                     << "12"
                                      << "PB0012.107";
-    QTest::newRow("tarnwick film 123") << true << false << false << 0 << "1911" << 1 << 1 << "123" << "A"
-                                       << "12" << "PB0012.123";
-    QTest::newRow("tarnwick film 250") << true << false << false << 0 << "1911" << 1 << 1 << "250" << "A"
-                                       << "12" << "PB0012.250";
-    QTest::newRow("tarnwick fiche no batch") << true << false << false << 0 << "1911" << 1 << 0 << " " << "A"
-                                             << "12" << "PB0012.";
-    QTest::newRow("tarnwick no source") << true << false << false << 2 << "1911" << 3 << -1 << "" << "A" << ""
+    QTest::newRow("tarnwick film 123") << true << false << false << 0 << "1911" << 1 << 1 << "123"
+                                       << "A"
+                                       << "12"
+                                       << "PB0012.123";
+    QTest::newRow("tarnwick film 250") << true << false << false << 0 << "1911" << 1 << 1 << "250"
+                                       << "A"
+                                       << "12"
+                                       << "PB0012.250";
+    QTest::newRow("tarnwick fiche no batch") << true << false << false << 0 << "1911" << 1 << 0 << " "
+                                             << "A"
+                                             << "12"
+                                             << "PB0012.";
+    QTest::newRow("tarnwick no source") << true << false << false << 2 << "1911" << 3 << -1 << ""
+                                        << "A"
+                                        << ""
                                         << "11M4A";
 }
 
