@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -77,9 +79,9 @@ QLabel* caption(const QString& text, QWidget* buddy = nullptr)
 QGridLayout* tightGrid(QWidget* parent)
 {
     auto* g = new QGridLayout(parent);
-    g->setContentsMargins(6, 2, 6, 4);
-    g->setHorizontalSpacing(6);
-    g->setVerticalSpacing(3);
+    g->setContentsMargins(4, 1, 4, 2);
+    g->setHorizontalSpacing(5);
+    g->setVerticalSpacing(2);
     return g;
 }
 
@@ -221,8 +223,8 @@ void frmHeader::buildControls()
     auto* central = new QWidget;
     central->setObjectName(QStringLiteral("Picture1"));
     auto* outer = new QVBoxLayout(central);
-    outer->setContentsMargins(6, 4, 6, 2);
-    outer->setSpacing(3);
+    outer->setContentsMargins(6, 3, 6, 1);
+    outer->setSpacing(2);
     auto* idLine = new QHBoxLayout;
     idLine->addWidget(caption(QStringLiteral("Batch ID")));
     idLine->addWidget(m_labels[lblBatchID], 1);
@@ -267,15 +269,19 @@ void frmHeader::buildControls()
     g3->addWidget(caption(QStringLiteral("Comments"), box(tbComments)), 3, 0);
     g3->addWidget(box(tbComments), 3, 1, 1, 7);
 
-    auto* frame2 = new QGroupBox(QStringLiteral("Credit"));
+    // The two inner frames carry their caption at the start of their one line, which keeps the fixed-size
+    // window's rows within its height.
+    auto* frame2 = new QFrame;
     frame2->setObjectName(QStringLiteral("Frame2"));
+    frame2->setFrameShape(QFrame::StyledPanel);
     auto* g2 = tightGrid(frame2);
-    g2->addWidget(caption(QStringLiteral("Name"), box(tbCreditName)), 0, 0);
-    g2->addWidget(box(tbCreditName), 0, 1);
-    g2->addWidget(caption(QStringLiteral("Email"), box(tbCreditEmail)), 0, 2);
-    g2->addWidget(box(tbCreditEmail), 0, 3);
-    g2->addWidget(caption(QStringLiteral("Credit"), box(tbCreditType)), 0, 4);
-    g2->addWidget(box(tbCreditType), 0, 5);
+    g2->addWidget(new QLabel(QStringLiteral("Credit")), 0, 0);
+    g2->addWidget(caption(QStringLiteral("Name"), box(tbCreditName)), 0, 1);
+    g2->addWidget(box(tbCreditName), 0, 2);
+    g2->addWidget(caption(QStringLiteral("Email"), box(tbCreditEmail)), 0, 3);
+    g2->addWidget(box(tbCreditEmail), 0, 4);
+    g2->addWidget(caption(QStringLiteral("Credit"), box(tbCreditType)), 0, 5);
+    g2->addWidget(box(tbCreditType), 0, 6);
     g3->addWidget(frame2, 4, 0, 1, 8);
     outer->addWidget(frame3);
 
@@ -289,13 +295,15 @@ void frmHeader::buildControls()
     g1->addWidget(box(tbSyndicate), 0, 3);
     g1->addWidget(caption(QStringLiteral("Email address"), box(tbEmail)), 1, 0);
     g1->addWidget(box(tbEmail), 1, 1);
-    auto* frame4 = new QGroupBox(QStringLiteral("Rolvane"));
+    auto* frame4 = new QFrame;
     frame4->setObjectName(QStringLiteral("Frame4"));
+    frame4->setFrameShape(QFrame::StyledPanel);
     auto* g4 = tightGrid(frame4);
-    g4->addWidget(caption(QStringLiteral("SubmitterID"), box(tbSubmitterID)), 0, 0);
-    g4->addWidget(box(tbSubmitterID), 0, 1);
-    g4->addWidget(caption(QStringLiteral("Password"), box(tbPassword)), 0, 2);
-    g4->addWidget(box(tbPassword), 0, 3);
+    g4->addWidget(new QLabel(QStringLiteral("Rolvane")), 0, 0);
+    g4->addWidget(caption(QStringLiteral("SubmitterID"), box(tbSubmitterID)), 0, 1);
+    g4->addWidget(box(tbSubmitterID), 0, 2);
+    g4->addWidget(caption(QStringLiteral("Password"), box(tbPassword)), 0, 3);
+    g4->addWidget(box(tbPassword), 0, 4);
     g1->addWidget(frame4, 1, 2, 1, 2);
     outer->addWidget(frame1);
 
@@ -342,6 +350,12 @@ void frmHeader::buildControls()
 
     connect(m_cbOk, &QPushButton::clicked, this, &frmHeader::cbOk_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &frmHeader::cmdCancel_Click);
+    // Cancel is the window's cancel button: Esc presses it while it shows.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (!m_cmdCancel->isHidden() && m_cmdCancel->isEnabled())
+            m_cmdCancel->click();
+    });
 
     connect(box(tbYear), &QLineEdit::textChanged, this, &frmHeader::tbYear_Change);
     connect(box(tbPage), &QLineEdit::textChanged, this, &frmHeader::tbPage_Change);

@@ -94,8 +94,9 @@ void TestHeaderFormEdit::firstChangeShowsCancel()
     QCOMPARE(w.button("cbOk")->text(), QStringLiteral("Save and Continue Transcribing"));
     QVERIFY(!w.button("cmdCancel")->isHidden());
     QVERIFY(w.button("cmdCancel")->x() + w.button("cmdCancel")->width() < w.button("cbOk")->x());
-    QTest::mouseClick(w.button("cmdCancel"), Qt::LeftButton);
+    QTest::keyClick(w.box("tbComments"), Qt::Key_Escape); // the window's cancel button
     QCOMPARE(w.form->HeaderResult(), 3);
+    QCOMPARE(w.finished->count(), 1);
     QCOMPARE(w.project.CommentLine(), QStringLiteral("Second fiche"));
 }
 
