@@ -136,7 +136,8 @@ bool Transcription::ValidateSurName(int aCol, int aRow, QString& sMsg)
         statusWarning(QStringLiteral("Likely invalid #Comment"));
         return true;
     case SurnameText::Name:
-        if (text.toLower() == text)
+        // All in lower case (the same as its lower-case form): typed without capitals, so re-cased.
+        if (text.isLower())
             setCellQuietly(aRow, aCol, ConvertName(text, aCol));
         return true;
     }
@@ -179,7 +180,9 @@ bool Transcription::StartofPage(int lRow, QString& sMessage)
     QString p;
     QString q;
     if (!GetLastPageNumber(m, p, lRow - 1) || !SplitPageNumber(upper.mid(6), n, q)) {
-        AppMsgBox(QStringLiteral("Error in StartofPage Overflow"), Prompter::OkOnly, AppTitle);
+        // A quiet save shows nothing; its report carries the refusal.
+        if (!m_quietSave)
+            AppMsgBox(QStringLiteral("Error in StartofPage Overflow"), Prompter::OkOnly, AppTitle);
         return false;
     }
     const bool inOrder = MarkerRows::PageInOrder(m, p, n, q);

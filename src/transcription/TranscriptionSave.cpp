@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFileDevice>
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +31,8 @@ const QString kSavedResult =
                    "If you have typed exactly what is on the source document then you can ignore them "
                    "(see Save Results in Quillo Help)");
 const QString kNotSavedResult = QStringLiteral("Your data has NOT been saved");
+// A row's line could not be built whole (a corrupt layout): the file is written, but not as typed.
+const QString kLineNotSavedResult = QStringLiteral("Your file has NOT been saved");
 
 // Entries that are legal but seldom right, in the order they are reported.
 const QStringList& unusualPatterns()
@@ -89,7 +92,8 @@ void Transcription::checkRow(int r, QString& report, bool& serious)
         }
         QString message;
         if (!StartofPage(r, message)) {
-            add(message);
+            // A page number beyond 16 bits is refused without a message of its own.
+            add(message.isEmpty() ? rowName + QStringLiteral(" Incorrect Page Number") : message);
             serious = true;
         }
         return;
@@ -116,7 +120,7 @@ void Transcription::checkRow(int r, QString& report, bool& serious)
     bool incompleteReported = false;
     for (int c = 1; c <= iDataCols && c < g.Cols(); ++c) {
         iCurCol = c;
-        const QString s = g.TextMatrix(r, c).trimmed();
+        const QString s = g.TextAt(r, c).trimmed();
         const bool ageExempt = m_project.bDeath() && c == colAad && m_project.IgnoreAaD();
         if (s.isEmpty() && !ageExempt && !incompleteReported) {
             add(rowName + QStringLiteral(": Row is incomplete"));
@@ -163,6 +167,7 @@ bool Transcription::SaveData(bool bMessages, int Filenumber, const QString& file
     const int rememberedRow = lCurRow;
     const int rememberedCol = iCurCol;
     bSaveRunning = true;
+    m_quietSave = !bMessages;
     QString report;
     m_incompleteCount = 0;
     m_seqErrCnt = 0;
@@ -191,29 +196,47 @@ bool Transcription::SaveData(bool bMessages, int Filenumber, const QString& file
         m_project.RememberCols();
         lists().Districts().setVnFMsgDone(false);
 
+        // The file's text is built in one buffer, each data line once, straight into it; the character-set
+        // conversion then runs once over the whole text. A line ends as the converter ends a line on its
+        // own: a line of blanks only is written empty, and a random file leaves out every page break.
+        const bool random = m_project.RandomFile();
         const GridControl& g = grid();
+        QString text;
+        text.reserve(static_cast<qsizetype>(g.Rows()) * (iDataCols + 1) * 12);
+        auto endLine = [&text, random](qsizetype start) {
+            const QStringView line = QStringView(text).mid(start);
+            const bool pageBreak =
+                random && line.startsWith(QLatin1Char('+')) && MarkerRows::IsPageBreak(line.toString());
+            if (pageBreak ||
+                std::all_of(line.begin(), line.end(), [](QChar c) { return c == QLatin1Char(' '); }))
+                text.truncate(start);
+            if (!pageBreak)
+                text += kCrLf;
+        };
+        for (const QString& line : lines) {
+            const qsizetype start = text.size();
+            text += line;
+            endLine(start);
+        }
         for (int r = 2; r < g.Rows(); ++r) {
             lCurRow = r;
             ClearInputFields();
             if (IsRowBlank(r))
                 continue;
             checkRow(r, report, serious);
-            lines.append(BuildOutputRow(r));
+            const qsizetype start = text.size();
+            appendOutputRow(r, text);
+            endLine(start);
         }
         lists().Districts().setVnFMsgDone(false);
         for (const QString& problem : m_lineProblems)
             report += kCrLf + problem;
+        if (!m_lineProblems.isEmpty())
+            resultText = kLineNotSavedResult;
 
         // The whole file goes to a temporary file that replaces the old one only once it is complete, so a
         // failed save leaves the previous batch file as it was.
-        const bool random = m_project.RandomFile();
-        QByteArray bytes;
-        for (const QString& line : lines) {
-            if (random && MarkerRows::IsPageBreak(line))
-                continue;
-            bytes += clsTranslator::StringToBytes(m_translator->Translate(line, false));
-            bytes += "\r\n";
-        }
+        const QByteArray bytes = clsTranslator::StringToBytes(m_translator->Translate(text, false));
         QString error;
         if (!WriteWholeFile(path, bytes, error))
             failure = {static_cast<int>(QFileDevice::WriteError), 11, error};
@@ -239,6 +262,7 @@ bool Transcription::SaveData(bool bMessages, int Filenumber, const QString& file
     const bool failed = failure.step != 0;
     lCurRow = rememberedRow;
     bSaveRunning = false;
+    m_quietSave = false;
     iCurCol = rememberedCol;
     if (m_seqErrCnt > 0)
         m_project.setSequenceError(true);

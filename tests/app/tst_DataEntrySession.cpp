@@ -71,7 +71,7 @@ void TestDataEntrySession::closingAsksToSaveAndEndsCleanly()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(form->fgInput().TextMatrix(2, 1), QStringLiteral("Smith"));
     const QString workSection = QStringLiteral("WorkFile_1.0_tester");
-    QVERIFY(!m_platform->store->keys(QStringLiteral("Quillo"), workSection).isEmpty());
+    QVERIFY(!m_platform->journal->keys(QStringLiteral("Quillo"), workSection).isEmpty());
     m_prompts->answer(Prompter::Yes).answer(Prompter::Ok); // save, then the save report
     form->close();
     QCOMPARE(m_prompts->texts().value(0), QStringLiteral("Do you want to Save your changes first?"));
