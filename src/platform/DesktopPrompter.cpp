@@ -86,6 +86,7 @@ int DesktopPrompter::messageBox(const QString& prompt, int style, const QString&
             set = &s;
     }
     QMessageBox box(iconOf(style), title, prompt, QMessageBox::NoButton, parentWindow());
+    box.setTextFormat(Qt::PlainText);
     QMessageBox::StandardButton buttons[3] = {};
     int count = 0;
     for (QMessageBox::StandardButton b : set->standard) {
@@ -115,6 +116,7 @@ QString DesktopPrompter::customBox(const QString& prompt, int icon, const QStrin
         return QString();
     QMessageBox box(parentWindow());
     box.setWindowTitle(title.isEmpty() ? QCoreApplication::applicationName() : title);
+    box.setTextFormat(Qt::PlainText);
     box.setText(prompt);
     box.setIcon(customIconOf(icon));
     QList<QPushButton*> buttons;
@@ -137,6 +139,16 @@ bool DesktopPrompter::inputBox(const QString& prompt, const QString& title, QStr
 {
     bool ok = false;
     const QString answer = QInputDialog::getText(parentWindow(), title, prompt, QLineEdit::Normal, text, &ok);
+    if (ok)
+        text = answer;
+    return ok;
+}
+
+bool DesktopPrompter::passwordBox(const QString& prompt, const QString& title, QString& text)
+{
+    bool ok = false;
+    const QString answer =
+        QInputDialog::getText(parentWindow(), title, prompt, QLineEdit::Password, QString(), &ok);
     if (ok)
         text = answer;
     return ok;
