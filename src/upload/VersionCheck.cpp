@@ -86,7 +86,7 @@ void VersionCheck::Get(const QString& host, int port)
 void VersionCheck::OnReadyRead()
 {
     QNetworkReply* reply = m_reply;
-    if (!reply)
+    if (!reply || !reply->isOpen())
         return;
     m_page += reply->read(qMax<qint64>(0, MaxPageBytes - m_page.size()));
     if (m_page.size() >= MaxPageBytes) {

@@ -327,7 +327,7 @@ void frmUpload::SendRequest()
 void frmUpload::OnReadyRead()
 {
     QNetworkReply* reply = m_reply;
-    if (!reply || m_tooBig)
+    if (!reply || m_tooBig || !reply->isOpen())
         return;
     const qint64 room = UploadReply::MaxReplyBytes + 1 - m_body.size();
     m_body += reply->read(qMax<qint64>(0, room));
