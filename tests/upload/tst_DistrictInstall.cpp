@@ -35,7 +35,7 @@ private Q_SLOTS:
     void uploadInstallsTheList()
     {
         UploadWorld w;
-        w.batch({{"SMITH", "John", "Leeds,9b", "123"}});
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
         w.prompts.setAcceptAllMessages(true);
         w.server.queue(TlsTestServer::reply(
             UploadWorld::ok(updateBlock(" 2.0 ", "# new list\nNewtown|1837|1|1999|4|10|11a|12|13|14|15  "
@@ -60,7 +60,7 @@ private Q_SLOTS:
     void aResendAnnouncesTheVersionJustReceived()
     {
         UploadWorld w;
-        w.batch({{"SMITH", "John", "Leeds,9b", "123"}});
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
         w.prompts.setAcceptAllMessages(true);
         w.server.queue(TlsTestServer::reply(
             UploadWorld::failed("FILEDOESNOTEXIST", updateBlock("2.1", UploadWorld::districtLines()))));
@@ -95,7 +95,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, block);
         QFETCH(bool, noticed);
         UploadWorld w;
-        w.batch({{"SMITH", "John", "Leeds,9b", "123"}});
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
         w.prompts.setAcceptAllMessages(true);
         w.server.queue(TlsTestServer::reply(UploadWorld::ok(block)));
         const QList<Outcome> out = w.upload();
@@ -141,7 +141,7 @@ private Q_SLOTS:
     void aListThatDoesNotLoadIsPutBack()
     {
         UploadWorld w;
-        w.batch({{"SMITH", "John", "Leeds,9b", "123"}});
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
         w.prompts.setAcceptAllMessages(true);
         w.reloadAnswers = {false, true};
         w.server.queue(
@@ -158,7 +158,7 @@ private Q_SLOTS:
     void anUnwritableFilesFolderKeepsTheOldList()
     {
         UploadWorld w;
-        w.batch({{"SMITH", "John", "Leeds,9b", "123"}});
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
         w.prompts.setAcceptAllMessages(true);
         w.server.queue(
             TlsTestServer::reply(UploadWorld::ok(updateBlock("2.0", UploadWorld::districtLines()))));
@@ -179,7 +179,7 @@ private Q_SLOTS:
     void aSystemErrorInstallsNothing()
     {
         UploadWorld w;
-        w.batch({{"SMITH", "John", "Leeds,9b", "123"}});
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
         w.prompts.setAcceptAllMessages(true);
         w.server.queue(TlsTestServer::reply(
             UploadWorld::ok(updateBlock("2.0", UploadWorld::districtLines()) + "Rolvane System Error\n")));

@@ -133,7 +133,7 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         QFETCH(QString, monitorLine);
         UploadWorld w;
-        w.batch({{"SMITH", "John", "Leeds,9b", "123"}});
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
         w.prompts.setAcceptAllMessages(true);
         for (const QByteArray& body : bodies)
             w.server.queue(TlsTestServer::reply(body));
@@ -154,7 +154,7 @@ private Q_SLOTS:
     void informationComesWithSuccess()
     {
         UploadWorld w;
-        w.batch({{"SMITH", "John", "Leeds,9b", "123"}});
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
         w.server.queue(TlsTestServer::reply(
             UploadWorld::ok("<information>\nThanks <b>all</b>\nSee you\n</information>\n")));
         const QList<Outcome> out = w.upload();
@@ -166,7 +166,7 @@ private Q_SLOTS:
     void fileExistsReplacedThenNewFile()
     {
         UploadWorld w;
-        w.batch({{"SMITH", "John", "Leeds,9b", "123"}});
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
         w.prompts.answer(Prompter::Yes);
         w.server.queue(TlsTestServer::reply(UploadWorld::failed("FILEEXISTS")));
         w.server.queue(TlsTestServer::reply(UploadWorld::failed("FILEDOESNOTEXIST")));
@@ -191,7 +191,7 @@ private Q_SLOTS:
     void fileExistsNotReplaced()
     {
         UploadWorld w;
-        w.batch({{"SMITH", "John", "Leeds,9b", "123"}});
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
         w.prompts.answer(Prompter::No);
         w.server.queue(TlsTestServer::reply(UploadWorld::failed("FILEEXISTS")));
         const QList<Outcome> out = w.upload();
@@ -204,7 +204,7 @@ private Q_SLOTS:
     void uploadLinkToTheSameMachineChangesNothing()
     {
         UploadWorld w;
-        w.batch({{"SMITH", "John", "Leeds,9b", "123"}});
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
         w.server.queue(TlsTestServer::reply(
             UploadWorld::ok("<uploadlink>\n  https://WWW.Rolvane.org.uk/ \n</uploadlink>\n")));
         const QList<Outcome> out = w.upload();
@@ -217,7 +217,7 @@ private Q_SLOTS:
     void uploadLinkIsStoredOnlyAfterSuccess()
     {
         UploadWorld w;
-        w.batch({{"SMITH", "John", "Leeds,9b", "123"}});
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
         w.server.queue(TlsTestServer::reply(UploadWorld::failed(
             "WRONGDOMAIN", "<uploadlink>\nhttps://up2.rolvane.org.uk:8443/\n</uploadlink>\n")));
         w.server.queue(TlsTestServer::reply(UploadWorld::ok()));
@@ -232,7 +232,7 @@ private Q_SLOTS:
     void wrongDomainRunsEndAfterTheThirdMachine()
     {
         UploadWorld w;
-        w.batch({{"SMITH", "John", "Leeds,9b", "123"}});
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
         for (const char* host : {"m1", "m2", "m3"})
             w.server.queue(TlsTestServer::reply(
                 UploadWorld::failed("WRONGDOMAIN", "<uploadlink>\nhttps://" + QByteArray(host) +

@@ -12,7 +12,7 @@ private Q_SLOTS:
     void uploadSendsTheDataModel()
     {
         UploadWorld w;
-        w.batch({{"SMITH", "John", "Leeds,9b", "123"}});
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
         w.server.queue(TlsTestServer::reply(UploadWorld::ok()));
         const QList<Outcome> out = w.upload();
         QCOMPARE(out.size(), 1);
@@ -53,7 +53,7 @@ private Q_SLOTS:
         QFETCH(QString, held);
         QFETCH(QString, sent);
         UploadWorld w;
-        w.batch({{"SMITH", "John", "Leeds,9b", "123"}});
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
         w.project.setDistrictVersion(held);
         w.server.queue(TlsTestServer::reply(UploadWorld::ok()));
         QCOMPARE(w.upload().size(), 1);
@@ -87,7 +87,7 @@ private Q_SLOTS:
     void missingPasswordIsAskedMaskedAndNeverLogged()
     {
         UploadWorld w;
-        w.batch({{"SMITH", "John", "Leeds,9b", "123"}});
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
         w.project.setPassword(QString());
         w.prompts.answer(Prompter::Yes).answerInput(QStringLiteral("Typed-Pw-77"));
         w.server.queue(TlsTestServer::reply(UploadWorld::ok()));
@@ -109,7 +109,7 @@ private Q_SLOTS:
     void declinedSubmitterEndsWithoutAskingForThePassword()
     {
         UploadWorld w;
-        w.batch({{"SMITH", "John", "Leeds,9b", "123"}});
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
         w.project.setSubmitter(QString());
         w.project.setPassword(QString());
         w.prompts.answer(Prompter::No);
@@ -124,7 +124,7 @@ private Q_SLOTS:
     void enteredSubmitterIsStoredAndSent()
     {
         UploadWorld w;
-        w.batch({{"SMITH", "John", "Leeds,9b", "123"}});
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
         w.project.setSubmitter(QString());
         w.prompts.answer(Prompter::Yes).answerInput(QStringLiteral(" NEWID "));
         w.server.queue(TlsTestServer::reply(UploadWorld::ok()));
@@ -137,7 +137,7 @@ private Q_SLOTS:
     void unreadableBatchFileFailsBeforeSending()
     {
         UploadWorld w;
-        w.batch({{"SMITH", "John", "Leeds,9b", "123"}});
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
         QFile::remove(w.savePath(w.project.BatchName()));
         const QList<Outcome> out = w.upload();
         QCOMPARE(out.size(), 1);

@@ -62,7 +62,7 @@ private Q_SLOTS:
         QFETCH(QString, site);
         QFETCH(QString, lastTarget);
         UploadWorld w;
-        w.batch({{"SMITH", "John", "Leeds,9b", "123"}});
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
         w.prompts.setAcceptAllMessages(true);
         for (const QByteArray& l : locations)
             w.server.queue(TlsTestServer::redirect(l.left(3).toInt(), l.mid(4)));
@@ -83,7 +83,7 @@ private Q_SLOTS:
     void permanentRedirectIsNotStoredWhenTheExchangeFails()
     {
         UploadWorld w;
-        w.batch({{"SMITH", "John", "Leeds,9b", "123"}});
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
         w.prompts.setAcceptAllMessages(true);
         w.server.queue(TlsTestServer::redirect(301, "https://new.rolvane.org.uk/"));
         w.server.queue(TlsTestServer::reply(UploadWorld::failed("USERNOTKNOWN")));
@@ -96,7 +96,7 @@ private Q_SLOTS:
     void notFound()
     {
         UploadWorld w;
-        w.batch({{"SMITH", "John", "Leeds,9b", "123"}});
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
         w.prompts.setAcceptAllMessages(true);
         w.server.queue(TlsTestServer::answer(404, "gone"));
         const QList<Outcome> out = w.upload();
@@ -129,7 +129,7 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         QFETCH(int, requests);
         UploadWorld w;
-        w.batch({{"SMITH", "John", "Leeds,9b", "123"}});
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
         w.prompts.setAcceptAllMessages(true);
         if (how == QLatin1String("stall"))
             w.server.queue(TlsTestServer::stall());
@@ -168,7 +168,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, close);
         UploadWorld w;
-        w.batch({{"SMITH", "John", "Leeds,9b", "123"}});
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
         w.server.queue(TlsTestServer::stall());
         QList<Outcome> out;
         QPointer<frmUpload> form = new frmUpload(w.project, w.network(5000));
