@@ -6,8 +6,8 @@
 class Districts;
 class DistrictBox;
 
-// Hands the batch grid code the real district list and the district box's row check. The entry boxes'
-// windows and the pick-list window are still the stand-in's until they are built.
+// Hands the batch grid code the real district list and the district box's row check, and the pick-list
+// window once it is installed. The entry boxes' windows are still the stand-in's until they are built.
 class ListServicesAdapter : public ListServices
 {
 public:
@@ -17,7 +17,9 @@ public:
     DistrictEntry& DistrictBox() override { return m_districtBox; }
     ForenameEntry& ForenameBox() override { return m_standIn.forenameBox; }
     GeneralEntry& myRichTextbox() override { return m_standIn.generalBox; }
-    PickListWindow& frmPickList() override { return m_standIn.pickList; }
+    PickListWindow& frmPickList() override { return m_pickList ? *m_pickList : m_standIn.pickList; }
+    // The pick-list window in use (not owned); a stand-in's until the real one is installed.
+    void setPickListWindow(PickListWindow* window) { m_pickList = window; }
 
 private:
     class DistrictListAdapter : public DistrictList
@@ -58,6 +60,7 @@ private:
     };
 
     StandInListServices m_standIn;
+    PickListWindow* m_pickList = nullptr;
     DistrictListAdapter m_districts;
     DistrictEntryAdapter m_districtBox;
 };
