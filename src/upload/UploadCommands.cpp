@@ -18,12 +18,6 @@ constexpr int kQuestionIcon = 32514;
 
 } // namespace
 
-QString StandInUploadHost::MyMsgBox(const QString& prompt, int icon, const QString& title,
-                                    const QStringList& captions)
-{
-    return prompter().customBox(prompt, icon, title, captions);
-}
-
 UploadCommands::UploadCommands(Project& project, Transcription& transcription, UploadHost& host,
                                const UploadNetwork& network, QObject* parent)
     : QObject(parent), m_project(project), m_t(transcription), m_host(host), m_net(network)
@@ -51,7 +45,7 @@ void UploadCommands::SendBatch()
     if (m_project.Site().compare(Project::DefaultSite(), Qt::CaseInsensitive) != 0)
         text += m_project.Site() + kCrLf;
     text += QStringLiteral("It will first Save the file.  Do you wish to continue?") + kCrLf;
-    if (m_host.MyMsgBox(text, kQuestionIcon, AppTitle, {UploadFileCaption, QStringLiteral("Cancel")}) !=
+    if (MyMsgBox(text, kQuestionIcon, AppTitle, {UploadFileCaption, QStringLiteral("Cancel")}) !=
         UploadFileCaption)
         return;
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
 class QWidget;
 
 // What the send and download commands need of the main window (Form1 implements it).
@@ -23,12 +20,9 @@ public:
     // Validates the cell being edited and closes its entry box (CloseEntryBoxes(True)); false, after telling
     // the user, when the cell is invalid.
     virtual bool CloseEntryBoxes() = 0;
-    // The custom message box (MyMsgBox): one button per caption; returns the caption pressed.
-    virtual QString MyMsgBox(const QString& prompt, int icon, const QString& title,
-                             const QStringList& captions) = 0;
 };
 
-// A main window that records what it is asked; its custom box goes through the prompt interface.
+// A main window that records what it is asked.
 class StandInUploadHost : public UploadHost
 {
 public:
@@ -46,8 +40,6 @@ public:
     }
     void Set_TextBox() override { ++textBoxPlacings; }
     bool CloseEntryBoxes() override { return entryBoxValid; }
-    QString MyMsgBox(const QString& prompt, int icon, const QString& title,
-                     const QStringList& captions) override;
 
     bool menusBlocked = false;
     bool entryBoxValid = true;
