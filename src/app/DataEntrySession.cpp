@@ -13,6 +13,7 @@
 #include "Project.h"
 #include "Prompter.h"
 #include "ShowStatus.h"
+#include "ShowStatusBar.h"
 #include "StartupCheck.h"
 #include "Transcription.h"
 #include "TranscriptionGridContext.h"
@@ -31,6 +32,7 @@ DataEntrySession::~DataEntrySession()
 {
     if (!m_shutDown)
         RaiseError(-88, QString(), QString());
+    setShowStatus(nullptr);
     setLists(nullptr);
     setAppServices(nullptr);
 }
@@ -113,6 +115,8 @@ bool DataEntrySession::Start()
 
     m_form = std::make_unique<Form1>(p, t);
     m_form->setPickList(&m_pickList);
+    m_status = std::make_unique<ShowStatusBar>(m_form->StatusBar1(), p);
+    setShowStatus(m_status.get());
     m_lists->setGeneralBox(&m_form->entryBox());
     m_lists->setForenameBox(&m_form->forenameBox());
     m_lists->setDistrictWindow(&m_form->districtBox());

@@ -14,6 +14,7 @@
 #include "Project.h"
 #include "Prompter.h"
 #include "Screen.h"
+#include "ShowStatus.h"
 #include "Transcription.h"
 #include "clsEvents.h"
 #include "clsWorkFile.h"
@@ -258,6 +259,9 @@ void Form1::ShowInputForm()
     }
     show();
     layOutGrid();
+    ShowStatus().ShowCodepage();
+    ShowStatus().ShowFile();
+    ShowStatus().ShowDuration(false);
     Hook();
     Set_TextBox();
     if (m_companion) {
