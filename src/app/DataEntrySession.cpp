@@ -14,6 +14,7 @@
 #include "Project.h"
 #include "Prompter.h"
 #include "ShowStatus.h"
+#include "ShowStatusBar.h"
 #include "StartupCheck.h"
 #include "Transcription.h"
 #include "TranscriptionGridContext.h"
@@ -33,6 +34,7 @@ DataEntrySession::~DataEntrySession()
 {
     if (!m_shutDown)
         RaiseError(-88, QString(), QString());
+    setShowStatus(nullptr);
     setLists(nullptr);
     setAppServices(nullptr);
 }
@@ -122,6 +124,8 @@ bool DataEntrySession::Start()
                                                 m_form->tbDistrict(), m_form.get(), m_form.get());
     m_entryBoxes->setPickWindow(m_pickList.get());
     m_form->setEntryBoxes(m_entryBoxes.get());
+    m_status = std::make_unique<ShowStatusBar>(m_form->StatusBar1(), p);
+    setShowStatus(m_status.get());
     m_lists->setGeneralBox(&m_form->entryBox());
     m_lists->setForenameBox(&m_entryBoxes->forenameBox());
     m_lists->setDistrictWindow(m_districtRules.get());
@@ -151,8 +155,8 @@ bool DataEntrySession::Start()
     t.UpdateScrollBar();
     m_form->setWindowTitle(AppTitle + QStringLiteral(" - ") + p.BatchName());
     m_form->resize(900, 480);
+    m_entryBoxes->ShowCopyPaste(); // before the main window, which then takes the keyboard
     m_form->ShowInputForm();
-    m_entryBoxes->ShowCopyPaste();
     return true;
 }
 

@@ -14,6 +14,7 @@ class Form1;
 class Forenames;
 class ListServicesAdapter;
 class Project;
+class ShowStatusBar;
 class Transcription;
 class TranscriptionGridContext;
 class clsWorkFile;
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<ListServicesAdapter> m_lists;
     std::unique_ptr<Form1> m_form;
     std::unique_ptr<EntryBoxes> m_entryBoxes;
+    std::unique_ptr<ShowStatusBar> m_status;
     std::unique_ptr<clsWorkFile> m_workFile;
     bool m_shutDown = false;
     bool m_ended = false;

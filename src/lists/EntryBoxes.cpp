@@ -55,7 +55,10 @@ void EntryBoxes::ShowSpecialCharacters()
 
 void EntryBoxes::ShowCopyPaste()
 {
-    m_copyPaste->setVisible(m_project.CopyPaste());
+    const bool show = m_project.CopyPaste();
+    m_copyPaste->setVisible(show);
+    if (show)
+        m_t.GiveFocusBack(); // typing goes on in the entry box
 }
 
 void EntryBoxes::PasteItem(int n)

@@ -29,8 +29,10 @@ frmCopyPaste::frmCopyPaste(Project& project, Transcription* t, QWidget* owner)
     setObjectName(QStringLiteral("frmCopyPaste"));
     setWindowTitle(Caption);
     setCursor(Qt::ArrowCursor);
+    setAttribute(Qt::WA_ShowWithoutActivating); // showing it leaves the keyboard with the entry box
     m_list->setObjectName(QStringLiteral("List1"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setFocusPolicy(Qt::NoFocus); // a click edits a line; the keyboard stays with the entry box
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { List1_Click(); });
 
     // The window's load: designed at 2160 x 1890 twips; the list as wide as the screen, so that it always

@@ -39,6 +39,8 @@ public:
     // left as it was), true with the answer in text otherwise (an empty answer is not a cancel). A help
     // topic above 0 gives the box a Help button that opens that topic.
     virtual bool inputBox(const QString& prompt, const QString& title, QString& text, int helpTopic = 0) = 0;
+    // The same for a secret (a password): what is typed is shown masked, and the text starts empty.
+    virtual bool passwordBox(const QString& prompt, const QString& title, QString& text) = 0;
     // File and folder choosers; an empty result means the user cancelled.
     virtual QString openFileName(const QString& title, const QString& folder, const QString& filter) = 0;
     virtual QString saveFileName(const QString& title, const QString& suggested, const QString& filter) = 0;
