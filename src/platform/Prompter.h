@@ -41,8 +41,9 @@ public:
     virtual QString openFileName(const QString& title, const QString& folder, const QString& filter) = 0;
     virtual QString saveFileName(const QString& title, const QString& suggested, const QString& filter) = 0;
     virtual QString folderName(const QString& title, const QString& folder) = 0;
-    // Font and colour choosers; false when the user cancelled (the value is then unchanged).
-    virtual bool chooseFont(const QString& title, QFont& font) = 0;
+    // Font and colour choosers; false when the user cancelled (the values are then unchanged). The font
+    // chooser offers the text colour as well.
+    virtual bool chooseFont(const QString& title, QFont& font, QColor& colour) = 0;
     virtual bool chooseColour(const QString& title, QColor& colour) = 0;
 };
 

@@ -33,7 +33,9 @@ public:
     ScriptedPrompter& answerInput(const QString& text); // an input box: OK with this text
     ScriptedPrompter& cancelInput();                    // an input box: Cancel
     ScriptedPrompter& answerPath(const QString& path);  // a file or folder dialog (empty = cancelled)
-    ScriptedPrompter& answerFont(const QFont& font);
+    // A font dialog: OK with this font and, when valid, this colour (else the colour stays).
+    ScriptedPrompter& answerFont(const QFont& font, const QColor& colour = QColor());
+    ScriptedPrompter& cancelFont(); // a font dialog: Cancel
     ScriptedPrompter& answerColour(const QColor& colour);
 
     // Accept every message box with its first button, without queuing answers.
@@ -52,7 +54,7 @@ public:
     QString openFileName(const QString& title, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& title, const QString& suggested, const QString& filter) override;
     QString folderName(const QString& title, const QString& folder) override;
-    bool chooseFont(const QString& title, QFont& font) override;
+    bool chooseFont(const QString& title, QFont& font, QColor& colour) override;
     bool chooseColour(const QString& title, QColor& colour) override;
 
 private:
