@@ -18,6 +18,7 @@ public:
     }
     QString customBox(const QString&, int, const QString&, const QStringList& c) override { return c.value(0); }
     bool inputBox(const QString&, const QString&, QString&) override { return false; }
+    bool passwordBox(const QString&, const QString&, QString&) override { return false; }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString folderName(const QString&, const QString&) override { return {}; }

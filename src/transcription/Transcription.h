@@ -142,6 +142,10 @@ public:
     // the save folder joined with filename (or the batch name when filename is empty); any other value: the
     // caller chose the file, filename is its full path. True when the file was written.
     bool SaveData(bool bMessages, int Filenumber, const QString& filename);
+    // Writes the batch as SaveData does, with its checks and report, into filename in the save folder, as a
+    // copy: the batch's change flags and name, the recent-file list and the companion program's saved notice
+    // are left as they were. True when the copy was written.
+    bool SaveCopy(bool bMessages, const QString& filename);
     // Rows reported incomplete and out of sequence by the last save.
     int IncompleteCount() const { return m_incompleteCount; }
     int SeqErrCnt() const { return m_seqErrCnt; }
@@ -325,4 +329,6 @@ private:
     QStringList m_lineProblems;
     // A save without messages is running: its checks show no boxes.
     bool m_quietSave = false;
+    // The save running writes a copy (SaveCopy): the batch's own state is not touched.
+    bool m_copySave = false;
 };

@@ -202,10 +202,13 @@ bool Transcription::SaveData(bool bMessages, int Filenumber, const QString& file
 
         if (failure.step == 0) {
             ShowStatus().ShowMsg(QStringLiteral("Saved"), false, false, false, true);
-            Frm().Propose(path);
+            if (!m_copySave)
+                Frm().Propose(path);
             m_project.SetRegistryValues();
-            changeMonitor().DataSaved();
-            Frm().Saved(hadChanges);
+            if (!m_copySave) {
+                changeMonitor().DataSaved();
+                Frm().Saved(hadChanges);
+            }
         } else {
             // Said on the status bar even by a quiet save, which shows no report.
             ShowStatus().ShowMsg(kNotSavedResult, true, false, false, true);
@@ -239,4 +242,12 @@ bool Transcription::SaveData(bool bMessages, int Filenumber, const QString& file
         Frm().FocusSaveResultsButton();
     }
     return !failed;
+}
+
+bool Transcription::SaveCopy(bool bMessages, const QString& filename)
+{
+    m_copySave = true;
+    const bool saved = SaveData(bMessages, -10, filename);
+    m_copySave = false;
+    return saved;
 }
