@@ -3,6 +3,7 @@
 #include "Form1.h"
 
 #include "AppServices.h"
+#include "ColumnCase.h"
 #include "CommonRoutines.h"
 #include "CompanionNotices.h"
 #include "DataEntryGlobals.h"
@@ -14,6 +15,7 @@
 #include "Project.h"
 #include "Prompter.h"
 #include "Screen.h"
+#include "Searcher.h"
 #include "Transcription.h"
 #include "clsEvents.h"
 #include "clsWorkFile.h"
@@ -190,13 +192,12 @@ void Form1::buildMenus()
     // The items the data-entry loop uses; the other commands join their menus with their own code.
     static const MenuItem kItems[] = {
         {"mnuFile", "mnuExit", "E&xit", "", &Form1::menuExit, false, true, true},
-        {"mnuEdit", "mnuCopySurname", "Copy Surname", "Ctrl+M", nullptr, false, false, true},
-        {"mnuOptions", "mnuVertical", "&Vertical Tab", "Shift+F2", nullptr, true, true, true},
-        {"mnuOptions", "mnuValidateEntry", "Do Not Validate this District", "", nullptr, true, true, false},
-        {"mnuRowPopup", "mnuDelRow2", "Delete This Row", "", nullptr, false, true, true},
-        {"mnuRowPopup", "mnuInsertRow2", "Insert New Row", "", nullptr, false, true, true},
-        {"mnuCellPopup", "mnuInsertDown2", "Insert Blank - Move others down", "", nullptr, false, true, true},
-        {"mnuCellPopup", "mnuDellUp", "Delete Cell - Move others Up", "", nullptr, false, true, true},
+        {"mnuRowPopup", "mnuDelRow2", "Delete This Row", "", &Form1::mnuDelRow_Click, false, true, true},
+        {"mnuRowPopup", "mnuInsertRow2", "Insert New Row", "", &Form1::mnuInsertRow_Click, false, true, true},
+        {"mnuCellPopup", "mnuInsertDown2", "Insert Blank - Move others down", "",
+         &Form1::mnuInsertDown2_Click, false, true, true},
+        {"mnuCellPopup", "mnuDellUp", "Delete Cell - Move others Up", "", &Form1::mnuDellUp_Click, false,
+         true, true},
     };
     for (const MenuDef& def : kMenus) {
         auto* m = new QMenu(QString::fromLatin1(def.caption), this);
@@ -219,6 +220,7 @@ void Form1::buildMenus()
             connect(a, &QAction::triggered, this, item.run);
         m_actions.insert(QLatin1String(item.name), a);
     }
+    buildEditMenus();
 }
 
 void Form1::menuExit()
@@ -299,8 +301,10 @@ void Form1::closeEvent(QCloseEvent* e)
 
 void Form1::setCopySurnameVisible(bool visible)
 {
-    if (QAction* a = menuItem(QStringLiteral("mnuCopySurname")))
-        a->setVisible(visible);
+    for (const char* name : {"mnuCopySurname", "mnuCopySurnameSep"}) {
+        if (QAction* a = menuItem(QLatin1String(name)))
+            a->setVisible(visible);
+    }
 }
 
 bool Form1::VerticalTab() const

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "BoxCommands.h"
 #include "CellEditorWindow.h"
+#include "ListEditorHost.h"
 #include "MainWindowHooks.h"
 #include "MainWindowServices.h"
 #include "PlainEntryBoxes.h"
@@ -9,11 +11,20 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 
+class ColumnCase;
 class CompanionNotices;
+class Districts;
 class EntryTextBox;
+class Forenames;
+class HelpFile;
+class Searcher;
+class frmDistricts;
+class frmForenames;
+class frmPickList;
 class GridControl;
 class PickList;
 class Project;
@@ -31,7 +42,11 @@ class Transcription;
 // Its handlers live in files by subject: Form1.cpp (life, menus), Form1EnterCell.cpp (the cell-entry step),
 // Form1TextBox.cpp (placing the entry box, the scroll bar, pop-ups), Form1Hooks.cpp (wheel, moves, column
 // drags, the timer, resizing).
-class Form1 : public QMainWindow, public MainWindowServices, public MainWindowHooks, public CellEditorWindow
+class Form1 : public QMainWindow,
+              public MainWindowServices,
+              public MainWindowHooks,
+              public CellEditorWindow,
+              public ListEditorHost
 {
     Q_OBJECT
 
@@ -89,7 +104,7 @@ public:
     // Enters data entry: the cursor on row 2, column 1, the header and grid copied to the work store, the
     // window shown, the hooks in place, the entry box placed and the minute timer running.
     void ShowInputForm();
-    void HideForm1();
+    void HideForm1() override;
     void ShowForm1();
     void ClearObjects();
     bool DontCallError = false;
@@ -119,6 +134,58 @@ public:
     void PopupMenu(bool rowMenu) override;
     void ShowSpecialCharacters() override {}
 
+    // ---- Edit, Options, Formatting and Help menus (Form1Edit.cpp, Form1Options.cpp, Form1Formatting.cpp,
+    // Form1Help.cpp) ----
+    // Collaborators (not owned; each may be left unset, its commands then do nothing or use a stand-in).
+    void setForenames(Forenames* forenames) { m_forenames = forenames; }
+    void setDistricts(Districts* districts) { m_districts = districts; }
+    // The searcher of Find Text (the window's own until set).
+    void setSearcher(Searcher* searcher);
+    Searcher& searcher() const { return *m_searcher; }
+    void setPickListForm(frmPickList* form) { m_pickForm = form; }
+    void setHelpFile(HelpFile* help) { m_help = help; }
+    // The boxes' text commands (plain stand-ins over tbForeName and tbDistrict until set).
+    void setForenameCommands(ForenameBoxCommands* commands);
+    void setDistrictCommands(DistrictBoxCommands* commands);
+    // The list editors while one is open (null otherwise).
+    frmForenames* ForenameEditor() const;
+    frmDistricts* DistrictEditor() const;
+    // An editor has closed: the main window, its entry box and its hooks come back.
+    void editExit() override;
+    // Sets every check mark of the Options and Formatting menus from the settings.
+    void ShowOptionChecks();
+
+    // The commands, by their menu items.
+    void mnuInsertRow_Click();
+    void mnuDelRow_Click();
+    void mnuReplaceRow_Click();
+    void mnuInsertDown_Click();
+    void mnuInsertUp_Click();
+    void mnuInsertDown2_Click();
+    void mnuDellUp_Click();
+    void mnuFillUp_Click();
+    void mnuFillDown_Click();
+    void mnuClearBox_Click();
+    void mnuDelWord_Click();
+    void mnuCopySurname_Click();
+    void mnuUppercase_Click();
+    void mnuLowercase_Click();
+    void mnuProperCase_Click();
+    void mnuInvertCase_Click();
+    void mnuFindEmpty_Click();
+    void mnuFindWarning_Click();
+    void mnuFindPageStart_Click();
+    void mnuFindString_Click();
+    void mnuFindNextString_Click();
+    void mnuValidateEntry_Click();
+    void mnuEditDistricts_Click();
+    void mnuEditForenames_Click();
+    void mnuChangeFont_Click();
+    void mnuChangePickFont_Click();
+    void mnuChangePickRows_Click();
+    void mnuQuilloHelp_Click();
+    void mnuAbout_Click();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
@@ -128,6 +195,27 @@ protected:
 private:
     struct MenuItem;
     void buildMenus();
+    // Builds the items of the Edit, Options, Formatting and Help menus.
+    void buildEditMenus();
+    void buildOptionsMenu();
+    void buildFormattingMenu();
+    void ShowFormattingChecks();
+    void chooseCase(int submenu, int item);
+    QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, const char* keys);
+    void runOption(const struct OptionItem& item);
+    void chooseOption(const QString& groupMember);
+    void pickListChoice(bool standard);
+    void DistrictPicklist_Click();
+    void ForenamePicklist_Click();
+    void DropDownPicklist_Click();
+    void ToggleDistrictValidation();
+    void TogglePageValidation();
+    // The general box's Uppercase, Lowercase and Invert case: f on the selection, or the whole text.
+    void caseOnGeneralBox(QString (*f)(const QString&));
+    bool specialRowAtOrBelow(int row) const;
+    void shiftColumnDown();
+    void shiftColumnUp();
+    void fill(bool bUp);
     void menuExit();
     // Sets the grid's row with events on so that the cell-entry step runs, also when the row stays.
     void enterRow(int row);
@@ -172,4 +260,22 @@ private:
     QPoint m_lastPos;
     bool m_lastPosKnown = false;
     bool m_pickWasVisible = false;
+
+    // Edit, Options, Formatting and Help menus.
+    Forenames* m_forenames = nullptr;
+    Districts* m_districts = nullptr;
+    std::unique_ptr<Searcher> m_ownSearcher;
+    Searcher* m_searcher = nullptr;
+    frmPickList* m_pickForm = nullptr;
+    HelpFile* m_help = nullptr;
+    std::unique_ptr<ForenameBoxCommands> m_plainForenameCommands;
+    std::unique_ptr<DistrictBoxCommands> m_plainDistrictCommands;
+    ForenameBoxCommands* m_forenameCommands = nullptr;
+    DistrictBoxCommands* m_districtCommands = nullptr;
+    std::unique_ptr<ColumnCase> m_columnCase;
+    QPointer<frmForenames> m_frmForenames;
+    QPointer<frmDistricts> m_frmDistricts;
+    bool bDistrictAsked = false;
+    bool bPageAsked = false;
+    bool bMovePickSaved = false;
 };
