@@ -240,6 +240,7 @@ int Form1::CurrentRow() const
 
 void Form1::ShowInputForm()
 {
+    ShowOptionChecks();
     UnHook();
     {
         const EventsOffGuard quiet(appEvents());
