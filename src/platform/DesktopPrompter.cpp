@@ -8,6 +8,7 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 
 namespace {
@@ -115,7 +116,8 @@ QString DesktopPrompter::openFileName(const QString& title, const QString& folde
 
 QString DesktopPrompter::saveFileName(const QString& title, const QString& suggested, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parentWindow(), title, suggested, filter);
+    return QFileDialog::getSaveFileName(parentWindow(), title, suggested, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 QString DesktopPrompter::folderName(const QString& title, const QString& folder)
@@ -139,4 +141,11 @@ bool DesktopPrompter::chooseColour(const QString& title, QColor& colour)
         return false;
     colour = chosen;
     return true;
+}
+
+bool DesktopPrompter::choosePrinter(const QString& title, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parentWindow());
+    dialog.setWindowTitle(title);
+    return dialog.exec() == QDialog::Accepted;
 }
