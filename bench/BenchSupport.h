@@ -16,13 +16,17 @@ public:
         const int buttons = style & 0x0F;
         return buttons == YesNo || buttons == YesNoCancel ? Yes : Ok;
     }
-    QString customBox(const QString&, int, const QString&, const QStringList& c) override { return c.value(0); }
+    QString customBox(const QString&, int, const QString&, const QStringList& c) override
+    {
+        return c.value(0);
+    }
     bool inputBox(const QString&, const QString&, QString&) override { return false; }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString folderName(const QString&, const QString&) override { return {}; }
     bool chooseFont(const QString&, QFont&) override { return false; }
     bool chooseColour(const QString&, QColor&) override { return false; }
+    bool choosePrinter(const QString&, QPrinter&) override { return false; }
 };
 
 // The one application of the process (offscreen unless a platform is set), made on first use.

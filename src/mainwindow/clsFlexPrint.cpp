@@ -39,6 +39,8 @@ bool isCommentRow(const GridControl& grid, int row)
 // Blank space inside a cell on either side of its text, and above and below it, in twips.
 constexpr int CellInset = 30;
 constexpr int RowPadding = 90;
+// The least room between the heading's two parts.
+constexpr int HeadingGap = 300;
 // The shading of the title row (grayscale output).
 const QColor TitleShade(225, 225, 225);
 
@@ -135,9 +137,15 @@ bool clsFlexPrint::PrintGrid(const GridControl& aFlex, QPrinter& printer, int hi
             break;
         double y = 0;
         if (m_title) {
-            const QRectF line(scale.toDevice(LeftMargin), y, scale.toDevice(total), lineHeight);
-            painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, HeadingText());
-            painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, PrintedOnText(today, page, m_pages));
+            // The right part ends where the grid ends, or further right where the two parts would meet.
+            const QString left = HeadingText();
+            const QString right = PrintedOnText(today, page, m_pages);
+            const double needed = metrics.horizontalAdvance(left) + metrics.horizontalAdvance(right) +
+                                  scale.toDevice(HeadingGap);
+            const QRectF line(scale.toDevice(LeftMargin), y, std::max(scale.toDevice(total), needed),
+                              lineHeight);
+            painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, left);
+            painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, right);
             y += 2 * lineHeight;
         }
         const int count = std::min(m_rowsPerPage, rows - source);
