@@ -1,11 +1,17 @@
-// Saving and reading a large batch, and the cost of writing one row to the work store as the batch grows
-// (it must stay flat: a change costs one key, whatever the size of the batch).
+// Saving and reading a large batch, each beside the plain work on the same file in the same run (reading
+// the file and splitting its lines; writing the bytes to a temporary file, syncing it and renaming it over
+// the old one), and the cost of writing one row to the work store as the batch grows (it must stay flat: a
+// change costs one key, whatever the size of the batch).
+//
+// Targets: Restore of 10,000 rows within 50 times the plain read, SaveData within 20 times the plain
+// write, both linear in rows (100,000 rows at most 12 times 10,000). The counters show the plain time
+// ("plain_ms") and how many times it the measured call takes ("x_plain").
 
+#include "BenchSupport.h"
 #include "GridControl.h"
 #include "IniSettingsStore.h"
 #include "JournalSettingsStore.h"
 #include "Project.h"
-#include "BenchSupport.h"
 #include "Prompter.h"
 #include "SettingsStore.h"
 #include "StandInListServices.h"
@@ -17,9 +23,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTableWidget>
+#include <QFile>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
 #include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -85,24 +98,97 @@ struct BatchWorld
     Transcription t{project};
 };
 
-void saveData10000(benchmark::State& state)
+// The plain limit of reading a batch: the whole file read and split into lines, nothing else.
+size_t plainReadAndSplit(const std::string& path)
 {
-    bench::application();
-    BatchWorld w(10000);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(w.t.SaveData(false, -10, QString()));
-    state.SetItemsProcessed(state.iterations() * 10000);
+    std::vector<std::string> lines;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return 0;
+    std::string all;
+    char buffer[1 << 16];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+        all.append(buffer, n);
+    std::fclose(f);
+    size_t start = 0;
+    while (start < all.size()) {
+        size_t end = all.find('\n', start);
+        if (end == std::string::npos)
+            end = all.size();
+        size_t stop = end;
+        if (stop > start && all[stop - 1] == '\r')
+            --stop;
+        lines.emplace_back(all, start, stop - start);
+        start = end + 1;
+    }
+    return lines.size();
 }
 
-void restore10000(benchmark::State& state)
+// The plain limit of saving a batch: the same bytes written to a temporary file, synced to the disk and
+// renamed over the file.
+bool plainAtomicWrite(const std::string& path, const QByteArray& bytes)
+{
+    const std::string temporary = path + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return written && synced && ::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+void reportAgainstPlain(benchmark::State& state, double measuredSeconds, double plainSeconds, int rows)
+{
+    const double perCall = measuredSeconds / static_cast<double>(state.iterations());
+    state.counters["plain_ms"] = plainSeconds * 1e3;
+    state.counters["x_plain"] = plainSeconds > 0 ? perCall / plainSeconds : 0;
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+using BenchClock = std::chrono::steady_clock;
+
+void saveData(benchmark::State& state)
 {
     bench::application();
-    BatchWorld w(10000);
+    const int rows = static_cast<int>(state.range(0));
+    BatchWorld w(rows);
     w.t.SaveData(false, -10, QStringLiteral("big.KVX"));
     const QString path = w.dir.path() + QStringLiteral("/big.KVX");
-    for (auto _ : state)
+    QFile saved(path);
+    saved.open(QIODevice::ReadOnly);
+    const QByteArray bytes = saved.readAll();
+    const std::string plainPath = (w.dir.path() + QStringLiteral("/plain.KVX")).toStdString();
+    const double plain =
+        bench::medianSeconds([&] { benchmark::DoNotOptimize(plainAtomicWrite(plainPath, bytes)); });
+    double measured = 0;
+    for (auto _ : state) {
+        const auto t0 = BenchClock::now();
+        benchmark::DoNotOptimize(w.t.SaveData(false, -10, QStringLiteral("big.KVX")));
+        measured += std::chrono::duration<double>(BenchClock::now() - t0).count();
+    }
+    reportAgainstPlain(state, measured, plain, rows);
+}
+
+void restore(benchmark::State& state)
+{
+    bench::application();
+    const int rows = static_cast<int>(state.range(0));
+    BatchWorld w(rows);
+    w.t.SaveData(false, -10, QStringLiteral("big.KVX"));
+    const QString path = w.dir.path() + QStringLiteral("/big.KVX");
+    const std::string plainPath = path.toStdString();
+    const double plain =
+        bench::medianSeconds([&] { benchmark::DoNotOptimize(plainReadAndSplit(plainPath)); });
+    double measured = 0;
+    for (auto _ : state) {
+        const auto t0 = BenchClock::now();
         benchmark::DoNotOptimize(w.t.Restore(path));
-    state.SetItemsProcessed(state.iterations() * 10000);
+        measured += std::chrono::duration<double>(BenchClock::now() - t0).count();
+    }
+    if (w.grid.Rows() != rows + 2)
+        state.SkipWithError("the batch did not load whole");
+    reportAgainstPlain(state, measured, plain, rows);
 }
 
 // One row written to the work store, as when the cursor leaves a changed row, in a batch of range(0) rows.
@@ -124,8 +210,8 @@ template <typename Store> void saveRowToWork(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(saveData10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(restore10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(saveData)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(restore)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveRowToWork<JournalSettingsStore>)
     ->Name("saveRowToWork/journal")
     ->Arg(100)

@@ -1,10 +1,10 @@
 // The checks a save runs over a batch: every cell of a 10,000-row batch through ValidateBox (quietly, as
 // the save report calls it), plus the sequence and odd-character checks of each row.
 
+#include "BenchSupport.h"
 #include "DataEntryGlobals.h"
 #include "GridControl.h"
 #include "Project.h"
-#include "BenchSupport.h"
 #include "Prompter.h"
 #include "ShowStatus.h"
 #include "StandInListServices.h"

@@ -1,5 +1,9 @@
+#include "CommonRoutines.h"
+#include "DataEntrySession.h"
+#include "Prompter.h"
+#include "SingleInstance.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
@@ -7,9 +11,17 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quillo"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLO_VERSION));
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quillo"));
-    window.resize(1024, 700);
-    window.show();
-    return app.exec();
+    // Before any file is touched: a second copy for the same user says so and ends.
+    SingleInstance instance;
+    if (!instance.tryAcquire()) {
+        prompter().messageBox(SingleInstance::RunningMessage, Prompter::Exclamation, AppTitle);
+        return 0;
+    }
+
+    DataEntrySession session;
+    if (!session.Start()) {
+        session.RaiseError(-88, QString(), QString());
+        return 0;
+    }
+    return QApplication::exec();
 }

@@ -1,23 +1,18 @@
 #include "GridControl.h"
 
+#include "GridModel.h"
 #include "Screen.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QItemSelectionModel>
 #include <QScrollBar>
-#include <QSignalBlocker>
-#include <QTableWidget>
+#include <QTableView>
 #include <algorithm>
 
 namespace {
-
-constexpr int kBackRole = Qt::UserRole + 1;
-constexpr int kForeRole = Qt::UserRole + 2;
-
-QColor fromBgr(int bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
 
 Qt::Alignment toQt(int code)
 {
@@ -28,17 +23,13 @@ Qt::Alignment toQt(int code)
     return horizontal[code / 3] | vertical[code % 3];
 }
 
-QTableWidgetItem* blankHeader()
-{
-    return new QTableWidgetItem(QString());
-}
-
 } // namespace
 
-GridControl::GridControl(QTableWidget* table, QObject* parent)
-    : QObject(parent), m_table(table ? table : new QTableWidget), m_ownsTable(table == nullptr),
-      m_alignment(1, LeftCenter)
+GridControl::GridControl(QTableView* table, QObject* parent)
+    : QObject(parent), m_table(table ? table : new QTableView), m_model(new GridModel(this)),
+      m_ownsTable(table == nullptr), m_alignment(1, LeftCenter)
 {
+    m_table->setModel(m_model);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -51,14 +42,20 @@ GridControl::GridControl(QTableWidget* table, QObject* parent)
     m_rowHeightPixels = QFontMetrics(m_table->font()).height() + 6;
     m_table->verticalHeader()->setDefaultSectionSize(m_rowHeightPixels);
     m_table->horizontalHeader()->setFixedHeight(m_rowHeightPixels);
-    m_table->setRowCount(0);
-    m_table->setColumnCount(0);
 
-    connect(m_table, &QTableWidget::currentCellChanged, this,
-            [this](int row, int col, int oldRow, int oldCol) {
-                if (row != oldRow || col != oldCol)
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& now, const QModelIndex& before) {
+                if (!m_quietMoves && (now.row() != before.row() || now.column() != before.column()))
                     Q_EMIT RowColChange();
             });
+    // The mouse position is watched on the cells and on both header bands.
+    m_table->viewport()->installEventFilter(this);
+    m_table->horizontalHeader()->viewport()->installEventFilter(this);
+    m_table->verticalHeader()->viewport()->installEventFilter(this);
+    m_table->viewport()->setMouseTracking(true);
+    m_table->horizontalHeader()->viewport()->setMouseTracking(true);
+    m_table->verticalHeader()->viewport()->setMouseTracking(true);
+
     connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         m_topRow = value + 1;
         Q_EMIT Scroll();
@@ -67,49 +64,53 @@ GridControl::GridControl(QTableWidget* table, QObject* parent)
 
 GridControl::~GridControl()
 {
-    if (m_ownsTable)
+    if (m_ownsTable) {
         delete m_table;
+    } else {
+        // The view outlives us: it must not keep a model that goes with us.
+        m_table->setModel(nullptr);
+    }
 }
 
-QTableWidget* GridControl::widget() const
+QTableView* GridControl::widget() const
 {
     return m_table;
 }
 
 int GridControl::Rows() const
 {
-    return m_table->rowCount() + 1;
+    return m_model->gridRows();
 }
 
 void GridControl::setRows(int n)
 {
-    const int old = m_table->rowCount();
-    const int rows = std::max(n, 1) - 1;
-    m_table->setRowCount(rows);
-    // A row without a header item shows Qt's own row number; the number column starts out empty.
-    for (int r = old; r < rows; ++r)
-        m_table->setVerticalHeaderItem(r, blankHeader());
-    m_topRow = std::clamp(m_topRow, 1, std::max(1, rows));
+    m_model->setGridRows(n);
+    m_topRow = std::clamp(m_topRow, 1, std::max(1, Rows() - 1));
 }
 
 int GridControl::Cols() const
 {
-    return m_table->columnCount() + 1;
+    return m_model->gridCols();
 }
 
 void GridControl::setCols(int n)
 {
-    const int old = m_table->columnCount();
-    const int cols = std::max(n, 1) - 1;
-    m_table->setColumnCount(cols);
-    m_alignment.resize(cols + 1, LeftCenter);
+    const int old = Cols();
+    m_model->setGridCols(n);
+    const int cols = Cols();
+    m_alignment.resize(static_cast<size_t>(cols), LeftCenter);
     for (int c = old; c < cols; ++c)
-        m_table->setHorizontalHeaderItem(c, blankHeader());
+        m_model->setColumnAlignment(c, toQt(m_alignment[static_cast<size_t>(c)]));
+}
+
+void GridControl::setCurrentCell(int row, int col)
+{
+    m_table->setCurrentIndex(m_model->index(row - 1, col - 1));
 }
 
 int GridControl::Row() const
 {
-    const int r = m_table->currentRow();
+    const int r = m_table->currentIndex().row();
     return r < 0 ? 1 : r + 1;
 }
 
@@ -117,13 +118,13 @@ void GridControl::setRow(int row)
 {
     if (row < 1 || row >= Rows())
         return;
-    const int c = m_table->currentColumn();
-    m_table->setCurrentCell(row - 1, c < 0 ? 0 : c);
+    const int c = m_table->currentIndex().column();
+    setCurrentCell(row, c < 0 ? 1 : c + 1);
 }
 
 int GridControl::Col() const
 {
-    const int c = m_table->currentColumn();
+    const int c = m_table->currentIndex().column();
     return c < 0 ? 1 : c + 1;
 }
 
@@ -131,8 +132,8 @@ void GridControl::setCol(int col)
 {
     if (col < 1 || col >= Cols())
         return;
-    const int r = m_table->currentRow();
-    m_table->setCurrentCell(r < 0 ? 0 : r, col - 1);
+    const int r = m_table->currentIndex().row();
+    setCurrentCell(r < 0 ? 1 : r + 1, col);
 }
 
 int GridControl::TopRow() const
@@ -152,57 +153,19 @@ void GridControl::setTopRow(int row)
     m_topRow = top;
 }
 
-const QTableWidgetItem* GridControl::itemAt(int row, int col) const
-{
-    if (row < 0 || col < 0 || row >= Rows() || col >= Cols())
-        return nullptr;
-    if (row == 0)
-        return col == 0 ? nullptr : m_table->horizontalHeaderItem(col - 1);
-    if (col == 0)
-        return m_table->verticalHeaderItem(row - 1);
-    return m_table->item(row - 1, col - 1);
-}
-
-QTableWidgetItem* GridControl::itemFor(int row, int col)
-{
-    if (row < 0 || col < 0 || row >= Rows() || col >= Cols() || (row == 0 && col == 0))
-        return nullptr;
-    QTableWidgetItem* item = const_cast<QTableWidgetItem*>(itemAt(row, col));
-    if (item)
-        return item;
-    item = new QTableWidgetItem;
-    applyAlignment(item, col);
-    if (row == 0)
-        m_table->setHorizontalHeaderItem(col - 1, item);
-    else if (col == 0)
-        m_table->setVerticalHeaderItem(row - 1, item);
-    else
-        m_table->setItem(row - 1, col - 1, item);
-    return item;
-}
-
-void GridControl::applyAlignment(QTableWidgetItem* item, int col) const
-{
-    if (col >= 0 && col < static_cast<int>(m_alignment.size()))
-        item->setTextAlignment(toQt(m_alignment[col]));
-}
-
 QString GridControl::TextMatrix(int row, int col) const
 {
-    if (row == 0 && col == 0)
-        return m_corner;
-    const QTableWidgetItem* item = itemAt(row, col);
-    return item ? item->text() : QString();
+    return m_model->text(row, col);
 }
 
 void GridControl::setTextMatrix(int row, int col, const QString& text)
 {
-    if (row == 0 && col == 0) {
-        m_corner = text;
-        return;
-    }
-    if (QTableWidgetItem* item = itemFor(row, col))
-        item->setText(text);
+    m_model->setText(row, col, text);
+}
+
+void GridControl::setRowTexts(int row, int firstCol, const QStringList& texts)
+{
+    m_model->setRowTexts(row, firstCol, texts);
 }
 
 QString GridControl::TextArray(int index) const
@@ -249,40 +212,28 @@ void GridControl::setCellForeColor(int bgr)
 
 int GridControl::CellBackColorAt(int row, int col) const
 {
-    const QTableWidgetItem* item = itemAt(row, col);
-    const QVariant v = item ? item->data(kBackRole) : QVariant();
-    return v.isValid() ? v.toInt() : White;
+    const int bgr = m_model->backColour(row, col);
+    return bgr == GridModel::Unset ? White : bgr;
 }
 
 void GridControl::setCellBackColorAt(int row, int col, int bgr)
 {
     if (row < 1 || col < 1)
         return;
-    if (QTableWidgetItem* item = itemFor(row, col)) {
-        if (item->data(kBackRole) == QVariant(bgr))
-            return;
-        item->setData(kBackRole, bgr);
-        item->setBackground(fromBgr(bgr));
-    }
+    m_model->setBackColour(row, col, bgr);
 }
 
 int GridControl::CellForeColorAt(int row, int col) const
 {
-    const QTableWidgetItem* item = itemAt(row, col);
-    const QVariant v = item ? item->data(kForeRole) : QVariant();
-    return v.isValid() ? v.toInt() : Black;
+    const int bgr = m_model->foreColour(row, col);
+    return bgr == GridModel::Unset ? Black : bgr;
 }
 
 void GridControl::setCellForeColorAt(int row, int col, int bgr)
 {
     if (row < 1 || col < 1)
         return;
-    if (QTableWidgetItem* item = itemFor(row, col)) {
-        if (item->data(kForeRole) == QVariant(bgr))
-            return;
-        item->setData(kForeRole, bgr);
-        item->setForeground(fromBgr(bgr));
-    }
+    m_model->setForeColour(row, col, bgr);
 }
 
 int GridControl::ColWidth(int col) const
@@ -328,14 +279,12 @@ void GridControl::setColAlignment(int col, int code)
 {
     if (col < 0 || col >= Cols())
         return;
-    m_alignment[col] = code;
+    m_alignment[static_cast<size_t>(col)] = code;
     if (col == 0) {
         m_table->verticalHeader()->setDefaultAlignment(toQt(code));
         return;
     }
-    for (int r = 0; r < m_table->rowCount(); ++r)
-        if (QTableWidgetItem* item = m_table->item(r, col - 1))
-            item->setTextAlignment(toQt(code));
+    m_model->setColumnAlignment(col, toQt(code));
 }
 
 int GridControl::RowHeight(int row) const
@@ -405,17 +354,14 @@ void GridControl::AddItem(const QString& text, int index)
         index = Rows();
     const int row = Row();
     const int col = Col();
-    const QSignalBlocker block(m_table);
-    m_table->insertRow(index - 1);
-    m_table->setVerticalHeaderItem(index - 1, blankHeader());
-    if (!text.isEmpty()) {
-        const QStringList cells = text.split(QLatin1Char('\t'));
-        for (int c = 0; c < cells.size() && c < Cols(); ++c)
-            if (!cells.at(c).isEmpty())
-                setTextMatrix(index, c, cells.at(c));
-    }
-    if (m_table->currentRow() >= 0)
-        m_table->setCurrentCell(row - 1, col - 1);
+    const bool hadCurrent = m_table->currentIndex().isValid();
+    m_quietMoves = true;
+    m_model->insertGridRow(index);
+    if (!text.isEmpty())
+        m_model->setRowTexts(index, 0, text.split(QLatin1Char('\t')));
+    if (hadCurrent)
+        setCurrentCell(row, col);
+    m_quietMoves = false;
 }
 
 void GridControl::RemoveItem(int index)
@@ -424,26 +370,18 @@ void GridControl::RemoveItem(int index)
         return;
     const int row = Row();
     const int col = Col();
-    const bool hadCurrent = m_table->currentRow() >= 0;
-    {
-        const QSignalBlocker block(m_table);
-        m_table->removeRow(index - 1);
-        if (hadCurrent && row < Rows())
-            m_table->setCurrentCell(row - 1, col - 1);
-    }
+    const bool hadCurrent = m_table->currentIndex().isValid();
+    m_quietMoves = true;
+    m_model->removeGridRow(index);
+    if (hadCurrent && row < Rows())
+        setCurrentCell(row, col);
+    m_quietMoves = false;
     m_topRow = std::clamp(m_topRow, 1, std::max(1, Rows() - 1));
 }
 
 void GridControl::Clear()
 {
-    m_corner.clear();
-    m_table->clearContents();
-    for (int c = 0; c < m_table->columnCount(); ++c)
-        if (QTableWidgetItem* h = m_table->horizontalHeaderItem(c))
-            h->setText(QString());
-    for (int r = 0; r < m_table->rowCount(); ++r)
-        if (QTableWidgetItem* h = m_table->verticalHeaderItem(r))
-            h->setText(QString());
+    m_model->clearCells();
 }
 
 int GridControl::visibleDataRows() const
@@ -471,6 +409,8 @@ bool GridControl::Redraw() const
 void GridControl::setRedraw(bool on)
 {
     m_redraw = on;
+    // While drawing is off, cell changes are announced to the view once, when it comes back on.
+    m_model->setDeferChanges(!on);
     m_table->setUpdatesEnabled(on);
 }
 
@@ -515,4 +455,51 @@ int GridControl::CellWidth() const
 int GridControl::CellHeight() const
 {
     return RowHeight(Row());
+}
+
+QRect GridControl::CellRectPixels(int row, int col) const
+{
+    const QTableView* view = m_table;
+    if (row < 1 || col < 1 || row >= Rows() || col >= Cols())
+        return QRect();
+    return QRect(view->columnViewportPosition(col - 1), view->rowViewportPosition(row - 1),
+                 view->columnWidth(col - 1), view->rowHeight(row - 1));
+}
+
+int GridControl::MouseRow() const
+{
+    return m_mouseRow;
+}
+
+int GridControl::MouseCol() const
+{
+    return m_mouseCol;
+}
+
+bool GridControl::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        break;
+    default:
+        return false;
+    }
+    const QTableView* view = m_table;
+    const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+    const int rowAt = view->rowAt(pos.y());
+    const int colAt = view->columnAt(pos.x());
+    if (watched == view->horizontalHeader()->viewport()) {
+        m_mouseRow = 0;
+        m_mouseCol = colAt < 0 ? -1 : colAt + 1;
+    } else if (watched == view->verticalHeader()->viewport()) {
+        m_mouseRow = rowAt < 0 ? -1 : rowAt + 1;
+        m_mouseCol = 0;
+    } else {
+        m_mouseRow = rowAt < 0 ? -1 : rowAt + 1;
+        m_mouseCol = colAt < 0 ? -1 : colAt + 1;
+    }
+    return false;
 }

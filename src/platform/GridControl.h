@@ -3,12 +3,14 @@
 #include <QFont>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
-class QTableWidget;
-class QTableWidgetItem;
+class GridModel;
+class QRect;
+class QTableView;
 
-// The input grid as the program addresses it, over a QTableWidget.
+// The input grid as the program addresses it: a table view over a model of our own (GridModel).
 //
 // Coordinates are the program's own: row 0 is the fixed title row (shown as the table's column headers),
 // column 0 the fixed number column (shown as the row headers), data cells start at row 1, column 1. A cell
@@ -34,13 +36,17 @@ public:
     static constexpr int White = 0xFFFFFF;
     static constexpr int Black = 0;
 
-    // Works on the given table, or on a table of its own when none is given (owned then).
-    explicit GridControl(QTableWidget* table = nullptr, QObject* parent = nullptr);
+    // Works on the given view, or on a view of its own when none is given (owned then). The view is given
+    // the grid's own model and never edits.
+    explicit GridControl(QTableView* table = nullptr, QObject* parent = nullptr);
     ~GridControl() override;
     GridControl(const GridControl&) = delete;
     GridControl& operator=(const GridControl&) = delete;
 
-    QTableWidget* widget() const;
+    // The view: its rows and columns are the data cells (grid row r is view row r - 1, grid column c view
+    // column c - 1); the titles are its horizontal header, the row numbers its vertical header.
+    QTableView* widget() const;
+    GridModel* model() const { return m_model; }
 
     // Row and column counts, the fixed title row and number column included (at least 1 each).
     int Rows() const;
@@ -101,6 +107,9 @@ public:
     void RemoveItem(int index);
     // Empties every cell, the titles included, and clears the cell colours.
     void Clear();
+    // Writes a row's texts at once from column firstCol on (as far as the row reaches); the same as
+    // setTextMatrix for each of them.
+    void setRowTexts(int row, int firstCol, const QStringList& texts);
 
     // True when the row is wholly in view.
     bool RowIsVisible(int row) const;
@@ -118,6 +127,14 @@ public:
     int CellWidth() const;
     int CellHeight() const;
 
+    // A cell's rectangle in pixels, in the coordinates of the view's viewport (where the entry boxes
+    // live); an empty rectangle for the title row, the number column and cells outside the grid.
+    QRect CellRectPixels(int row, int col) const;
+    // The row and column under the mouse when it was last seen over the grid: row 0 is the title row,
+    // column 0 the number column; -1 beyond the last row or column.
+    int MouseRow() const;
+    int MouseCol() const;
+
 Q_SIGNALS:
     // The current cell moved (by the user or by code).
     void RowColChange();
@@ -125,18 +142,21 @@ Q_SIGNALS:
     void Scroll();
 
 private:
-    QTableWidgetItem* itemFor(int row, int col);
-    const QTableWidgetItem* itemAt(int row, int col) const;
-    void applyAlignment(QTableWidgetItem* item, int col) const;
     int titleHeightPixels() const;
     int visibleDataRows() const;
+    void setCurrentCell(int row, int col);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    QTableWidget* m_table;
+    QTableView* m_table;
+    GridModel* m_model;
     bool m_ownsTable;
+    // Moves made by inserting or removing rows are not the user's: no RowColChange for them.
+    bool m_quietMoves = false;
     std::vector<int> m_alignment; // per column, column 0 included
-    QString m_corner;             // text of cell (0, 0)
     int m_topRow = 1;
     int m_scrollBars = 2;
     bool m_redraw = true;
     int m_rowHeightPixels;
+    int m_mouseRow = -1;
+    int m_mouseCol = -1;
 };

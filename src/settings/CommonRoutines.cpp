@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -86,24 +87,32 @@ QStringList SplitQuoted(const QString& text, QChar delimiter)
     QStringList parts;
     if (text.isEmpty())
         return parts;
-    if (!text.contains(Quote)) {
-        parts = text.split(delimiter, Qt::KeepEmptyParts);
-    } else {
-        bool inQuotes = false;
-        int start = 0;
-        for (int i = 0; i < text.size(); ++i) {
-            const QChar c = text.at(i);
-            if (c == Quote) {
-                inQuotes = !inQuotes;
-            } else if (c == delimiter && !inQuotes) {
-                parts.append(text.mid(start, i - start));
-                start = i + 1;
-            }
+    // One pass, into a list sized once: batch files are read a line at a time through here.
+    parts.reserve(text.count(delimiter) + 1);
+    const QChar* chars = text.constData();
+    const qsizetype size = text.size();
+    bool quoted = false;
+    bool inQuotes = false;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = chars[i];
+        if (c == Quote) {
+            quoted = true;
+            inQuotes = !inQuotes;
+        } else if (c == delimiter && !inQuotes) {
+            parts.append(text.mid(start, i - start));
+            start = i + 1;
         }
-        parts.append(text.mid(start));
     }
-    for (QString& part : parts)
-        part = Unquote(part);
+    parts.append(text.mid(start));
+    if (!quoted)
+        return parts;
+    for (QString& part : parts) {
+        // Unquote leaves a part alone unless its first character other than a blank is a quote.
+        const auto first = std::find_if(part.cbegin(), part.cend(), [](QChar c) { return c != Blank; });
+        if (first != part.cend() && *first == Quote)
+            part = Unquote(part);
+    }
     return parts;
 }
 

@@ -193,6 +193,8 @@ public:
     void GetProjFromFile(QIODevice& file);
     // The next non-empty line of the file, its bytes as Windows-1252 characters; empty at the end.
     static QString ByteGetInFile(QIODevice& file);
+    // The rest of the file read whole: every non-empty line in order, each as ByteGetInFile gives it.
+    static QStringList RestOfFileLines(QIODevice& file);
     // Sets InputCodePage from the raw first line.
     void SniffInfoCodePage(const QString& sLine);
     // Parses one converted header line; iHeaderLine is the caller's place counter. bCredit is set for a

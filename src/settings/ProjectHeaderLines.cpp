@@ -148,22 +148,77 @@ int Project::BuildHeaderLines(QStringList& sLines)
     return int(sLines.size());
 }
 
-QString Project::ByteGetInFile(QIODevice& file)
+namespace {
+
+// Takes the bytes of one line from data[0, size): line ends (CR, LF) before any text are passed over, other
+// control bytes dropped, and the line end after text ends the line. Returns the number of bytes used, that
+// line end included; `ended` tells whether it was reached (else the line goes on in the bytes that follow).
+qsizetype takeLine(const char* data, qsizetype size, QByteArray& line, bool& ended)
 {
-    QByteArray bytes;
-    char c = 0;
-    while (file.getChar(&c)) {
-        const auto b = static_cast<unsigned char>(c);
+    ended = false;
+    qsizetype i = 0;
+    while (i < size) {
+        const auto b = static_cast<unsigned char>(data[i]);
         if (b == 13 || b == 10) {
-            if (!bytes.isEmpty())
-                break;
+            ++i;
+            if (!line.isEmpty()) {
+                ended = true;
+                return i;
+            }
             continue;
         }
-        if (b < 32)
+        if (b < 32) {
+            ++i;
             continue;
-        bytes.append(c);
+        }
+        qsizetype end = i + 1;
+        while (end < size && static_cast<unsigned char>(data[end]) >= 32)
+            ++end;
+        line.append(data + i, end - i);
+        i = end;
+    }
+    return size;
+}
+
+} // namespace
+
+QString Project::ByteGetInFile(QIODevice& file)
+{
+    // Looks ahead a block at a time and consumes only the line's bytes, so that the file stands exactly at
+    // the next line afterwards (the header reader may seek back to a line's start).
+    QByteArray bytes;
+    char block[1024];
+    for (;;) {
+        const qint64 available = file.peek(block, sizeof block);
+        if (available <= 0)
+            break;
+        bool ended = false;
+        const qsizetype used = takeLine(block, available, bytes, ended);
+        file.skip(used);
+        if (ended)
+            break;
     }
     return clsTranslator::BytesToString(bytes);
+}
+
+QStringList Project::RestOfFileLines(QIODevice& file)
+{
+    const QByteArray all = file.readAll();
+    QStringList lines;
+    lines.reserve(all.count('\n') + 1);
+    qsizetype at = 0;
+    while (at < all.size()) {
+        QByteArray bytes;
+        bool ended = false;
+        at += takeLine(all.constData() + at, all.size() - at, bytes, ended);
+        if (bytes.isEmpty())
+            break;
+        const QString line = clsTranslator::BytesToString(bytes);
+        if (line.isEmpty())
+            break;
+        lines.append(line);
+    }
+    return lines;
 }
 
 void Project::SniffInfoCodePage(const QString& sLine)

@@ -4,7 +4,9 @@
 #include "CommonRoutines.h"
 
 #include <QHash>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -57,7 +59,16 @@ struct SingleByteTable
     std::array<char16_t, 256> toUnicode{};
     QHash<char16_t, uchar> fromUnicode;
     bool ok = false;
+    // Every printable ASCII character (blank to tilde) is its own byte, both ways.
+    bool keepsAscii = false;
     ConversionError error;
+
+    void checkAscii()
+    {
+        keepsAscii = ok;
+        for (char16_t c = 0x20; c < 0x7F && keepsAscii; ++c)
+            keepsAscii = toUnicode[c] == c && fromUnicode.value(c, 0) == c;
+    }
 
     void addEncodeAlias(char16_t c, uchar b) { fromUnicode.insert(c, b); }
 };
@@ -122,6 +133,7 @@ SingleByteTable buildTable(const char* iconvName, const Correction (&corrections
     for (size_t i = 0; i < aliasCount; ++i)
         table.addEncodeAlias(aliases[i].character, aliases[i].byte);
     table.ok = true;
+    table.checkAscii();
     return table;
 }
 
@@ -138,6 +150,7 @@ const SingleByteTable& systemTable()
                 table.fromUnicode.insert(static_cast<char16_t>(b), static_cast<uchar>(b));
             }
             table.ok = true;
+            table.checkAscii();
         }
         return table;
     }();
@@ -191,6 +204,17 @@ const SingleByteTable& tableOf(CodePage cp)
     default:
         return systemTable();
     }
+}
+
+// A line of printable ASCII only comes out of a conversion to or from the set exactly as it went in (most
+// lines of a batch are such lines).
+bool keepsAsIs(const QString& line, CodePage cp)
+{
+    const bool asciiSame = cp == CodePage::Utf8 || tableOf(cp).keepsAscii;
+    if (!asciiSame || !systemTable().keepsAscii)
+        return false;
+    return std::all_of(line.cbegin(), line.cend(),
+                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
 }
 
 // Runs iconv over the whole input. An invalid or incomplete sequence is handed to onInvalid, which appends
@@ -262,8 +286,26 @@ QByteArray toUtf16LE(const QString& text)
     return bytes;
 }
 
+// Whether Qt's own conversion gives what iconv gives: valid UTF-8 without noncharacters (which the two may
+// treat differently), the common case; anything else goes through iconv and its replacements.
+bool qtDecodesAlike(const QByteArray& bytes, QString& text)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString decoded = decoder.decode(bytes);
+    if (decoder.hasError())
+        return false;
+    for (const QChar c : decoded)
+        if (c.isNonCharacter())
+            return false;
+    text = std::move(decoded);
+    return true;
+}
+
 bool decodeUtf8(const QByteArray& bytes, QString& text, ConversionError& error)
 {
+    if (qtDecodesAlike(bytes, text))
+        return true;
     QByteArray utf16;
     const bool ok = runIconv("UTF-16LE", "UTF-8", bytes.constData(), static_cast<size_t>(bytes.size()), utf16,
                              error, [](const char*, size_t, QByteArray& out) {
@@ -280,6 +322,11 @@ bool decodeUtf8(const QByteArray& bytes, QString& text, ConversionError& error)
 
 bool encodeUtf8(const QString& text, QByteArray& bytes, ConversionError& error)
 {
+    // Text without surrogates (so without a lone one to replace) converts the same through Qt.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSurrogate(); })) {
+        bytes = text.toUtf8();
+        return true;
+    }
     const QByteArray utf16 = toUtf16LE(text);
     return runIconv("UTF-8", "UTF-16LE", utf16.constData(), static_cast<size_t>(utf16.size()), bytes, error,
                     [](const char*, size_t left, QByteArray& out) {
@@ -383,6 +430,8 @@ QString clsTranslator::Translate(const QString& sLine, bool bLoading, const QStr
         const CodePage cp = codePageOf(name);
         if (cp == CodePage::None)
             return sLine;
+        if (keepsAsIs(sLine, cp))
+            return sLine;
         step = 80;
         const QByteArray bytes = StringToBytes(sLine);
         step = cp == CodePage::Utf8 ? 100 : cp == CodePage::Mac ? 140 : cp == CodePage::Cp437 ? 160 : 180;
@@ -400,6 +449,8 @@ QString clsTranslator::Translate(const QString& sLine, bool bLoading, const QStr
             return sLine;
         const CodePage cp = codePageOf(saveName);
         if (cp == CodePage::None)
+            return sLine;
+        if (keepsAsIs(sLine, cp))
             return sLine;
         step = 300;
         QByteArray bytes;

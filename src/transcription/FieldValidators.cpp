@@ -5,6 +5,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
+
 using NumericText::IsNumeric;
 using NumericText::Val;
 using NumericText::WholeNumber;
@@ -284,50 +287,70 @@ Verdict ValidateNameWildcards(const QString& cell, int fieldCode, bool commentRo
                     w);
 }
 
+namespace {
+
+// The characters a column allows, as a lookup by character code; every allowed character is below 256.
+struct AllowedChars
+{
+    explicit AllowedChars(const QString& chars)
+    {
+        for (const QChar c : chars)
+            allowed[c.unicode()] = true;
+    }
+    bool has(QChar c) const { return c.unicode() < 256 && allowed[c.unicode()]; }
+    std::array<bool, 256> allowed{};
+};
+
+const AllowedChars& allowedChars(int fieldCode)
+{
+    static const AllowedChars district(kWild + kBase + QStringLiteral("&/()"));
+    static const AllowedChars code(kWild + kBase);
+    static const AllowedChars page(kWild + kBase + QStringLiteral("/"));
+    static const AllowedChars age(kWild + kBase + QStringLiteral("()"));
+    static const AllowedChars digits(kWild + QStringLiteral("0123456789"));
+    static const AllowedChars reg(kWild + QStringLiteral("1234567890."));
+    static const AllowedChars regNum(
+        kWild + QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz1234567890"));
+    static const AllowedChars names = [] {
+        QString set = kWild + kBase;
+        for (char16_t c = 192; c <= 255; ++c)
+            set += QChar(c);
+        return AllowedChars(set);
+    }();
+    switch (fieldCode) {
+    case fcDistrict:
+        return district;
+    case fcVol:
+    case fcDistNum:
+        return code;
+    case fcPage:
+        return page;
+    case fcAaD:
+        return age;
+    case fcEntry:
+    case fcDoR:
+        return digits;
+    case fcReg:
+        return reg;
+    case fcRegNum:
+        return regNum;
+    default:
+        return names;
+    }
+}
+
+} // namespace
+
 bool CheckForOddChars(const QString& sText, int fieldCode, bool ignoreOdd)
 {
     if (ignoreOdd)
         return false;
-    const QString t = sText.trimmed();
-    QString set;
-    switch (fieldCode) {
-    case fcDistrict:
-        set = kWild + kBase + QStringLiteral("&/()");
-        break;
-    case fcVol:
-    case fcDistNum:
-        set = kWild + kBase;
-        break;
-    case fcPage:
-        set = kWild + kBase + QStringLiteral("/");
-        break;
-    case fcAaD:
-        set = kWild + kBase + QStringLiteral("()");
-        break;
-    case fcEntry:
-    case fcDoR:
-        set = kWild + QStringLiteral("0123456789");
-        break;
-    case fcReg:
-        set = kWild + QStringLiteral("1234567890.");
-        break;
-    case fcRegNum:
-        set = kWild + QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz1234567890");
-        break;
-    default:
-        set = kWild + kBase;
-        for (char16_t code = 192; code <= 255; ++code)
-            set += QChar(code);
-        break;
-    }
+    const QStringView t = QStringView(sText).trimmed();
     if (fieldCode == fcForenames && (t.compare(QLatin1String("(FEMALE)"), Qt::CaseInsensitive) == 0 ||
                                      t.compare(QLatin1String("(MALE)"), Qt::CaseInsensitive) == 0))
         return false;
-    for (const QChar c : t) {
-        if (!set.contains(c))
-            return true;
-    }
-    return false;
+    const AllowedChars& set = allowedChars(fieldCode);
+    return std::any_of(t.begin(), t.end(), [&set](QChar c) { return !set.has(c); });
 }
 
 QString ConvertName(const QString& sName, int fieldCode, const CaseOptions& options)

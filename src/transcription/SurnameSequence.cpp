@@ -37,24 +37,48 @@ bool isSex(const QString& folded)
 QString FoldName(const QString& text, bool dropBlanks)
 {
     const QString s = WildcardSyntax::Compact(text).trimmed();
-    QString out;
-    out.reserve(s.size());
-    for (int i = 0; i < s.size(); ++i) {
+    // Every character gives at most one: the result is written straight into a buffer of the text's size.
+    QString out(s.size(), Qt::Uninitialized);
+    char16_t* to = reinterpret_cast<char16_t*>(out.data());
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
         const char16_t c = s.at(i).unicode();
         if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
-            out += QChar(c);
+            to[n++] = c;
         else if (c == u' ') {
             if (!dropBlanks)
-                out += QChar(c);
+                to[n++] = c;
         } else if (c == u'#' || c == u'+') {
             if (i == 0)
-                out += QChar(c);
+                to[n++] = c;
         } else if (c >= 192 && c <= 255) {
-            out += kFoldTable.at(c - 192);
+            to[n++] = kFoldTable.at(c - 192).unicode();
         }
     }
+    out.truncate(n);
     return out;
 }
+
+namespace {
+
+// The order of the first n characters of two folded names, compared in upper case. Folded names hold ASCII
+// only, so upper case is the ASCII one.
+int compareUpper(const QString& a, const QString& b, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = a.at(i).unicode();
+        char16_t y = b.at(i).unicode();
+        if (x >= u'a' && x <= u'z')
+            x = static_cast<char16_t>(x - 32);
+        if (y >= u'a' && y <= u'z')
+            y = static_cast<char16_t>(y - 32);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 bool InSequence(const QString& surname, const QString& forenames, const QString& prevSurname,
                 const QString& prevForenames)
@@ -69,11 +93,6 @@ bool InSequence(const QString& surname, const QString& forenames, const QString&
     s = FoldName(s, true);
     const int l1 = static_cast<int>(s.size());
 
-    QString f = forenames;
-    if (!cutAtWildcard(f, forenameCut))
-        f.clear();
-    f = FoldName(f, false);
-
     QString p = prevSurname;
     if (isMarked(p))
         return true;
@@ -82,11 +101,28 @@ bool InSequence(const QString& surname, const QString& forenames, const QString&
     p = FoldName(p, true);
     const int l2 = static_cast<int>(p.size());
 
+    const int h = qMin(l1, l2);
+    if (h == 0)
+        return true;
+    const int order = compareUpper(s, p, h);
+    if (order < 0)
+        return false;
+    if (order > 0)
+        return true;
+    if (l1 < l2)
+        return surnameCut;
+    if (l1 > l2)
+        return true;
+
+    // The same surname: the forenames decide (only they are looked at, and only here).
+    QString f = forenames;
+    if (!cutAtWildcard(f, forenameCut))
+        f.clear();
+    f = FoldName(f, false);
     QString g = prevForenames;
     if (!cutAtWildcard(g, forenameCut))
         g.clear();
     g = FoldName(g, false);
-
     if (forenameCut) {
         const auto n = qMin(f.size(), g.size());
         f = f.left(n);
@@ -94,22 +130,8 @@ bool InSequence(const QString& surname, const QString& forenames, const QString&
     }
     const QString uf = FoldName(f, false).toUpper();
     const QString ug = FoldName(g, false).toUpper();
-
-    const int h = qMin(l1, l2);
-    if (h == 0)
-        return true;
-    const int order = QString::compare(s.left(h).toUpper(), p.left(h).toUpper(), Qt::CaseSensitive);
-    if (order < 0)
-        return false;
-    if (order > 0)
-        return true;
-    if (l1 == l2) {
-        if (!uf.isEmpty() && !ug.isEmpty() && !surnameCut && uf < ug)
-            return isSex(uf) || isSex(ug);
-        return true;
-    }
-    if (l1 < l2)
-        return surnameCut;
+    if (!uf.isEmpty() && !ug.isEmpty() && !surnameCut && uf < ug)
+        return isSex(uf) || isSex(ug);
     return true;
 }
 

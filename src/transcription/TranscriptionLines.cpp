@@ -7,9 +7,9 @@
 #include "GridControl.h"
 #include "GridLayouts.h"
 #include "ListServices.h"
+#include "MarkerRows.h"
 #include "Project.h"
 #include "Prompter.h"
-#include "MarkerRows.h"
 #include "clsEvents.h"
 
 namespace {
@@ -51,6 +51,11 @@ QString Transcription::BuildOutputRow(int iRow)
     }
 
     QString line;
+    // Room for the whole line at once: every field, a separator and a pair of quotes each.
+    qsizetype room = 0;
+    for (int k = 1; k <= iDataCols; ++k)
+        if (const QString* member = inputMember(InputFields, FieldOrder(k)))
+            room += member->size() + 3;
     for (int k = 1; k <= iDataCols; ++k) {
         const int code = FieldOrder(k);
         if (code == GridLayouts::SurnameField) {
@@ -59,8 +64,10 @@ QString Transcription::BuildOutputRow(int iRow)
                 break;
             }
             line = Project::ReQuote(InputFields.Surname);
+            line.reserve(room);
         } else if (QString* member = inputMember(InputFields, code)) {
-            line += QLatin1Char(',') + Project::ReQuote(*member);
+            line += QLatin1Char(',');
+            line += Project::ReQuote(*member);
         } else {
             const QString problem = QStringLiteral("Invalid column in save ") + QString::number(k) +
                                     QLatin1Char(' ') + QString::number(code);

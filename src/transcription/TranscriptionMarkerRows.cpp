@@ -9,10 +9,10 @@
 #include "FileRoutines.h"
 #include "GridControl.h"
 #include "ListServices.h"
+#include "MarkerRows.h"
 #include "Project.h"
 #include "Prompter.h"
 #include "ShowStatus.h"
-#include "MarkerRows.h"
 #include "WildcardSyntax.h"
 #include "clsEvents.h"
 
@@ -47,7 +47,10 @@ bool Transcription::ValidateSurName(int aCol, int aRow, QString& sMsg)
     if (text.isEmpty())
         return true;
 
-    const Verdict wild = WildcardSyntax::ValidateWildCards(text, isCommentRow(aRow));
+    // Only a text with a wildcard needs to know whether its row is a comment row.
+    const Verdict wild = WildcardSyntax::WildPosition(text) == 0
+                             ? Verdict::pass()
+                             : WildcardSyntax::ValidateWildCards(text, isCommentRow(aRow));
     if (!wild.ok) {
         AppMsgBox(wild.syntaxError, Prompter::Critical, AppTitle);
         sMsg = QStringLiteral("Invalid wildcard in name");

@@ -12,10 +12,10 @@
 #include "GridControl.h"
 #include "ListServices.h"
 #include "MainWindowServices.h"
+#include "MarkerRows.h"
 #include "Project.h"
 #include "Prompter.h"
 #include "ShowStatus.h"
-#include "MarkerRows.h"
 #include "clsEvents.h"
 #include "clsTranslator.h"
 #include "clsWorkFile.h"
@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QVector>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -323,10 +324,13 @@ bool Transcription::Restore(const QString& sOpt_FileName)
     int counter = 1;
     scope.quiet();
 
-    for (;;) {
-        const QString raw = Project::ByteGetInFile(file);
-        if (raw.isEmpty())
-            break;
+    // The data lines are read whole, and the grid grows once to the rows they can fill; a credit line fills
+    // none, and the rows it leaves over are taken off after the last line.
+    const QStringList rawLines = Project::RestOfFileLines(file);
+    const int rowsBefore = g.Rows();
+    g.setRows(std::max(rowsBefore, static_cast<int>(rawLines.size()) + 2));
+
+    for (const QString& raw : rawLines) {
         QString line = m_translator->Translate(raw, true).trimmed();
         if (line.isEmpty())
             continue;
@@ -403,6 +407,7 @@ bool Transcription::Restore(const QString& sOpt_FileName)
     }
 
     file.close();
+    g.setRows(std::max(rowsBefore, counter + 1));
     changeMonitor().ClearChange();
     changeMonitor().DataSaved();
     scope.drawOn();

@@ -10,10 +10,10 @@
 #include "GridControl.h"
 #include "ListServices.h"
 #include "MainWindowServices.h"
+#include "MarkerRows.h"
 #include "PickListWindow.h"
 #include "Project.h"
 #include "ShowStatus.h"
-#include "MarkerRows.h"
 #include "WriteWholeFile.h"
 #include "clsTranslator.h"
 
@@ -39,6 +39,29 @@ const QStringList& unusualPatterns()
     static const QStringList patterns =
         QStringLiteral("(*)|(_)|--|_ _|_,_|(-)|()|,,|  |- -").split(QLatin1Char('|'));
     return patterns;
+}
+
+// Whether the text can hold one of the unusual patterns: each of them has a "(", "-", "_" or ",", or is two
+// blanks. Most cells have none of these, and their pattern search is skipped.
+bool mayHoldUnusualPattern(const QString& text)
+{
+    const QChar* chars = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        switch (chars[i].unicode()) {
+        case u'(':
+        case u'-':
+        case u'_':
+        case u',':
+            return true;
+        case u' ':
+            if (i + 1 < text.size() && chars[i + 1] == QLatin1Char(' '))
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
 }
 
 // What went wrong while writing: a number, the step it happened at and the system's description.
@@ -111,7 +134,8 @@ void Transcription::checkRow(int r, QString& report, bool& serious)
             serious = true;
         }
         if (!m_project.IgnoreOdd()) {
-            for (const QString& pattern : unusualPatterns()) {
+            static const QStringList none;
+            for (const QString& pattern : mayHoldUnusualPattern(s) ? unusualPatterns() : none) {
                 if (!s.contains(pattern) || (pattern == QLatin1String("(*)") && c == colDistrict))
                     continue;
                 if (pattern == QLatin1String("  "))

@@ -11,10 +11,10 @@
 #include "GridControl.h"
 #include "GridLayouts.h"
 #include "ListServices.h"
+#include "MarkerRows.h"
 #include "Project.h"
 #include "Prompter.h"
 #include "ShowStatus.h"
-#include "MarkerRows.h"
 #include "WildcardSyntax.h"
 #include "clsEvents.h"
 
@@ -314,6 +314,9 @@ bool Transcription::ValidateWildCards(const QString& sText)
 
 bool Transcription::wildcardsAt(const QString& sText, int lRow)
 {
+    // Text without a wildcard passes whatever its row.
+    if (WildcardSyntax::WildPosition(sText) == 0)
+        return true;
     const Verdict v = WildcardSyntax::ValidateWildCards(sText, isCommentRow(lRow));
     showSyntax(v);
     return v.ok;
@@ -326,6 +329,9 @@ bool Transcription::CheckQM(const QString& sText, bool bnoMessage)
 
 bool Transcription::CheckQM(const QString& sText, bool bnoMessage, int lRow, int icol)
 {
+    // Text without a "?" passes whatever its row and column.
+    if (!sText.contains(QLatin1Char('?')))
+        return true;
     WildcardSyntax::QmContext context;
     context.specialRow = ItsACommentLine(lRow);
     context.distValidate = project().DistValidate();
@@ -363,8 +369,8 @@ bool Transcription::checkStringAt(const QString& aString, int lRow, int icol)
         return true;
     if (!CheckQM(aString, false, lRow, icol))
         return false;
-    for (const char* bracket : {"(", "[", "{"}) {
-        if (!CheckBalancedBrackets(aString, QString::fromLatin1(bracket)))
+    for (const QString& bracket : WildcardSyntax::BracketKinds) {
+        if (!CheckBalancedBrackets(aString, bracket))
             return false;
     }
     return wildcardsAt(aString, lRow);

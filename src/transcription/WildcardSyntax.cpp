@@ -1,8 +1,11 @@
 #include "WildcardSyntax.h"
 
+#include <algorithm>
+
 namespace WildcardSyntax {
 
 const QString WildcardChars = QStringLiteral("[]*?_{}");
+const QString BracketKinds[3] = {QStringLiteral("("), QStringLiteral("["), QStringLiteral("{")};
 const QString QmMessage = QStringLiteral("A ? is only allowed if it is the only character in a field.");
 
 namespace {
@@ -157,11 +160,23 @@ void defaultSplit(const QString& text, QString& name, QString& code)
 
 } // namespace
 
+// The characters of WildcardChars, tested one by one.
 int WildPosition(const QString& sText)
 {
-    for (int i = 0; i < sText.size(); ++i) {
-        if (WildcardChars.contains(sText.at(i)))
-            return i + 1;
+    const QChar* chars = sText.constData();
+    for (qsizetype i = 0; i < sText.size(); ++i) {
+        switch (chars[i].unicode()) {
+        case u'[':
+        case u']':
+        case u'*':
+        case u'?':
+        case u'_':
+        case u'{':
+        case u'}':
+            return static_cast<int>(i) + 1;
+        default:
+            break;
+        }
     }
     return 0;
 }
@@ -169,6 +184,11 @@ int WildPosition(const QString& sText)
 QString Compact(const QString& sString)
 {
     const QString t = sString.trimmed();
+    const auto pair = std::adjacent_find(t.cbegin(), t.cend(), [](QChar a, QChar b) {
+        return a == QLatin1Char(' ') && b == QLatin1Char(' ');
+    });
+    if (pair == t.cend())
+        return t;
     QString out;
     out.reserve(t.size());
     for (int i = 0; i < t.size(); ++i) {
@@ -274,8 +294,8 @@ Verdict CheckString(const QString& aString, const QmContext& context, bool comme
     Verdict v = CheckQM(aString, context);
     if (!v.ok)
         return v;
-    for (const char* bracket : {"(", "[", "{"}) {
-        v = CheckBalancedBrackets(aString, QString::fromLatin1(bracket));
+    for (const QString& bracket : BracketKinds) {
+        v = CheckBalancedBrackets(aString, bracket);
         if (!v.ok)
             return v;
     }

@@ -17,6 +17,8 @@ namespace WildcardSyntax {
 
 // The seven wildcard characters.
 extern const QString WildcardChars;
+// The opening brackets whose balance a cell's check tests, in the order it tests them.
+extern const QString BracketKinds[3];
 
 // Position (from 1) of the first wildcard character, 0 when there is none.
 int WildPosition(const QString& sText);

@@ -115,6 +115,10 @@ void TestCommonRoutines::splitQuoted_data()
                                                    << "," << QStringList{"ab\"c\"d", "e"};
     QTest::newRow("empty quoted part") << "\"\",b"
                                        << "," << QStringList{"", "b"};
+    QTest::newRow("blanks around a quoted part") << "  \"x,y\" ,z"
+                                                 << "," << QStringList{"x,y", "z"};
+    QTest::newRow("blanks kept around an unquoted part") << " a , b"
+                                                         << "," << QStringList{" a ", " b"};
 }
 
 void TestCommonRoutines::splitQuoted()

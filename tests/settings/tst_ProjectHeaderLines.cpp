@@ -29,6 +29,8 @@ private Q_SLOTS:
     void missingPageLineQuestion_data();
     void missingPageLineQuestion();
     void randomFileWithoutPageLineKeepsFirstDataLineWhole();
+    void linesReadWholeMatchLinesReadOneByOne_data();
+    void linesReadWholeMatchLinesReadOneByOne();
     void unknownLine_data();
     void unknownLine();
     void firstLineMustBeInfo();
@@ -483,6 +485,42 @@ void TestProjectHeaderLines::randomFileWithoutPageLineKeepsFirstDataLineWhole()
     QCOMPARE(p.InputCodePage(), QStringLiteral("utf-8"));
     const QString raw = Project::ByteGetInFile(buffer);
     QCOMPARE(clsTranslator::Translate(raw, true, p.InputCodePage(), p.SaveAsCodePage()), data);
+}
+
+void TestProjectHeaderLines::linesReadWholeMatchLinesReadOneByOne_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("CR LF") << QByteArray("A,1\r\nB,2\r\n") << QStringList{"A,1", "B,2"};
+    QTest::newRow("LF, lone CR, no end") << QByteArray("A\nB\rC") << QStringList{"A", "B", "C"};
+    QTest::newRow("blank lines and control bytes")
+        << QByteArray("\r\n\r\n\x01\x02\r\nA\tB\x7F\r\n\n\n C \r\n") << QStringList{"AB\x7F", " C "};
+    QTest::newRow("Windows-1252 bytes") << QByteArray("M\xDCLLER\r\n\x80\r\n")
+                                        << QStringList{QString::fromUtf8("MÜLLER"), QString::fromUtf8("€")};
+    QTest::newRow("nothing") << QByteArray() << QStringList{};
+    // Lines longer than the block the one-by-one reader looks ahead by, ending just across it.
+    QByteArray longLines = QByteArray(1023, 'x') + "\r\n" + QByteArray(1500, 'y') + "\r" + QByteArray(3, 'z');
+    QTest::newRow("long lines") << longLines
+                                << QStringList{QString(1023, 'x'), QString(1500, 'y'), QString(3, 'z')};
+}
+
+void TestProjectHeaderLines::linesReadWholeMatchLinesReadOneByOne()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QBuffer one(&bytes);
+    QVERIFY(one.open(QIODevice::ReadOnly));
+    QStringList read;
+    for (QString line = Project::ByteGetInFile(one); !line.isEmpty(); line = Project::ByteGetInFile(one)) {
+        read.append(line);
+        // The reader stands just after the line end that ended the line.
+        if (!one.atEnd())
+            QVERIFY(bytes.at(one.pos() - 1) == '\r' || bytes.at(one.pos() - 1) == '\n');
+    }
+    QCOMPARE(read, lines);
+    QBuffer whole(&bytes);
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QCOMPARE(Project::RestOfFileLines(whole), lines);
 }
 
 void TestProjectHeaderLines::unknownLine_data()

@@ -253,6 +253,12 @@ void TestClsTranslator::utf8Decoding_data()
     QTest::newRow("truncated at end") << QByteArray("ab\xC3") << QString("ab") + QChar(0xFFFD);
     QTest::newRow("byte-order mark stays")
         << QByteArray("\xEF\xBB\xBF+INFO") << QString(QChar(0xFEFF)) + "+INFO";
+    // Sequences that are not UTF-8 at all: one replacement character for each of their bytes.
+    QTest::newRow("encoded surrogate") << QByteArray("a\xED\xA0\x80")
+                                       << QString("a") + QString(3, QChar(0xFFFD));
+    QTest::newRow("overlong slash") << QByteArray("\xC0\xAFz") << QString(2, QChar(0xFFFD)) + "z";
+    QTest::newRow("valid, then invalid") << QByteArray("Jos\xC3\xA9 \xFF")
+                                         << QString("José ") + QChar(0xFFFD);
 }
 
 void TestClsTranslator::utf8Decoding()

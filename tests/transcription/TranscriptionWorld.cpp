@@ -4,7 +4,7 @@
 #include "clsEvents.h"
 
 #include <QDir>
-#include <QTableWidget>
+#include <QTableView>
 
 TranscriptionWorld::TranscriptionWorld(SettingsStore* store)
 {

@@ -1,11 +1,33 @@
 #include "Fakes.h"
 #include "GridControl.h"
+#include "GridModel.h"
 #include "TestRegistry.h"
 
+#include <QBrush>
 #include <QHeaderView>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
+
+namespace {
+
+// What the view shows of a data cell (view coordinates: grid row r is view row r - 1).
+QVariant shown(const GridControl& g, int viewRow, int viewCol, int role = Qt::DisplayRole)
+{
+    return g.widget()->model()->index(viewRow, viewCol).data(role);
+}
+
+QColor shownColour(const GridControl& g, int viewRow, int viewCol, int role)
+{
+    return shown(g, viewRow, viewCol, role).value<QBrush>().color();
+}
+
+QString header(const GridControl& g, Qt::Orientation orientation, int section)
+{
+    return g.widget()->model()->headerData(section, orientation).toString();
+}
+
+} // namespace
 
 class TestGridControl : public QObject
 {
@@ -21,6 +43,11 @@ private Q_SLOTS:
     void addAndRemoveKeepTheCurrentCellNumbers();
     void clearEmptiesTextAndColours();
     void topRowAndVisibility();
+    void cellRectanglesFollowScrollingAndWidths();
+    void mouseRowAndColumn();
+    void rowTextsAtOnce();
+    void drawingOffAnnouncesChangesOnceOn();
+    void theViewNeverEdits();
 };
 
 void TestGridControl::coordinatesAndFlatIndex()
@@ -31,13 +58,13 @@ void TestGridControl::coordinatesAndFlatIndex()
     g.setCols(3);
     QCOMPARE(g.Rows(), 4);
     QCOMPARE(g.Cols(), 3);
-    QCOMPARE(g.widget()->rowCount(), 3);
-    QCOMPARE(g.widget()->columnCount(), 2);
+    QCOMPARE(g.widget()->model()->rowCount(), 3);
+    QCOMPARE(g.widget()->model()->columnCount(), 2);
     g.setTextMatrix(2, 1, "a");
     QCOMPARE(g.TextArray(3 * 2 + 1), QString("a"));
     g.setTextArray(3 * 3 + 2, "b");
     QCOMPARE(g.TextMatrix(3, 2), QString("b"));
-    QCOMPARE(g.widget()->item(2, 1)->text(), QString("b"));
+    QCOMPARE(shown(g, 2, 1).toString(), QString("b"));
     g.setRow(3);
     g.setCol(2);
     QCOMPARE(g.Text(), QString("b"));
@@ -53,13 +80,13 @@ void TestGridControl::titlesAndNumbersAreFixedHeaders()
     g.setRows(3);
     g.setCols(3);
     // A new row or column shows nothing of its own, not Qt's numbering.
-    QCOMPARE(g.widget()->verticalHeaderItem(0)->text(), QString());
-    QCOMPARE(g.widget()->horizontalHeaderItem(1)->text(), QString());
+    QCOMPARE(header(g, Qt::Vertical, 0), QString());
+    QCOMPARE(header(g, Qt::Horizontal, 1), QString());
     g.setTextMatrix(0, 1, "Surname");
     g.setTextMatrix(2, 0, "7");
     g.setTextMatrix(0, 0, "corner");
-    QCOMPARE(g.widget()->horizontalHeaderItem(0)->text(), QString("Surname"));
-    QCOMPARE(g.widget()->verticalHeaderItem(1)->text(), QString("7"));
+    QCOMPARE(header(g, Qt::Horizontal, 0), QString("Surname"));
+    QCOMPARE(header(g, Qt::Vertical, 1), QString("7"));
     QCOMPARE(g.TextMatrix(0, 1), QString("Surname"));
     QCOMPARE(g.TextMatrix(2, 0), QString("7"));
     QCOMPARE(g.TextMatrix(0, 0), QString("corner"));
@@ -74,13 +101,13 @@ void TestGridControl::coloursAreBlueGreenRed()
     QCOMPARE(g.CellBackColorAt(1, 1), GridControl::White);
     g.setCellBackColorAt(1, 1, 9698752); // C0 FD 93: red C0, green FD, blue 93
     QCOMPARE(g.CellBackColorAt(1, 1), 9698752);
-    QCOMPARE(g.widget()->item(0, 0)->background().color(), QColor(0xC0, 0xFD, 0x93));
+    QCOMPARE(shownColour(g, 0, 0, Qt::BackgroundRole), QColor(0xC0, 0xFD, 0x93));
     g.setRow(2);
     g.setCol(2);
     g.setCellBackColor(255);
     g.setCellForeColor(0xFF0000);
-    QCOMPARE(g.widget()->item(1, 1)->background().color(), QColor(255, 0, 0));
-    QCOMPARE(g.widget()->item(1, 1)->foreground().color(), QColor(0, 0, 255));
+    QCOMPARE(shownColour(g, 1, 1, Qt::BackgroundRole), QColor(255, 0, 0));
+    QCOMPARE(shownColour(g, 1, 1, Qt::ForegroundRole), QColor(0, 0, 255));
     QCOMPARE(g.CellForeColor(), 0xFF0000);
 }
 
@@ -131,8 +158,8 @@ void TestGridControl::alignmentCodes()
     g.setColAlignment(1, code);
     g.setTextMatrix(2, 1, "after");
     QCOMPARE(g.ColAlignment(1), code);
-    QCOMPARE(int(g.widget()->item(0, 0)->textAlignment()), qt);
-    QCOMPARE(int(g.widget()->item(1, 0)->textAlignment()), qt);
+    QCOMPARE(shown(g, 0, 0, Qt::TextAlignmentRole).toInt(), qt);
+    QCOMPARE(shown(g, 1, 0, Qt::TextAlignmentRole).toInt(), qt);
 }
 
 void TestGridControl::addAndRemoveKeepTheCurrentCellNumbers()
@@ -203,6 +230,119 @@ void TestGridControl::topRowAndVisibility()
     QVERIFY(!g.Redraw());
     QVERIFY(!g.widget()->updatesEnabled());
     g.setRedraw(true);
+}
+
+void TestGridControl::cellRectanglesFollowScrollingAndWidths()
+{
+    FakePlatform platform;
+    GridControl g;
+    g.setRows(60);
+    g.setCols(4);
+    g.widget()->resize(600, 300);
+    g.widget()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(g.widget()));
+    g.setColWidth(1, 1500); // 100 pixels
+    g.setColWidth(2, 750);  // 50 pixels
+    const QRect first = g.CellRectPixels(2, 2);
+    QCOMPARE(first.left(), 100);
+    QCOMPARE(first.width(), 50);
+    QCOMPARE(first.height(), g.widget()->rowHeight(1));
+    QCOMPARE(first.top(), g.widget()->rowHeight(0));
+    g.setTopRow(2);
+    QCOMPARE(g.CellRectPixels(2, 2).top(), 0);
+    g.setColWidth(1, 750);
+    QCOMPARE(g.CellRectPixels(2, 2).left(), 50);
+    // The fixed title row and number column have no cell rectangle.
+    QVERIFY(g.CellRectPixels(0, 1).isEmpty());
+    QVERIFY(g.CellRectPixels(2, 0).isEmpty());
+    QVERIFY(g.CellRectPixels(60, 1).isEmpty());
+}
+
+void TestGridControl::mouseRowAndColumn()
+{
+    FakePlatform platform;
+    GridControl g;
+    g.setRows(5);
+    g.setCols(3);
+    g.widget()->resize(400, 300);
+    g.widget()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(g.widget()));
+    QCOMPARE(g.MouseRow(), -1);
+    const QRect cell = g.CellRectPixels(3, 2);
+    QTest::mouseClick(g.widget()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QCOMPARE(g.MouseRow(), 3);
+    QCOMPARE(g.MouseCol(), 2);
+    QTest::mouseClick(g.widget()->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(cell.center().x(), 3));
+    QCOMPARE(g.MouseRow(), 0);
+    QCOMPARE(g.MouseCol(), 2);
+    QTest::mouseClick(g.widget()->verticalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(3, g.CellRectPixels(4, 1).center().y()));
+    QCOMPARE(g.MouseRow(), 4);
+    QCOMPARE(g.MouseCol(), 0);
+    // Below the last row.
+    QTest::mouseClick(g.widget()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(cell.center().x(), g.widget()->viewport()->height() - 2));
+    QCOMPARE(g.MouseRow(), -1);
+}
+
+void TestGridControl::rowTextsAtOnce()
+{
+    FakePlatform platform;
+    GridControl g;
+    g.setRows(4);
+    g.setCols(3);
+    g.setTextMatrix(2, 2, "old");
+    // Texts beyond the last column are dropped; the number column is column 0.
+    g.setRowTexts(2, 0, {"7", "a", "", "beyond"});
+    QCOMPARE(g.TextMatrix(2, 0), QString("7"));
+    QCOMPARE(g.TextMatrix(2, 1), QString("a"));
+    QCOMPARE(g.TextMatrix(2, 2), QString());
+    QCOMPARE(header(g, Qt::Vertical, 1), QString("7"));
+    g.setRowTexts(3, 2, {"x"});
+    QCOMPARE(g.TextMatrix(3, 1), QString());
+    QCOMPARE(g.TextMatrix(3, 2), QString("x"));
+    QCOMPARE(shown(g, 2, 1).toString(), QString("x"));
+}
+
+void TestGridControl::drawingOffAnnouncesChangesOnceOn()
+{
+    FakePlatform platform;
+    GridControl g;
+    g.setRows(50);
+    g.setCols(4);
+    QSignalSpy changed(g.widget()->model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy numbers(g.widget()->model(), &QAbstractItemModel::headerDataChanged);
+    g.setRedraw(false);
+    for (int r = 1; r < 50; ++r) {
+        g.setTextMatrix(r, 0, QString::number(r));
+        g.setTextMatrix(r, 1, "name");
+        g.setCellBackColorAt(r, 2, 255);
+    }
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(numbers.count(), 0);
+    QCOMPARE(g.TextMatrix(49, 1), QString("name"));
+    g.setRedraw(true);
+    QCOMPARE(changed.count(), 1);
+    const QModelIndex first = changed.at(0).at(0).toModelIndex();
+    const QModelIndex last = changed.at(0).at(1).toModelIndex();
+    QCOMPARE(first.row(), 0);
+    QCOMPARE(last.row(), 48);
+    QCOMPARE(last.column(), 2);
+    QVERIFY(numbers.count() >= 1);
+    // Drawing on: each change is announced as it is made.
+    g.setTextMatrix(3, 3, "z");
+    QCOMPARE(changed.count(), 2);
+}
+
+void TestGridControl::theViewNeverEdits()
+{
+    FakePlatform platform;
+    GridControl g;
+    g.setRows(3);
+    g.setCols(3);
+    QCOMPARE(g.widget()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QVERIFY(!(g.widget()->model()->index(0, 0).flags() & Qt::ItemIsEditable));
 }
 
 QUILLO_TEST_CLASS(TestGridControl)

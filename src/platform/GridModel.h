@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <vector>
+
+// The cells of the input grid: the text and colours of every cell, kept in the grid's own coordinates
+// (row 0 the title row, column 0 the number column, the corner cell included).
+//
+// The view sees the data cells as its rows and columns (grid row r is view row r - 1); the title row and the
+// number column are its header data. Colours are the stored blue-green-red integers; a cell whose colour was
+// never set shows the view's own (white background, black text).
+class GridModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Unset = -1;
+
+    explicit GridModel(QObject* parent = nullptr);
+
+    // Grid sizes, the title row and number column included (at least 1 each).
+    int gridRows() const { return static_cast<int>(m_rows.size()); }
+    int gridCols() const { return m_cols; }
+    void setGridRows(int rows);
+    void setGridCols(int cols);
+
+    // Cell text; an empty text outside the grid.
+    const QString& text(int row, int col) const;
+    void setText(int row, int col, const QString& text);
+    // Writes the texts into one row from column `firstCol` on, as far as the row reaches.
+    void setRowTexts(int row, int firstCol, const QStringList& texts);
+
+    // Cell colours, Unset where never set (and outside the grid).
+    int backColour(int row, int col) const;
+    void setBackColour(int row, int col, int bgr);
+    int foreColour(int row, int col) const;
+    void setForeColour(int row, int col, int bgr);
+
+    // Alignment of a column's data cells.
+    void setColumnAlignment(int col, Qt::Alignment alignment);
+
+    // Inserts an empty row before grid row `row` (1..gridRows(), gridRows() appends); removes one.
+    void insertGridRow(int row);
+    void removeGridRow(int row);
+    // Empties every text and colour, the titles, numbers and corner included; sizes are kept.
+    void clearCells();
+
+    // While deferred, changed cells are not announced one by one: the whole grid is announced once when
+    // announcing resumes. Changes of size are always announced.
+    void setDeferChanges(bool defer);
+
+    // QAbstractTableModel
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    struct Cell
+    {
+        QString text;
+        int back = Unset;
+        int fore = Unset;
+    };
+    using Row = std::vector<Cell>;
+
+    Cell* cellAt(int row, int col);
+    const Cell* cellAt(int row, int col) const;
+    // Announces a change of one cell (data cell, title or number).
+    void cellChanged(int row, int col);
+    void announceAll();
+
+    std::vector<Row> m_rows;
+    int m_cols = 1;
+    std::vector<Qt::Alignment> m_alignment; // per grid column
+    bool m_defer = false;
+    bool m_pending = false;
+};
