@@ -1,5 +1,8 @@
 #include "DataEntrySession.h"
 
+#include "Recent_files.h"
+#include "clsVorsel.h"
+
 #include "Change_Monitor.h"
 #include "CommonRoutines.h"
 #include "DataEntryGlobals.h"
@@ -76,8 +79,6 @@ bool DataEntrySession::Start()
 {
     m_project = std::make_unique<Project>();
     Project& p = *m_project;
-    p.setCommonAppData(FileCreator::DefaultSourceFolder());
-    p.setProgramFolder(QCoreApplication::applicationDirPath());
     bool doExit = false;
     if (!p.GetPathToFolders(doExit))
         return false;
@@ -114,6 +115,9 @@ bool DataEntrySession::Start()
 
     m_form = std::make_unique<Form1>(p, t);
     m_form->setPickList(&m_pickList);
+    m_vorsel = std::make_unique<clsVorsel>(p);
+    m_recentFiles = std::make_unique<Recent_files>(p);
+    m_form->setFileServices(*m_recentFiles, *m_districts, *m_vorsel);
     m_lists->setGeneralBox(&m_form->entryBox());
     m_lists->setForenameBox(&m_form->forenameBox());
     m_lists->setDistrictWindow(&m_form->districtBox());

@@ -3,6 +3,7 @@
 #include "Form1.h"
 
 #include "AppServices.h"
+#include "BatchFileOps.h"
 #include "CommonRoutines.h"
 #include "CompanionNotices.h"
 #include "DataEntryGlobals.h"
@@ -11,11 +12,13 @@
 #include "GridControl.h"
 #include "ListServices.h"
 #include "PickList.h"
+#include "PrinterChoice.h"
 #include "Project.h"
 #include "Prompter.h"
 #include "Transcription.h"
 #include "clsEvents.h"
 #include "clsWorkFile.h"
+#include "frmHeader.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -45,19 +48,6 @@ QTableView* makeTable(QWidget* parent)
 }
 
 } // namespace
-
-// One menu item: the menu it belongs to, its name, caption, shortcut, handler, and its initial state.
-struct Form1::MenuItem
-{
-    const char* menu;
-    const char* name;
-    const char* caption;
-    const char* keys;
-    void (Form1::*run)();
-    bool checkable;
-    bool visible;
-    bool enabled;
-};
 
 namespace {
 
@@ -91,7 +81,7 @@ Form1::Form1(Project& project, Transcription& transcription, QWidget* parent)
       m_tbDistrict(makeBox(m_grid->widget(), "tbDistrict",
                            QStringLiteral("Enter a District in the format Name,Code"))),
       m_entryBox(transcription, m_rtb1, this), m_forenameBox(transcription, m_tbForeName),
-      m_districtBox(transcription, m_tbDistrict)
+      m_districtBox(transcription, m_tbDistrict), m_printerChoice(std::make_unique<PrinterChoice>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(AppTitle);
@@ -158,6 +148,9 @@ Form1::Form1(Project& project, Transcription& transcription, QWidget* parent)
 
 Form1::~Form1()
 {
+    if (m_recent)
+        m_recent->removeMenu(this);
+    m_header.reset();
     m_project.setMainWindow(nullptr);
 }
 
@@ -171,7 +164,6 @@ void Form1::buildMenus()
 {
     // The items the data-entry loop uses; the other commands join their menus with their own code.
     static const MenuItem kItems[] = {
-        {"mnuFile", "mnuExit", "E&xit", "", &Form1::menuExit, false, true, true},
         {"mnuEdit", "mnuCopySurname", "Copy Surname", "Ctrl+M", nullptr, false, false, true},
         {"mnuOptions", "mnuVertical", "&Vertical Tab", "Shift+F2", nullptr, true, true, true},
         {"mnuOptions", "mnuValidateEntry", "Do Not Validate this District", "", nullptr, true, true, false},
@@ -188,6 +180,7 @@ void Form1::buildMenus()
             menuBar()->addMenu(m);
     }
     m_menus.value(QStringLiteral("mnucrash"))->setEnabled(false);
+    buildFileMenu();
     for (const MenuItem& item : kItems) {
         QMenu* m = m_menus.value(QLatin1String(item.menu));
         QAction* a = m->addAction(QString::fromLatin1(item.caption));

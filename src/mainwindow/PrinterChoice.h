@@ -18,6 +18,8 @@ public:
     PrinterChoice(const PrinterChoice&) = delete;
     PrinterChoice& operator=(const PrinterChoice&) = delete;
 
+    void setUseSystemPrinters(bool on) { m_useSystem = on; }
+
     // "Select Printer": the printer set-up dialog through the prompt interface; Cancel changes nothing.
     void SelectPrinter();
     // The printer to print on; null when none was chosen and the system has none.

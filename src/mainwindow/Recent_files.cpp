@@ -115,15 +115,20 @@ QString Recent_files::GetPath(const QString& sfn) const
     return QDir::cleanPath(QFileInfo(full).absoluteFilePath());
 }
 
+QStringList Recent_files::MenuNames() const
+{
+    QStringList names;
+    for (int i = 0; i < m_list.size() && i < MaxShown; ++i)
+        names.append(m_project.ShowFullPath() ? m_list.at(i) : namePart(m_list.at(i)));
+    return names;
+}
+
 QStringList Recent_files::MenuCaptions() const
 {
-    QStringList captions;
-    for (int i = 0; i < m_list.size() && i < MaxShown; ++i) {
-        const QString& path = m_list.at(i);
-        const QString name = m_project.ShowFullPath() ? path : namePart(path);
-        captions.append(name.isEmpty()
-                            ? QString()
-                            : QLatin1Char('&') + QString::number(i + 1) + QStringLiteral("  ") + name);
+    QStringList captions = MenuNames();
+    for (int i = 0; i < captions.size(); ++i) {
+        if (!captions.at(i).isEmpty())
+            captions[i] = QLatin1Char('&') + QString::number(i + 1) + QStringLiteral("  ") + captions.at(i);
     }
     return captions;
 }

@@ -46,6 +46,8 @@ public:
     // The menu captions of the first ten entries: "&" + n + two blanks + the file name (or the whole path
     // with the option "Show full pathnames on File menu").
     QStringList MenuCaptions() const;
+    // The same names without the "&n  " prefix.
+    QStringList MenuNames() const;
     int Count() const { return static_cast<int>(m_list.size()); }
 
     static inline const QString ApplicationName = QStringLiteral("Quillo");
