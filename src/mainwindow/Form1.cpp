@@ -213,6 +213,7 @@ int Form1::CurrentRow() const
 
 void Form1::ShowInputForm()
 {
+    m_batchOpen = true;
     UnHook();
     {
         const EventsOffGuard quiet(appEvents());

@@ -627,7 +627,6 @@ void Form1::HeaderFormFinished(int iResult)
         if (m_project.HeaderIsComplete()) {
             ShowStatus().ShowDuration(false);
             ShowInputForm();
-            m_batchOpen = true;
         } else {
             m_t.bEditing = false;
             HeaderMode = hmStartup;
@@ -651,7 +650,6 @@ void Form1::eHdrExit()
     }
     m_t.AddLine1();
     m_project.SaveProject();
-    m_batchOpen = true;
     SetFormCaption();
     ShowInputForm();
 }
