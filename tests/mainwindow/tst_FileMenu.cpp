@@ -354,6 +354,38 @@ private Q_SLOTS:
         QVERIFY(!FileExists(f.savePath(QStringLiteral("Pre_1911B3A0012.KVX"))));
     }
 
+    void editHeaderWithoutASafetyCopySaysSo()
+    {
+        FileWindowWorld f;
+        QVERIFY(f.start(kRows));
+        block(f.savePath(QStringLiteral("Pre_1911B3A0012.KVX")));
+        f.w.prompts.answer(Prompter::Ok);
+        f.trigger("mnuEditHeader");
+        QCOMPARE(f.w.prompts.texts(),
+                 QStringList{FileText::PreCopyNotMade + QStringLiteral("1911B3A0012.KVX")});
+        f.clickHeader("cmdCancel");
+        QVERIFY(f.headerDone());
+        QVERIFY(FileExists(f.batchPath())); // nothing was moved over it
+    }
+
+    void newBatchHeaderEntersDataEntry()
+    {
+        FileWindowWorld f;
+        QVERIFY(f.start(kRows));
+        f.w.prompts.answer(Prompter::No);
+        f.trigger("mnuNewPage");
+        QVERIFY(f.w.form->myFrmHeader());
+        QVERIFY(!f.workStoreHolds());
+        f.w.prompts.setAcceptAllMessages(true); // the header form's own notices
+        f.clickHeader("cbOk");
+        QVERIFY(f.headerDone());
+        QCOMPARE(f.w.form->HeaderMode, int(Form1::hmNone));
+        QCOMPARE(f.w.project.BatchName(), QStringLiteral("1911B3A0013.KVX"));
+        QVERIFY(f.w.form->isVisible());
+        QCOMPARE(f.w.cell(2, 1), QString());
+        QVERIFY(f.workStoreHolds());
+    }
+
     void editHeaderRefusesWithACreditRow()
     {
         FileWindowWorld f;
