@@ -16,6 +16,7 @@
 #include "Project.h"
 #include "Prompter.h"
 #include "ShowStatus.h"
+#include "ShowStatusBar.h"
 #include "StartupCheck.h"
 #include "Transcription.h"
 #include "TranscriptionGridContext.h"
@@ -34,6 +35,7 @@ DataEntrySession::~DataEntrySession()
 {
     if (!m_shutDown)
         RaiseError(-88, QString(), QString());
+    setShowStatus(nullptr);
     setLists(nullptr);
     setAppServices(nullptr);
 }
@@ -79,6 +81,7 @@ bool DataEntrySession::Start()
 {
     m_project = std::make_unique<Project>();
     Project& p = *m_project;
+    p.setProgramFolder(QCoreApplication::applicationDirPath());
     bool doExit = false;
     if (!p.GetPathToFolders(doExit))
         return false;
@@ -118,6 +121,8 @@ bool DataEntrySession::Start()
     m_vorsel = std::make_unique<clsVorsel>(p);
     m_recentFiles = std::make_unique<Recent_files>(p);
     m_form->setFileServices(*m_recentFiles, *m_districts, *m_vorsel);
+    m_status = std::make_unique<ShowStatusBar>(m_form->StatusBar1(), p);
+    setShowStatus(m_status.get());
     m_lists->setGeneralBox(&m_form->entryBox());
     m_lists->setForenameBox(&m_form->forenameBox());
     m_lists->setDistrictWindow(&m_form->districtBox());

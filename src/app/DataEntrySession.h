@@ -12,6 +12,7 @@ class Form1;
 class Forenames;
 class ListServicesAdapter;
 class Project;
+class ShowStatusBar;
 class Transcription;
 class TranscriptionGridContext;
 class clsWorkFile;
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<clsVorsel> m_vorsel;
     std::unique_ptr<Recent_files> m_recentFiles;
     std::unique_ptr<Form1> m_form;
+    std::unique_ptr<ShowStatusBar> m_status;
     std::unique_ptr<clsWorkFile> m_workFile;
     bool m_shutDown = false;
     bool m_ended = false;

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void wheel_data();
     void wheel();
     void popupMenus();
+    void popupMenusFromTheBoxes();
     void zeroWidthColumnIsSkipped();
     void timerTicksOnlyWhileEventsAreOn();
     void columnBorderDragStoresWidths();
@@ -153,6 +154,37 @@ void TestWindowControls::popupMenus()
     QCOMPARE(w.form->menu("mnuCellPopup")->actions().last()->objectName(), QStringLiteral("mnuDellUp"));
 }
 
+void TestWindowControls::popupMenusFromTheBoxes()
+{
+    MainWindowWorld w;
+    QVERIFY(w.start(manyRows(5)));
+    // The cell editor: its cell is checked first, then the cell menu opens for it.
+    w.moveTo(3, 1);
+    QTest::mouseClick(w.form->rtb1()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("mnuCellPopup"));
+    QApplication::activePopupWidget()->close();
+    QCOMPARE(lCurRow, 3);
+    QCOMPARE(iCurCol, 1);
+    QVERIFY(!w.form->rtb1()->isHidden());
+    // An invalid cell keeps the menu shut.
+    QTest::keyClicks(w.focus(), QStringLiteral("**"));
+    w.prompts.answer(Prompter::Ok);
+    QTest::mouseClick(w.form->rtb1()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+    QCOMPARE(w.prompts.pending(), 0);
+    QVERIFY(!QApplication::activePopupWidget());
+    // The forenames box (leaving the invalid cell tells once more).
+    w.prompts.answer(Prompter::Ok);
+    w.moveTo(4, 2);
+    QTest::mouseClick(w.form->tbForeName()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("mnuCellPopup"));
+    QApplication::activePopupWidget()->close();
+    QCOMPARE(lCurRow, 4);
+    QCOMPARE(iCurCol, 2);
+    QVERIFY(!w.form->tbForeName()->isHidden());
+}
+
 void TestWindowControls::zeroWidthColumnIsSkipped()
 {
     MainWindowWorld w;
@@ -203,6 +235,8 @@ void TestWindowControls::columnBorderDragStoresWidths()
     header->resizeSection(0, header->sectionSize(0) + 80);
     QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QVERIFY(w.project.ColPercent(1) > before);
+    QCOMPARE(lCurRow, 3); // a press on the title row moves no cell
+    QCOMPARE(g.Row(), 3);
     QCOMPARE(w.form->rtb1()->width(), g.CellRectPixels(3, 1).width());
 }
 
@@ -225,6 +259,8 @@ void TestWindowControls::menusHaveNamesAndDistinctShortcuts()
                              "mnuRowPopup", "mnuCellPopup", "mnucrash"})
         QVERIFY2(w.form->menu(QLatin1String(name)), name);
     QVERIFY(!w.form->menu("mnucrash")->isEnabled());
+    QVERIFY(!(w.form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w.form->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(w.form->menuItem("mnuVertical")->shortcut(), QKeySequence(QStringLiteral("Shift+F2")));
     QVERIFY(w.form->menuItem("mnuVertical")->isCheckable());
 }
