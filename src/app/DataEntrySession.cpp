@@ -121,6 +121,17 @@ bool DataEntrySession::Start()
     m_vorsel = std::make_unique<clsVorsel>(p);
     m_recentFiles = std::make_unique<Recent_files>(p);
     m_form->setFileServices(*m_recentFiles, *m_districts, *m_vorsel);
+    m_form->setDataFolderCheck(
+        [&p](const QString& folder) {
+            StartupCheck check;
+            check.setaProject(&p);
+            return check.AllFilesPresent(folder);
+        },
+        [&p](const QString& folder) {
+            StartupCheck check;
+            check.setaProject(&p);
+            return check.ChangeiniPaths(folder);
+        });
     m_status = std::make_unique<ShowStatusBar>(m_form->StatusBar1(), p);
     setShowStatus(m_status.get());
     m_lists->setGeneralBox(&m_form->entryBox());

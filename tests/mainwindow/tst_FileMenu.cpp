@@ -474,6 +474,76 @@ private Q_SLOTS:
         QCOMPARE(QDir(f.w.project.SavePath()).entryList(QDir::Files), files);
     }
 
+    void defineSavePath()
+    {
+        FileWindowWorld f;
+        QVERIFY(f.start(kRows));
+        const QString folder = f.w.platform.dir() + QStringLiteral("/elsewhere");
+        QDir().mkpath(folder);
+        f.w.prompts.answerPath(folder);
+        f.trigger("mnuDefPath");
+        QCOMPARE(f.w.prompts.dialogs().first().folder, QDir::homePath());
+        QCOMPARE(f.w.project.SavePath(), folder);
+        QCOMPARE(f.item("mnuDefPath")->text(),
+                 QStringLiteral("&Define Save Path (") + folder + QLatin1Char(')'));
+    }
+
+    void whereAreMyFiles()
+    {
+        FileWindowWorld f;
+        QVERIFY(f.start(kRows));
+        f.w.prompts.answer(Prompter::Ok);
+        f.trigger("mnuFileLocate");
+        QCOMPARE(f.w.prompts.texts(), QStringList{QStringLiteral("Your Files are stored below folder:\n") +
+                                                  f.w.project.SavePath()});
+    }
+
+    void newDataFolder_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("missing");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("switched");
+        QTest::newRow("unsaved changes") << true << 0 << "You need to save your changes first" << false;
+        QTest::newRow("incomplete folder")
+            << false << 1
+            << "That folder does not contain a complete set of files\nPlease try "
+               "another."
+            << false;
+        QTest::newRow("complete folder") << false << 0 << "" << true;
+    }
+    void newDataFolder()
+    {
+        QFETCH(bool, changed);
+        QFETCH(int, missing);
+        QFETCH(QString, message);
+        QFETCH(bool, switched);
+        FileWindowWorld f;
+        QVERIFY(f.start(kRows));
+        const QString folder = f.w.platform.dir() + QStringLiteral("/other data");
+        QStringList checked;
+        f.w.form->setDataFolderCheck(
+            [&](const QString& d) {
+                checked << d;
+                return missing;
+            },
+            [](const QString&) { return true; });
+        if (changed) {
+            change(f);
+            f.w.prompts.answer(Prompter::Ok);
+        } else {
+            f.w.prompts.answer(Prompter::Yes).answerPath(folder);
+            if (!message.isEmpty())
+                f.w.prompts.answer(Prompter::Ok);
+        }
+        f.w.form->Run(HeaderFormHost::SelectDataFolder);
+        QCOMPARE(f.w.prompts.pending(), 0);
+        if (!message.isEmpty())
+            QCOMPARE(f.w.prompts.texts().last(), message);
+        QCOMPARE(checked.isEmpty(), changed);
+        QCOMPARE(f.w.project.DataPath() == folder, switched);
+    }
+
     void printWithoutAPrinterSaysSo()
     {
         FileWindowWorld f;
