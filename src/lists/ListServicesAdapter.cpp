@@ -43,7 +43,7 @@ void ListServicesAdapter::DistrictListAdapter::setVnFMsgDone(bool bSetting)
 
 bool ListServicesAdapter::DistrictEntryAdapter::Validate()
 {
-    if (!m_window.Box().Visible())
+    if (!m_window->Box().Visible())
         return true;
     return m_box.ValidateDistrict(lCurRow);
 }

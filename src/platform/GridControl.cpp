@@ -2,8 +2,10 @@
 
 #include "Screen.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -59,6 +61,14 @@ GridControl::GridControl(QTableWidget* table, QObject* parent)
                 if (row != oldRow || col != oldCol)
                     Q_EMIT RowColChange();
             });
+    // The mouse position is watched on the cells and on both header bands.
+    m_table->viewport()->installEventFilter(this);
+    m_table->horizontalHeader()->viewport()->installEventFilter(this);
+    m_table->verticalHeader()->viewport()->installEventFilter(this);
+    m_table->viewport()->setMouseTracking(true);
+    m_table->horizontalHeader()->viewport()->setMouseTracking(true);
+    m_table->verticalHeader()->viewport()->setMouseTracking(true);
+
     connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         m_topRow = value + 1;
         Q_EMIT Scroll();
@@ -515,4 +525,51 @@ int GridControl::CellWidth() const
 int GridControl::CellHeight() const
 {
     return RowHeight(Row());
+}
+
+QRect GridControl::CellRectPixels(int row, int col) const
+{
+    const QTableView* view = m_table;
+    if (row < 1 || col < 1 || row >= Rows() || col >= Cols())
+        return QRect();
+    return QRect(view->columnViewportPosition(col - 1), view->rowViewportPosition(row - 1),
+                 view->columnWidth(col - 1), view->rowHeight(row - 1));
+}
+
+int GridControl::MouseRow() const
+{
+    return m_mouseRow;
+}
+
+int GridControl::MouseCol() const
+{
+    return m_mouseCol;
+}
+
+bool GridControl::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        break;
+    default:
+        return false;
+    }
+    const QTableView* view = m_table;
+    const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+    const int rowAt = view->rowAt(pos.y());
+    const int colAt = view->columnAt(pos.x());
+    if (watched == view->horizontalHeader()->viewport()) {
+        m_mouseRow = 0;
+        m_mouseCol = colAt < 0 ? -1 : colAt + 1;
+    } else if (watched == view->verticalHeader()->viewport()) {
+        m_mouseRow = rowAt < 0 ? -1 : rowAt + 1;
+        m_mouseCol = 0;
+    } else {
+        m_mouseRow = rowAt < 0 ? -1 : rowAt + 1;
+        m_mouseCol = colAt < 0 ? -1 : colAt + 1;
+    }
+    return false;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+class QRect;
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -118,6 +119,14 @@ public:
     int CellWidth() const;
     int CellHeight() const;
 
+    // A cell's rectangle in pixels, in the coordinates of the view's viewport (where the entry boxes
+    // live); an empty rectangle for the title row, the number column and cells outside the grid.
+    QRect CellRectPixels(int row, int col) const;
+    // The row and column under the mouse when it was last seen over the grid: row 0 is the title row,
+    // column 0 the number column; -1 beyond the last row or column.
+    int MouseRow() const;
+    int MouseCol() const;
+
 Q_SIGNALS:
     // The current cell moved (by the user or by code).
     void RowColChange();
@@ -130,6 +139,7 @@ private:
     void applyAlignment(QTableWidgetItem* item, int col) const;
     int titleHeightPixels() const;
     int visibleDataRows() const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QTableWidget* m_table;
     bool m_ownsTable;
@@ -139,4 +149,6 @@ private:
     int m_scrollBars = 2;
     bool m_redraw = true;
     int m_rowHeightPixels;
+    int m_mouseRow = -1;
+    int m_mouseCol = -1;
 };

@@ -18,6 +18,10 @@ public:
     virtual void ShowPanel3(const QString& sMsg) = 0;
     // Refreshes the file panel and the "Random" indicator.
     virtual void ShowFile() = 0;
+    // The text of panel 1.
+    virtual QString MsgText() const = 0;
+    // Panel 4, the working minutes: adds one minute when bIncrement is set, then shows the count.
+    virtual void ShowDuration(bool bIncrement) = 0;
 };
 
 class StandInStatus : public StatusSink
@@ -29,11 +33,18 @@ public:
                  bool vBeep = false) override;
     void ShowPanel3(const QString& sMsg) override { panel3 = sMsg; }
     void ShowFile() override { ++fileRefreshes; }
+    QString MsgText() const override { return message; }
+    void ShowDuration(bool bIncrement) override
+    {
+        if (bIncrement)
+            ++minutes;
+    }
 
     QString message;
     Kind kind = Plain;
     QString panel3;
     int fileRefreshes = 0;
+    int minutes = 0;
 };
 
 // The status bar in use: the installed one, or a shared stand-in.

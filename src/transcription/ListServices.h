@@ -80,6 +80,8 @@ public:
         virtual ~ForenameEntry() = default;
         virtual EntryBox& Box() = 0;
         virtual void setColumn(int iCol) = 0;
+        // Shows the box over the grid's current cell with its text, focused.
+        virtual void Show() = 0;
         virtual void HideRtb() = 0;
         virtual QString RealText() const = 0;
         // Checks the forenames of a row (and may offer to add unknown names to the list).

@@ -84,6 +84,11 @@ public:
     public:
         EntryBox& Box() override { return box; }
         void setColumn(int iCol) override { column = iCol; }
+        void Show() override
+        {
+            box.visible = true;
+            ++shows;
+        }
         void HideRtb() override { box.visible = false; }
         QString RealText() const override { return box.text; }
         bool ValidateforeName(int) override { return validateResult; }
@@ -91,6 +96,7 @@ public:
 
         StandInListServices::Box box;
         int column = 0;
+        int shows = 0;
         bool validateResult = true;
         int periodsAdded = 0;
     };

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void addAndRemoveKeepTheCurrentCellNumbers();
     void clearEmptiesTextAndColours();
     void topRowAndVisibility();
+    void cellRectanglesFollowScrollingAndWidths();
+    void mouseRowAndColumn();
 };
 
 void TestGridControl::coordinatesAndFlatIndex()
@@ -203,6 +205,60 @@ void TestGridControl::topRowAndVisibility()
     QVERIFY(!g.Redraw());
     QVERIFY(!g.widget()->updatesEnabled());
     g.setRedraw(true);
+}
+
+void TestGridControl::cellRectanglesFollowScrollingAndWidths()
+{
+    FakePlatform platform;
+    GridControl g;
+    g.setRows(60);
+    g.setCols(4);
+    g.widget()->resize(600, 300);
+    g.widget()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(g.widget()));
+    g.setColWidth(1, 1500); // 100 pixels
+    g.setColWidth(2, 750);  // 50 pixels
+    const QRect first = g.CellRectPixels(2, 2);
+    QCOMPARE(first.left(), 100);
+    QCOMPARE(first.width(), 50);
+    QCOMPARE(first.height(), g.widget()->rowHeight(1));
+    QCOMPARE(first.top(), g.widget()->rowHeight(0));
+    g.setTopRow(2);
+    QCOMPARE(g.CellRectPixels(2, 2).top(), 0);
+    g.setColWidth(1, 750);
+    QCOMPARE(g.CellRectPixels(2, 2).left(), 50);
+    // The fixed title row and number column have no cell rectangle.
+    QVERIFY(g.CellRectPixels(0, 1).isEmpty());
+    QVERIFY(g.CellRectPixels(2, 0).isEmpty());
+    QVERIFY(g.CellRectPixels(60, 1).isEmpty());
+}
+
+void TestGridControl::mouseRowAndColumn()
+{
+    FakePlatform platform;
+    GridControl g;
+    g.setRows(5);
+    g.setCols(3);
+    g.widget()->resize(400, 300);
+    g.widget()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(g.widget()));
+    QCOMPARE(g.MouseRow(), -1);
+    const QRect cell = g.CellRectPixels(3, 2);
+    QTest::mouseClick(g.widget()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QCOMPARE(g.MouseRow(), 3);
+    QCOMPARE(g.MouseCol(), 2);
+    QTest::mouseClick(g.widget()->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(cell.center().x(), 3));
+    QCOMPARE(g.MouseRow(), 0);
+    QCOMPARE(g.MouseCol(), 2);
+    QTest::mouseClick(g.widget()->verticalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(3, g.CellRectPixels(4, 1).center().y()));
+    QCOMPARE(g.MouseRow(), 4);
+    QCOMPARE(g.MouseCol(), 0);
+    // Below the last row.
+    QTest::mouseClick(g.widget()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(cell.center().x(), g.widget()->viewport()->height() - 2));
+    QCOMPARE(g.MouseRow(), -1);
 }
 
 QUILLO_TEST_CLASS(TestGridControl)

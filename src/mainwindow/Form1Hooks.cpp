@@ -1,0 +1,185 @@
+// What the controls do not report themselves: the mouse wheel, window moves and resizes, a finished drag
+// of a grid column border, and the one-minute timer.
+
+#include "Form1.h"
+
+#include "DataEntryGlobals.h"
+#include "EntryTextBox.h"
+#include "GridControl.h"
+#include "ListServices.h"
+#include "PickListWindow.h"
+#include "Project.h"
+#include "Screen.h"
+#include "ShowStatus.h"
+#include "Transcription.h"
+#include "clsEvents.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QWheelEvent>
+
+void Form1::Hook()
+{
+    if (m_hooked)
+        return;
+    if (!isMinimized()) {
+        m_lastPos = pos();
+        m_lastPosKnown = true;
+    }
+    m_hooked = true;
+}
+
+void Form1::UnHook()
+{
+    m_hooked = false;
+}
+
+void Form1::TimerTick()
+{
+    if (CantUseMenues())
+        return;
+    ShowStatus().ShowDuration(true);
+}
+
+bool Form1::wheel(QWheelEvent* e)
+{
+    // High-resolution wheels report parts of a notch: one key per notch's worth.
+    m_wheelSum += e->angleDelta().y();
+    if (qAbs(m_wheelSum) < 120)
+        return true;
+    const int distance = m_wheelSum;
+    m_wheelSum = 0;
+    if (e->buttons() == Qt::RightButton && e->modifiers() == Qt::NoModifier)
+        return true; // scrolls the scan, when one is open
+    const int key = distance < 0 ? Qt::Key_Down : Qt::Key_Up;
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = m_rtb1;
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+    return true;
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* e)
+{
+    QTableView* view = m_grid->widget();
+    const bool onGrid = watched == view->viewport();
+    const bool onHeader = watched == view->horizontalHeader()->viewport();
+    const bool onNumbers = watched == view->verticalHeader()->viewport();
+    switch (e->type()) {
+    case QEvent::Wheel:
+        // The grid's hook stays once made; the others only while hooked.
+        if (onGrid || onHeader || onNumbers || m_hooked)
+            return wheel(static_cast<QWheelEvent*>(e));
+        return false;
+    case QEvent::MouseMove:
+        // No drag-selection: a press moves the cell once.
+        if (onGrid && static_cast<QMouseEvent*>(e)->buttons() != Qt::NoButton)
+            return true;
+        return false;
+    case QEvent::MouseButtonPress:
+        if (onHeader && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            m_headerPressed = true;
+            m_columnResized = false;
+        }
+        if ((onGrid || onNumbers) && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton)
+            return true; // the right button acts on release
+        if (onNumbers)
+            return true; // the number column selects nothing
+        return false;
+    case QEvent::MouseButtonDblClick:
+        return onGrid || onNumbers;
+    case QEvent::MouseButtonRelease: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (onHeader && m->button() == Qt::LeftButton) {
+            m_headerPressed = false;
+            if (m_columnResized) {
+                // A column border was dragged in the title row: remember the widths.
+                m_columnResized = false;
+                m_project.RememberCols();
+                ResetBox();
+            }
+            return false;
+        }
+        if ((onGrid || onNumbers) && m->button() == Qt::RightButton) {
+            fgInput_MouseUp(Qt::RightButton);
+            return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void Form1::MainWindowMoved()
+{
+    if (appEvents().NoEvents() || !m_hooked)
+        return;
+    const Screen& s = ::screen();
+    PickListWindow& pick = lists().frmPickList();
+    const bool minimised = isMinimized();
+    if (m_project.MovePick() && isVisible() && !minimised) {
+        if (m_project.DropDownPick()) {
+            Position_DropDown();
+        } else if (m_lastPosKnown) {
+            const EventsOffGuard quiet(appEvents());
+            pick.Move(pick.Left() + s.pixelsToTwipsX(pos().x() - m_lastPos.x()),
+                      pick.Top() + s.pixelsToTwipsY(pos().y() - m_lastPos.y()));
+        }
+    }
+    if (!minimised) {
+        const QRect frame = frameGeometry();
+        m_project.setForm1left(s.pixelsToTwipsX(frame.left()));
+        m_project.setForm1Top(s.pixelsToTwipsY(frame.top()));
+        m_project.setForm1Height(s.pixelsToTwipsY(frame.height()));
+        m_project.setForm1Width(s.pixelsToTwipsX(frame.width()));
+        m_lastPos = pos();
+        m_lastPosKnown = true;
+    }
+    if (!m_project.DropDownPick() && !minimised)
+        m_project.SavePickPosition();
+}
+
+void Form1::moveEvent(QMoveEvent* e)
+{
+    QMainWindow::moveEvent(e);
+    MainWindowMoved();
+}
+
+void Form1::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    layOutGrid();
+    MainWindowMoved();
+}
+
+void Form1::layOutGrid()
+{
+    if (isMinimized())
+        return;
+    if (m_t.colSurname > 0 && m_grid->Cols() > 1)
+        m_t.SetColumnWidths();
+    FitGridToForm();
+    ResetBox();
+}
+
+void Form1::FitGridToForm()
+{
+    QTableView* view = m_grid->widget();
+    const int barWidth = m_vscroll->sizeHint().width();
+    const int width = qMax(1, m_central->width() - barWidth);
+    const int frame = 2 * view->frameWidth();
+    const int title = view->horizontalHeader()->isHidden() ? 0 : view->horizontalHeader()->height();
+    const int rowHeight = qMax(1, view->verticalHeader()->defaultSectionSize());
+    const int rows = qMax(2, (m_central->height() - frame - title) / rowHeight);
+    const int height = frame + title + rows * rowHeight;
+    view->setGeometry(0, 0, width, height);
+    m_vscroll->setGeometry(width, 0, barWidth, height);
+    m_vscroll->setPageStep(qMax(1, m_t.RowsVisible()));
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "Change_Monitor.h"
+#include "CompanionNotices.h"
+#include "Fakes.h"
+#include "Form1.h"
+#include "GridControl.h"
+#include "JournalSettingsStore.h"
+#include "PickList.h"
+#include "Project.h"
+#include "ScriptedPrompter.h"
+#include "ShowStatus.h"
+#include "StandInListServices.h"
+#include "TextMeasurer.h"
+#include "Transcription.h"
+#include "clsWorkFile.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTableWidget>
+#include <memory>
+
+// Every character 120 twips wide, so box widths come out exact.
+class FixedWidthMeasurer : public TextMeasurer
+{
+public:
+    void setFont(const QFont& f) override { m_font = f; }
+    QFont font() const override { return m_font; }
+    int TextWidth(const QString& text) const override { return 120 * static_cast<int>(text.size()); }
+
+private:
+    QFont m_font;
+};
+
+// The lists a test needs: the stand-in district list (every district accepted) and the window's own boxes.
+class WindowLists : public StandInListServices
+{
+public:
+    ForenameEntry& ForenameBox() override
+    {
+        return form ? static_cast<ForenameEntry&>(form->forenameBox()) : forenameBox;
+    }
+    DistrictEntry& DistrictBox() override
+    {
+        return form ? static_cast<DistrictEntry&>(form->districtBox()) : districtBox;
+    }
+    GeneralEntry& myRichTextbox() override
+    {
+        return form ? static_cast<GeneralEntry&>(form->entryBox()) : generalBox;
+    }
+    Form1* form = nullptr;
+};
+
+// Records what the companion program is told.
+class RecordingCompanion : public CompanionNotices
+{
+public:
+    void YTQ(const QString& s) override { calls << QStringLiteral("YTQ ") + s; }
+    void District(const QString& d, const QString& p) override
+    {
+        calls << QStringLiteral("District ") + d + "," + p;
+    }
+    void OldRow(const QString& r, const QString& d, const QString& p) override
+    {
+        calls << QStringLiteral("OldRow ") + r + "," + d + "," + p;
+    }
+    void Saved(bool b) override { calls << QStringLiteral("Saved ") + (b ? "1" : "0"); }
+    QStringList calls;
+};
+
+// Counts the ruler's moves.
+class RecordingRuler : public ScanRuler
+{
+public:
+    void MoveRulerToLine(int lLines) override { moves << lLines; }
+    QList<int> moves;
+};
+
+// The main window over a real grid, work store and batch header, with fake desktop services, scripted
+// prompts, the stand-in status bar and list checks. start() shows the window in data entry.
+class MainWindowWorld
+{
+public:
+    // The header: event letter, year, quarter (page 12, letter S, format 9z, fiche).
+    MainWindowWorld(const QString& letter = QStringLiteral("B"), int year = 1900, int qtr = 1,
+                    SettingsStore* store = nullptr);
+    ~MainWindowWorld();
+    MainWindowWorld(const MainWindowWorld&) = delete;
+    MainWindowWorld& operator=(const MainWindowWorld&) = delete;
+
+    // Lays the grid out (with these rows from row 2) and enters data entry; false when the window does not
+    // become active.
+    bool start(const QList<QStringList>& rows = {});
+    // The widget with the keyboard focus (the open entry box).
+    QWidget* focus() const;
+    // Types text / presses one key into the focused widget.
+    void type(const QString& text);
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier);
+    // The text of the visible entry box ("" when none).
+    QString boxText() const;
+    QString cell(int row, int col) const { return form->fgInput().TextMatrix(row, col); }
+    // Makes (row, col) current the way a click would, running the cell-entry step.
+    void moveTo(int row, int col);
+    // The cells of columns 1.. of a row.
+    QStringList row(int r) const;
+
+    FakePlatform platform;
+    ScriptedPrompter prompts;
+    StandInStatus status;
+    WindowLists lists;
+    FixedWidthMeasurer measurer;
+    std::unique_ptr<JournalSettingsStore> journal;
+    Project project;
+    Transcription t{project};
+    std::unique_ptr<Change_Monitor> monitor;
+    std::unique_ptr<clsWorkFile> work;
+    std::unique_ptr<Form1> form;
+    RecordingCompanion companion;
+    RecordingRuler ruler;
+    PickListModel pick;
+};
