@@ -257,6 +257,8 @@ void frmScanView::GetScrollLimits()
 {
     // The control's own maximum is read directly; a written maximum would be clamped to the wrong range on
     // tall pages.
+    myHeight = m_ImageX1->viewport()->height();
+    myWidth = m_ImageX1->viewport()->width();
     lMaxScrollY = m_ImageX1->MaxVScroll();
     const double z = m_ImageX1->Zoom();
     m_ImageX1->setViewHeight(RoundEven(myHeight / z));
