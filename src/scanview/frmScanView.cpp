@@ -232,6 +232,8 @@ bool frmScanView::OpenNewPic(const QString& sPath)
         doRotate(m_project.Rotation());
     ApplyColours();
 
+    // Shown before it is measured: a hidden control does not lay out its picture area.
+    m_ImageX1->show();
     const double zoomIn = m_project.Zoom();
     const float z = (zoomIn > 0.001 && zoomIn <= 100) ? static_cast<float>(zoomIn) : 1.0f;
     m_ImageX1->setZoom(z);
@@ -249,7 +251,6 @@ bool frmScanView::OpenNewPic(const QString& sPath)
     m_project.setScanOn(true);
     m_project.setScanPath(QFileInfo(sPath).absolutePath());
     m_project.setScanFile(QFileInfo(sPath).fileName());
-    m_ImageX1->show();
     return true;
 }
 
