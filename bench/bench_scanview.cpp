@@ -136,7 +136,12 @@ void BM_ScrollRepaint(benchmark::State& state)
     labelFor(state, static_cast<int>(state.range(0)));
     state.counters["step_px"] = step;
 }
-BENCHMARK(BM_ScrollRepaint)->Args({0, 2})->Args({1, 2})->Args({0, 630})->Args({1, 630})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollRepaint)
+    ->Args({0, 2})
+    ->Args({1, 2})
+    ->Args({0, 630})
+    ->Args({1, 630})
+    ->Unit(benchmark::kMicrosecond);
 
 // With the ruler band shown the whole view is painted on every scroll (the band stays put).
 void BM_ScrollRepaintWithBand(benchmark::State& state)

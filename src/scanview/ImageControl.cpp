@@ -158,7 +158,7 @@ void ImageControl::setBrightness(int v)
 {
     m_brightness = std::clamp(v, -100, 100);
     m_levels = (m_brightness == 0 && m_contrast == 0) ? QVector<uchar>()
-                                                       : ImageOps::levelsTable(m_brightness, m_contrast);
+                                                      : ImageOps::levelsTable(m_brightness, m_contrast);
     viewport()->update();
 }
 
@@ -166,7 +166,7 @@ void ImageControl::setContrast(int v)
 {
     m_contrast = std::clamp(v, -100, 100);
     m_levels = (m_brightness == 0 && m_contrast == 0) ? QVector<uchar>()
-                                                       : ImageOps::levelsTable(m_brightness, m_contrast);
+                                                      : ImageOps::levelsTable(m_brightness, m_contrast);
     viewport()->update();
 }
 
@@ -269,14 +269,17 @@ void ImageControl::paintEvent(QPaintEvent* event)
         // The part of the picture under the exposed rectangle, one pixel wider on each side for scaling.
         const QRectF wanted((exposed.x() + h) / z, (exposed.y() + v) / z, exposed.width() / z,
                             exposed.height() / z);
-        QRect source(static_cast<int>(std::floor(wanted.left())) - 1, static_cast<int>(std::floor(wanted.top())) - 1,
-                     static_cast<int>(std::ceil(wanted.width())) + 3, static_cast<int>(std::ceil(wanted.height())) + 3);
+        QRect source(static_cast<int>(std::floor(wanted.left())) - 1,
+                     static_cast<int>(std::floor(wanted.top())) - 1,
+                     static_cast<int>(std::ceil(wanted.width())) + 3,
+                     static_cast<int>(std::ceil(wanted.height())) + 3);
         source &= m_picture.rect();
         if (!source.isEmpty()) {
             QImage part = m_picture.copy(source).convertToFormat(QImage::Format_RGB32);
             if (!m_levels.isEmpty())
                 ImageOps::applyTable(part, m_levels);
-            const QRectF target(source.x() * z - h, source.y() * z - v, source.width() * z, source.height() * z);
+            const QRectF target(source.x() * z - h, source.y() * z - v, source.width() * z,
+                                source.height() * z);
             painter.setClipRect(exposed);
             painter.setRenderHint(QPainter::SmoothPixmapTransform, m_smooth || m_antiAlias);
             painter.drawImage(target, part);

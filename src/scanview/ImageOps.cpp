@@ -132,8 +132,9 @@ QImage normalise(const QImage& image)
         return image;
     case QImage::Format_Grayscale8:
     case QImage::Format_Grayscale16: {
-        const QImage grey =
-            image.format() == QImage::Format_Grayscale8 ? image : image.convertToFormat(QImage::Format_Grayscale8);
+        const QImage grey = image.format() == QImage::Format_Grayscale8
+                                ? image
+                                : image.convertToFormat(QImage::Format_Grayscale8);
         QImage indexed(grey.size(), QImage::Format_Indexed8);
         if (indexed.isNull())
             return indexed;
@@ -389,7 +390,8 @@ void applyGamma(QImage& image, double gamma)
         return;
     std::array<uchar, 256> lut{};
     for (int i = 0; i < 256; ++i)
-        lut[i] = static_cast<uchar>(std::clamp(std::nearbyint(255.0 * std::pow(i / 255.0, gamma)), 0.0, 255.0));
+        lut[i] =
+            static_cast<uchar>(std::clamp(std::nearbyint(255.0 * std::pow(i / 255.0, gamma)), 0.0, 255.0));
     mapChannels(image, lut);
 }
 
@@ -456,7 +458,8 @@ QVector<uchar> levelsTable(int brightness, int contrast)
     const double offset = std::clamp(brightness, -100, 100) * 255.0 / 100.0;
     const double factor = (100.0 + std::clamp(contrast, -100, 100)) / 100.0;
     for (int i = 0; i < 256; ++i)
-        table[i] = static_cast<uchar>(std::clamp(std::nearbyint((i - 128) * factor + 128 + offset), 0.0, 255.0));
+        table[i] =
+            static_cast<uchar>(std::clamp(std::nearbyint((i - 128) * factor + 128 + offset), 0.0, 255.0));
     return table;
 }
 

@@ -58,8 +58,9 @@ void negate(QImage& image);
 // 255 * (v / 255) ^ gamma on every channel.
 void applyGamma(QImage& image, double gamma);
 
-// Removes isolated specks: on a 1-bit picture a pixel unlike all 8 neighbours is flipped; otherwise each pixel
-// takes the neighbour (of the 3 x 3 block) of median lightness. The outermost pixels are left as they are.
+// Removes isolated specks: on a 1-bit picture a pixel unlike all 8 neighbours is flipped; otherwise each
+// pixel takes the neighbour (of the 3 x 3 block) of median lightness. The outermost pixels are left as they
+// are.
 void despeckle(QImage& image);
 
 // The display lookup of a brightness and contrast pair (each -100 to 100; 0 and 0 is the identity).

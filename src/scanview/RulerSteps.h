@@ -2,8 +2,8 @@
 
 #include <functional>
 
-// The ruler's arithmetic, free of any window: rounding, the sharing of one ruler-bar step between the band and
-// the scrolling picture, and the count of entry lines between two grid rows.
+// The ruler's arithmetic, free of any window: rounding, the sharing of one ruler-bar step between the band
+// and the scrolling picture, and the count of entry lines between two grid rows.
 namespace RulerSteps {
 
 // Rounds to the nearest whole number, halves to the even neighbour (20.5 -> 20, 61.5 -> 62).

@@ -26,10 +26,8 @@ struct MenuItem
 };
 
 const MenuItem kScanMenu[] = {
-    {"mnuOpenNewScan", "Open New Scan", 0, false},
-    {"opennewscansep", nullptr, 0, false},
-    {"mnuShowScanImage", "Show Scan Image", 0, true},
-    {"mnuZoomIn", "Zoom In", Qt::Key_F11, false},
+    {"mnuOpenNewScan", "Open New Scan", 0, false},    {"opennewscansep", nullptr, 0, false},
+    {"mnuShowScanImage", "Show Scan Image", 0, true}, {"mnuZoomIn", "Zoom In", Qt::Key_F11, false},
     {"mnuZoomOut", "Zoom Out", Qt::Key_F12, false},
 };
 
@@ -50,8 +48,7 @@ bool previewTakesShortcut(const KeyStroke& k)
 
 ScanViewerCommands::ScanViewerCommands(Project& project, ScanMainWindow& mainWindow, QObject* parent)
     : QObject(parent), m_project(project), m_main(mainWindow)
-{
-}
+{}
 
 ScanViewerCommands::~ScanViewerCommands()
 {
@@ -73,7 +70,8 @@ void ScanViewerCommands::FillMenu(QMenu* mnuScan)
 {
     m_mnuScan = mnuScan;
     for (const MenuItem& item : kScanMenu) {
-        QAction* a = item.caption ? m_mnuScan->addAction(QString::fromLatin1(item.caption)) : m_mnuScan->addSeparator();
+        QAction* a = item.caption ? m_mnuScan->addAction(QString::fromLatin1(item.caption))
+                                  : m_mnuScan->addSeparator();
         a->setObjectName(QString::fromLatin1(item.name));
         a->setVisible(item.visible);
         if (item.shortcut)

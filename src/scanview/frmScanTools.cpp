@@ -1,10 +1,10 @@
 #include "frmScanTools.h"
 
+#include "CommonRoutines.h"
 #include "ImageControl.h"
 #include "ImageOps.h"
 #include "Project.h"
 #include "Prompter.h"
-#include "CommonRoutines.h"
 #include "ScanViewHost.h"
 #include "frmScanView.h"
 
@@ -47,8 +47,7 @@ QSlider* slider(QWidget* parent, const char* name, int low, int high, int value)
     return s;
 }
 
-template <typename W>
-W* named(W* w, const char* name, const QString& tip = QString())
+template <typename W> W* named(W* w, const char* name, const QString& tip = QString())
 {
     w->setObjectName(QLatin1String(name));
     if (!tip.isEmpty())
@@ -68,8 +67,8 @@ QFrame* swatchFrame(QWidget* parent, const char* name)
 } // namespace
 
 frmScanTools::frmScanTools(frmScanView& viewer)
-    : QDialog(&viewer, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint),
+    : QDialog(&viewer,
+              Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_viewer(viewer)
 {
     setObjectName(QStringLiteral("frmScanTools"));
@@ -90,12 +89,14 @@ frmScanTools::frmScanTools(frmScanView& viewer)
 
     auto* zoom = new QGroupBox(QStringLiteral("Zoom"), this);
     auto* zoomRow = new QHBoxLayout(zoom);
-    m_cmdZoomIn = named(new QPushButton(QStringLiteral("Zoom In (F11)"), zoom), "cmdZoomIn",
-                        QStringLiteral("Zoom in (make larger) on the scan - You can do this by pressing F11 on "
-                                       "the input grid"));
-    m_cmdZoomOut = named(new QPushButton(QStringLiteral("Zoom Out (F12)"), zoom), "cmdZoomOut",
-                         QStringLiteral("Zoom Out (make smaller) on the scan - You can do this by pressing F12 on "
-                                        "the input grid"));
+    m_cmdZoomIn =
+        named(new QPushButton(QStringLiteral("Zoom In (F11)"), zoom), "cmdZoomIn",
+              QStringLiteral("Zoom in (make larger) on the scan - You can do this by pressing F11 on "
+                             "the input grid"));
+    m_cmdZoomOut =
+        named(new QPushButton(QStringLiteral("Zoom Out (F12)"), zoom), "cmdZoomOut",
+              QStringLiteral("Zoom Out (make smaller) on the scan - You can do this by pressing F12 on "
+                             "the input grid"));
     zoomRow->addWidget(m_cmdZoomIn);
     zoomRow->addWidget(m_cmdZoomOut);
     top->addWidget(zoom);
@@ -120,9 +121,10 @@ frmScanTools::frmScanTools(frmScanView& viewer)
 
     auto* ruler = new QGroupBox(QStringLiteral("Ruler"), this);
     auto* rulerRow = new QHBoxLayout(ruler);
-    m_chkAutoMove = named(new QCheckBox(QStringLiteral("Auto Move"), ruler), "chkAutoMove",
-                          QStringLiteral("When ticked the ruler moves automatically as you change rows on the "
-                                         "input grid"));
+    m_chkAutoMove =
+        named(new QCheckBox(QStringLiteral("Auto Move"), ruler), "chkAutoMove",
+              QStringLiteral("When ticked the ruler moves automatically as you change rows on the "
+                             "input grid"));
     m_picRuleColour = swatchFrame(ruler, "picRuleColour");
     m_cmdRuleColour = named(new QPushButton(QStringLiteral("Colour"), ruler), "cmdRuleColour");
     m_ChkTrans = named(new QCheckBox(QStringLiteral("Translucent"), ruler), "ChkTrans",
@@ -143,9 +145,10 @@ frmScanTools::frmScanTools(frmScanView& viewer)
                             QStringLiteral("Changes the colour of text on the scan"));
     m_cmdBlackWhite = named(new QPushButton(QStringLiteral("Black&&White"), colours), "cmdBlackWhite",
                             QStringLiteral("Reverts the scan to Black & White"));
-    m_cbNegate = named(new QPushButton(QStringLiteral("Swap"), colours), "cbNegate",
-                       QStringLiteral("Makes the background and text colours on the scan the opposite of what "
-                                      "they are currently"));
+    m_cbNegate =
+        named(new QPushButton(QStringLiteral("Swap"), colours), "cbNegate",
+              QStringLiteral("Makes the background and text colours on the scan the opposite of what "
+                             "they are currently"));
     colourGrid->addWidget(m_picBackGrnd, 0, 0);
     colourGrid->addWidget(m_cmdBackColour, 0, 1);
     colourGrid->addWidget(m_picText, 1, 0);
@@ -159,8 +162,9 @@ frmScanTools::frmScanTools(frmScanView& viewer)
     m_cmbRotate = named(new QComboBox(rotation), "cmbRotate",
                         QStringLiteral("The amount to rotate the scan - negative values are clockwise"));
     m_cmbRotate->setEditable(false);
-    m_cmbRotate->addItems({QStringLiteral("0.4"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                           QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("90")});
+    m_cmbRotate->addItems({QStringLiteral("0.4"), QStringLiteral("1"), QStringLiteral("2"),
+                           QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+                           QStringLiteral("90")});
     m_RotateLeft = named(new QPushButton(QStringLiteral("Left"), rotation), "RotateLeft");
     m_RotateRight = named(new QPushButton(QStringLiteral("Right"), rotation), "RotateRight");
     rotationRow->addWidget(m_cmbRotate);

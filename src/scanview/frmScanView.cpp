@@ -52,8 +52,8 @@ frmScanView::frmScanView(Project& project, ScanViewHost& host, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmScanView"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
@@ -124,7 +124,8 @@ void frmScanView::buildMenus()
 {
     m_mnuView = menuBar()->addMenu(QStringLiteral("View"));
     m_mnuView->setObjectName(QStringLiteral("mnuView"));
-    m_mnuShowHide = m_mnuView->addAction(QStringLiteral("Show Image Tools"), this, &frmScanView::ShowHideTools);
+    m_mnuShowHide =
+        m_mnuView->addAction(QStringLiteral("Show Image Tools"), this, &frmScanView::ShowHideTools);
     m_mnuShowHide->setObjectName(QStringLiteral("mnuShowHide"));
     m_mnuShowRuler = m_mnuView->addAction(QStringLiteral("Show Ruler"), this, &frmScanView::ShowHideRuler);
     m_mnuShowRuler->setObjectName(QStringLiteral("mnuShowRuler"));
@@ -134,7 +135,8 @@ void frmScanView::buildMenus()
     m_mnuShowMag->setVisible(false);
     m_mnuShowMag->setEnabled(false);
 
-    m_mnucoltop = menuBar()->addAction(QStringLiteral("Move Ruler to Top of Column"), this, &frmScanView::ColTop);
+    m_mnucoltop =
+        menuBar()->addAction(QStringLiteral("Move Ruler to Top of Column"), this, &frmScanView::ColTop);
     m_mnucoltop->setObjectName(QStringLiteral("mnucoltop"));
     m_mnucoltop->setVisible(false);
 
@@ -246,8 +248,8 @@ bool frmScanView::OpenNewPic(const QString& sPath)
     m_host.ScanOpened();
 
     const QString title = QFileInfo(sPath).fileName();
-    setWindowTitle(kCaption + QLatin1Char(' ') + title + QStringLiteral(" (") + percentText(m_ImageX1->Zoom()) +
-                   QStringLiteral("%)"));
+    setWindowTitle(kCaption + QLatin1Char(' ') + title + QStringLiteral(" (") +
+                   percentText(m_ImageX1->Zoom()) + QStringLiteral("%)"));
     m_project.setScanOn(true);
     m_project.setScanPath(QFileInfo(sPath).absolutePath());
     m_project.setScanFile(QFileInfo(sPath).fileName());
@@ -270,10 +272,11 @@ void frmScanView::ZoomWarning()
 {
     if (!m_bRulerSetUp || bZoomWarned)
         return;
-    AppMsgBox(QStringLiteral("Warning - If you change the zoom factor after showing the ruler \r\n"
-                             "then the Move Ruler to Column Top button will not work properly.\r\n"
-                             "To avoid this problem - close the ruler, change the zoom and reshow the ruler."),
-              Prompter::Exclamation, QStringLiteral("Quillo ScanZoom"));
+    AppMsgBox(
+        QStringLiteral("Warning - If you change the zoom factor after showing the ruler \r\n"
+                       "then the Move Ruler to Column Top button will not work properly.\r\n"
+                       "To avoid this problem - close the ruler, change the zoom and reshow the ruler."),
+        Prompter::Exclamation, QStringLiteral("Quillo ScanZoom"));
     bZoomWarned = true;
 }
 

@@ -9,8 +9,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QScrollBar>
-#include <QStyle>
 #include <QStringList>
+#include <QStyle>
 
 namespace {
 
@@ -31,7 +31,8 @@ void frmScanView::DiagBoxRefresh()
     if (m_DiagFrame->isHidden())
         return;
     m_DiagFrame->raise();
-    m_DiagFrame->move(m_ImageX1->width() - m_DiagFrame->width() - ScrollBarWidthPixels() - fTwipsToPixels(50, 0),
+    m_DiagFrame->move(m_ImageX1->width() - m_DiagFrame->width() - ScrollBarWidthPixels() -
+                          fTwipsToPixels(50, 0),
                       fTwipsToPixels(50, 1));
 
     const Screen& s = ::screen();
@@ -58,8 +59,8 @@ void frmScanView::DiagBoxRefresh()
                  general(ix.HScrollPos() * tppX)
           << QStringLiteral("Image Height/Width     : ") + QString::number(ix.ImageHeight()) + sp +
                  QString::number(ix.ImageWidth())
-          << QStringLiteral("-- modified by zoom    : ") + QString::number(ix.ImageHeight() * z, 'f', 0) + sp +
-                 QString::number(ix.ImageWidth() * z, 'f', 0)
+          << QStringLiteral("-- modified by zoom    : ") + QString::number(ix.ImageHeight() * z, 'f', 0) +
+                 sp + QString::number(ix.ImageWidth() * z, 'f', 0)
           << QStringLiteral("Image Zoom / Rotation  : ") + fixed2(z) + sp + fixed2(ix.RotationValue())
           << QStringLiteral("Gap                    : ") + fixed2(dblGapY)
           << QStringLiteral("Ypos / Row1Vsc         : ") + fixed2(lLastScrollY) + sp + fixed2(lRow1Vsc)

@@ -159,13 +159,14 @@ void frmSetupRuler::DoSetup()
 
 void frmSetupRuler::Step1Intro()
 {
-    m_Label1->setText(lines({QStringLiteral("A line has been placed across the centre of the scanview."),
-                             QStringLiteral("The line is fixed but the scan will move behind it using the scroll-bars."),
-                             QStringLiteral("The line is initially Blue but you can change its colour,"),
-                             QStringLiteral("its height, and make it translucent using "
-                                            "Image Tools on the View menu after this set-up sequence."),
-                             QStringLiteral("See the Quillo Help File (Scan Tools) for alternative ways to use the ruler.")},
-                            true));
+    m_Label1->setText(lines(
+        {QStringLiteral("A line has been placed across the centre of the scanview."),
+         QStringLiteral("The line is fixed but the scan will move behind it using the scroll-bars."),
+         QStringLiteral("The line is initially Blue but you can change its colour,"),
+         QStringLiteral("its height, and make it translucent using "
+                        "Image Tools on the View menu after this set-up sequence."),
+         QStringLiteral("See the Quillo Help File (Scan Tools) for alternative ways to use the ruler.")},
+        true));
 }
 
 void frmSetupRuler::Step2FirstLine()
@@ -175,8 +176,9 @@ void frmSetupRuler::Step2FirstLine()
         {QStringLiteral("Move the Scan Image using the scroll bars so that the line is immediately below the "
                         "first entry in column 1 of the scan"),
          QStringLiteral("Then click Ok below."),
-         QStringLiteral("NOTE: In this setup you absolutely MUST use a block of 10 consecutive entries. If the "
-                        "1st 10 are not consecutive"),
+         QStringLiteral(
+             "NOTE: In this setup you absolutely MUST use a block of 10 consecutive entries. If the "
+             "1st 10 are not consecutive"),
          QStringLiteral("for example there are blank lines, or single surname lines within them then use a "
                         "different 10. Where these"),
          QStringLiteral("10 lines are located is less important than them being consecutive.")},
@@ -188,9 +190,10 @@ void frmSetupRuler::Step3TenthLine()
     dblScrollX1 = m_viewer.imageControl()->HScrollPos();
     dblVsc1 = m_viewer.rulerBar()->value();
     m_viewer.MoveRulerToLine(9, 1, true);
-    m_Label1->setText(lines({QStringLiteral("Move the Image so that the line is immediately below the 10th entry."),
-                             QStringLiteral("Then click Ok below.")},
-                            false));
+    m_Label1->setText(
+        lines({QStringLiteral("Move the Image so that the line is immediately below the 10th entry."),
+               QStringLiteral("Then click Ok below.")},
+              false));
 }
 
 void frmSetupRuler::Step4Measure()
@@ -205,12 +208,13 @@ void frmSetupRuler::Step4Measure()
     project.setRuleJumpDistance(dblGap);
     project.setRuleVScY1(RulerSteps::RoundEven(dblVsc1));
     setLabelColour(kThanksColour);
-    m_Label1->setText(lines({QStringLiteral("Thank You."),
-                             QStringLiteral("When this window closes you may need to scroll the image"),
-                             QStringLiteral("so that the line is below the line you are transcribing."),
-                             QStringLiteral("Note that you can make fine adjustments to the position"),
-                             QStringLiteral("of the line image using the shift key with the up or down arrow.")},
-                            false));
+    m_Label1->setText(
+        lines({QStringLiteral("Thank You."),
+               QStringLiteral("When this window closes you may need to scroll the image"),
+               QStringLiteral("so that the line is below the line you are transcribing."),
+               QStringLiteral("Note that you can make fine adjustments to the position"),
+               QStringLiteral("of the line image using the shift key with the up or down arrow.")},
+              false));
 }
 
 void frmSetupRuler::StepRetry()

@@ -139,8 +139,10 @@ private Q_SLOTS:
         frmSetupRuler* s = v.setupWindow();
         QVERIFY(s);
         QVERIFY(s->windowFlags() & Qt::WindowStaysOnTopHint);
-        QVERIFY(s->findChild<QLabel*>(QStringLiteral("Label1"))->text().startsWith(
-            QStringLiteral("A line has been placed across the centre of the scanview.\r\n")));
+        QVERIFY(
+            s->findChild<QLabel*>(QStringLiteral("Label1"))
+                ->text()
+                .startsWith(QStringLiteral("A line has been placed across the centre of the scanview.\r\n")));
         // Not calibrated yet: row moves and one-line keys do nothing.
         const int bar = v.rulerBar()->value();
         v.MoveRuler1Line(false);
@@ -165,7 +167,8 @@ private Q_SLOTS:
         QCOMPARE(s->dblGap, 21.0);
         QCOMPARE(w.project.RuleJumpDistance(), 21.0);
         QCOMPARE(w.project.RuleVScY1(), 200);
-        QVERIFY(s->findChild<QLabel*>(QStringLiteral("Label1"))->text().startsWith(QStringLiteral("Thank You.")));
+        QVERIFY(
+            s->findChild<QLabel*>(QStringLiteral("Label1"))->text().startsWith(QStringLiteral("Thank You.")));
         w.image().setHScrollPos(0);
         s->cmdOk_Click();
         QTRY_VERIFY(v.setupWindow() == nullptr);

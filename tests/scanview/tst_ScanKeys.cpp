@@ -127,20 +127,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("added");
         QTest::addColumn<bool>("reachesBox");
-        QTest::newRow("Ctrl+3, district box") << 2 << int(Qt::Key_3) << int(Qt::ControlModifier)
-                                              << "district:snippet 3:pasted" << false;
-        QTest::newRow("Ctrl+3, general box") << 1 << int(Qt::Key_3) << int(Qt::ControlModifier)
-                                             << "general:snippet 3" << false;
-        QTest::newRow("Ctrl+9, forename box") << 3 << int(Qt::Key_9) << int(Qt::ControlModifier)
-                                              << "forename:snippet 9:pasted" << false;
+        QTest::newRow("Ctrl+3, district box")
+            << 2 << int(Qt::Key_3) << int(Qt::ControlModifier) << "district:snippet 3:pasted" << false;
+        QTest::newRow("Ctrl+3, general box")
+            << 1 << int(Qt::Key_3) << int(Qt::ControlModifier) << "general:snippet 3" << false;
+        QTest::newRow("Ctrl+9, forename box")
+            << 3 << int(Qt::Key_9) << int(Qt::ControlModifier) << "forename:snippet 9:pasted" << false;
         QTest::newRow("keypad Ctrl+7") << 1 << int(Qt::Key_7) << int(Qt::ControlModifier | Qt::KeypadModifier)
                                        << "general:snippet 7" << false;
-        QTest::newRow("no box: nothing, still cancelled") << 0 << int(Qt::Key_1) << int(Qt::ControlModifier)
-                                                          << "" << false;
+        QTest::newRow("no box: nothing, still cancelled")
+            << 0 << int(Qt::Key_1) << int(Qt::ControlModifier) << "" << false;
         QTest::newRow("Shift+3 is typed") << 2 << int(Qt::Key_3) << int(Qt::ShiftModifier) << "" << true;
-        QTest::newRow("Ctrl+0 is no snippet") << 2 << int(Qt::Key_0) << int(Qt::ControlModifier) << "" << true;
-        QTest::newRow("Ctrl+Shift+3 is no snippet") << 2 << int(Qt::Key_3)
-                                                    << int(Qt::ControlModifier | Qt::ShiftModifier) << "" << true;
+        QTest::newRow("Ctrl+0 is no snippet")
+            << 2 << int(Qt::Key_0) << int(Qt::ControlModifier) << "" << true;
+        QTest::newRow("Ctrl+Shift+3 is no snippet")
+            << 2 << int(Qt::Key_3) << int(Qt::ControlModifier | Qt::ShiftModifier) << "" << true;
     }
     void pasteSnippets()
     {
@@ -169,8 +170,8 @@ private Q_SLOTS:
         QTest::newRow("Shift+Down") << int(Qt::Key_Down) << int(Qt::ShiftModifier) << false;
         QTest::newRow("Ctrl+Down") << int(Qt::Key_Down) << int(Qt::ControlModifier) << false;
         QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier) << false;
-        QTest::newRow("Ctrl+Shift+Down") << int(Qt::Key_Down) << int(Qt::ControlModifier | Qt::ShiftModifier)
-                                         << true;
+        QTest::newRow("Ctrl+Shift+Down")
+            << int(Qt::Key_Down) << int(Qt::ControlModifier | Qt::ShiftModifier) << true;
         QTest::newRow("Shift+Up") << int(Qt::Key_Up) << int(Qt::ShiftModifier) << true;
         QTest::newRow("Ctrl+Up") << int(Qt::Key_Up) << int(Qt::ControlModifier) << true;
         QTest::newRow("Alt+Up") << int(Qt::Key_Up) << int(Qt::AltModifier) << true;
@@ -205,7 +206,8 @@ private Q_SLOTS:
         QTest::keyClick(w.box, Qt::Key_Down, Qt::AltModifier);
         QCOMPARE(img->VScrollPos(), RulerSteps::RoundEven(visible - visible / 10.0f));
         QTest::keyClick(w.box, Qt::Key_Up, Qt::AltModifier);
-        QCOMPARE(img->VScrollPos(), RulerSteps::RoundEven(visible - visible / 10.0f)); // would go above the top
+        QCOMPARE(img->VScrollPos(),
+                 RulerSteps::RoundEven(visible - visible / 10.0f)); // would go above the top
         QTest::keyClick(w.box, Qt::Key_Left);
         QVERIFY(w.box->keys.contains(QStringLiteral("Left")));
     }

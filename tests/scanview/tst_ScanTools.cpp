@@ -27,8 +27,7 @@ const int Red = 0x0000FF;
 const QPoint Paper(50, 10);
 const QPoint Ink(50, 20);
 
-template <typename W>
-W* child(QWidget* w, const char* name)
+template <typename W> W* child(QWidget* w, const char* name)
 {
     W* c = w->findChild<W*>(QString::fromLatin1(name));
     if (!c)
@@ -126,7 +125,8 @@ private Q_SLOTS:
         QRandomGenerator rng(7);
         for (int y = 0; y < noise.height(); ++y)
             for (int x = 0; x < noise.width(); ++x)
-                noise.setPixel(x, y, qRgb(int(rng.bounded(256)), int(rng.bounded(256)), int(rng.bounded(256))));
+                noise.setPixel(x, y,
+                               qRgb(int(rng.bounded(256)), int(rng.bounded(256)), int(rng.bounded(256))));
         QVERIFY(noise.save(w.path("noise.png")));
         w.open(w.path("noise.png"));
         const QImage before = w.image().picture();
@@ -223,7 +223,8 @@ private Q_SLOTS:
         // The paper's own colour for the text: refused.
         w.prompts.answerColour(QColor(255, 255, 255)).answer(Prompter::Ok);
         QTest::mouseClick(text, Qt::LeftButton);
-        QCOMPARE(w.prompts.prompts().last().text, QStringLiteral("Can't change to same colour as background"));
+        QCOMPARE(w.prompts.prompts().last().text,
+                 QStringLiteral("Can't change to same colour as background"));
         QCOMPARE(w.prompts.prompts().last().style, int(Prompter::Exclamation));
         QCOMPARE(v.TextCol(), Black);
         // The text's own colour: nothing happens and nothing is said.

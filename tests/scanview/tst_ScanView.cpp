@@ -39,7 +39,8 @@ private Q_SLOTS:
         w.open(w.path("colour.jpg"));
         QVERIFY(w.project.GreyScale());
         QCOMPARE(w.image().BitsPerPixel(), 24);
-        QVERIFY(ScanFixtures::writeMultiPageG4(w.path("three.tif"), {QSize(150, 90), QSize(400, 500), QSize(60, 60)}));
+        QVERIFY(ScanFixtures::writeMultiPageG4(w.path("three.tif"),
+                                               {QSize(150, 90), QSize(400, 500), QSize(60, 60)}));
         w.view().OpenNewPic(w.path("three.tif"));
         QVERIFY(!w.project.GreyScale());
         QCOMPARE(w.image().ImageWidth(), 150);
