@@ -56,6 +56,29 @@ private Q_SLOTS:
         // A TIFF cut short in its picture data.
         QVERIFY(writeText(path("cut.tif"), bytes.left(bytes.size() / 3) + QByteArray(64, '\xAB')));
 
+        // A bitmap whose header claims 16000 x 16000 pixels: far past the memory limit, refused unread.
+        QByteArray bmp("BM");
+        auto put32 = [&bmp](quint32 v) {
+            for (int i = 0; i < 4; ++i)
+                bmp.append(char((v >> (8 * i)) & 0xFF));
+        };
+        auto put16 = [&bmp](quint16 v) {
+            bmp.append(char(v & 0xFF));
+            bmp.append(char(v >> 8));
+        };
+        put32(54 + 64);
+        put32(0);
+        put32(54);
+        put32(40);
+        put32(16000);
+        put32(16000);
+        put16(1);
+        put16(24);
+        for (int i = 0; i < 6; ++i)
+            put32(0);
+        bmp.append(QByteArray(64, '\0'));
+        QVERIFY(writeText(path("huge.bmp"), bmp));
+
         QTest::newRow("1-bit TIFF") << "page.tif" << int(LoadOk) << 1 << QSize(200, 300);
         QTest::newRow("24-bit JPEG") << "page.jpg" << int(LoadOk) << 24 << QSize(200, 300);
         QTest::newRow("grey PNG is 8-bit") << "grey.png" << int(LoadOk) << 8 << QSize(50, 40);
@@ -63,6 +86,7 @@ private Q_SLOTS:
         QTest::newRow("missing file") << "nothing.tif" << int(LoadMissing) << 0 << QSize(0, 0);
         QTest::newRow("text named .tif") << "notes.tif" << int(LoadNotPicture) << 0 << QSize(0, 0);
         QTest::newRow("damaged TIFF") << "cut.tif" << int(LoadDamaged) << 0 << QSize(0, 0);
+        QTest::newRow("too large") << "huge.bmp" << int(LoadTooLarge) << 0 << QSize(0, 0);
     }
     void load()
     {

@@ -96,7 +96,10 @@ private Q_SLOTS:
         QImage page;
         QCOMPARE(ImageOps::loadPicture(w.path("t.tif"), page), 0);
         QCOMPARE(w.image().picture(), ImageOps::rotated(page, 180));
-        v.doRotate(-180);
+        v.doRotate(-90);
+        QCOMPARE(w.project.Rotation(), 90.0f);
+        QCOMPARE(w.image().picture(), ImageOps::rotated(page, 90));
+        v.doRotate(-90);
         QCOMPARE(w.project.Rotation(), 0.0f);
         QCOMPARE(w.image().picture(), page);
     }
