@@ -382,11 +382,6 @@ bool frmScanView::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmScanView::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-}
-
 void frmScanView::Form_Resize()
 {
     if (appEvents().NoEvents())
