@@ -209,20 +209,15 @@ bool frmScanView::OpenNewPic(const QString& sPath)
     int result = 0;
     {
         BusyCursor busy;
-        // The new picture is decoded before anything of the old one is given up, so a failure keeps it.
-        ImageControl probe;
-        result = probe.setFileName(sPath);
+        // The control decodes the new picture before it gives up the old one, so a failure keeps it.
+        result = m_ImageX1->setFileName(sPath);
         if (result == 0) {
             m_ImageX1->hide();
             m_VScroll1->hide();
             m_BackCol = 0xFFFFFF;
             m_TextCol = 0;
             ResetRuler();
-            m_project.setGreyScale(false);
-            m_ImageX1->setFileName(sPath);
-            const int bpp = std::max(1, m_ImageX1->BitsPerPixel());
-            if (bpp > 1)
-                m_project.setGreyScale(true);
+            m_project.setGreyScale(std::max(1, m_ImageX1->BitsPerPixel()) > 1);
         }
     }
     if (result != 0) {
@@ -296,15 +291,18 @@ void frmScanView::ZoomOut()
 
 void frmScanView::ZoomStep(int sngStep)
 {
-    const float old = std::max(m_ImageX1->Zoom(), 0.04f);
+    const float before = m_ImageX1->Zoom();
+    const float old = std::max(before, 0.04f);
     const float wanted = sngStep > 0 ? old + old / 4.0f : old - old / 4.0f;
     if (wanted != old) {
         m_ImageX1->setZoom(wanted);
         const float now = m_ImageX1->Zoom();
         m_project.setZoom(now);
         GetScrollLimits();
-        // The ratio actually reached: at the ends of the zoom range it differs from the step asked for.
-        const float r = now / old;
+        // The ruler gap follows the zoom actually changed: below 0.04 a step starts from 0.04, and at 100 the
+        // zoom stays, so the step's own ratio would stretch or shrink the gap on a picture that kept its
+        // size.
+        const float r = now / before;
         if (r != 1.0f) {
             lRow1Vsc = RoundEven(RoundEven(lRow1Vsc * static_cast<double>(r)) / static_cast<double>(r));
             dblGapY *= r;

@@ -89,12 +89,16 @@ private Q_SLOTS:
         ScanWorld w;
         frmScanView& v = w.open(w.monoPage("z.tif"));
         w.image().setZoom(0.04f);
+        v.dblGapY = 12;
         v.ZoomOut();
         QCOMPARE(w.image().Zoom(), 0.03f);
+        QCOMPARE(v.dblGapY, 12 * 0.75);
         v.ZoomOut();
         QCOMPARE(w.image().Zoom(), 0.03f);
+        QCOMPARE(v.dblGapY, 12 * 0.75); // the picture kept its size, so the gap keeps its length
         v.Zoomin();
         QCOMPARE(w.image().Zoom(), 0.05f);
+        QCOMPARE(float(v.dblGapY), 12 * 0.75f * (0.05f / 0.03f));
     }
 
     void zoomIsHeldAtOneHundred()
