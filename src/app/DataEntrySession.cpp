@@ -1,5 +1,8 @@
 #include "DataEntrySession.h"
 
+#include "Recent_files.h"
+#include "clsVorsel.h"
+
 #include "Change_Monitor.h"
 #include "CommonRoutines.h"
 #include "DataEntryGlobals.h"
@@ -13,6 +16,7 @@
 #include "Project.h"
 #include "Prompter.h"
 #include "ShowStatus.h"
+#include "ShowStatusBar.h"
 #include "StartupCheck.h"
 #include "Transcription.h"
 #include "TranscriptionGridContext.h"
@@ -31,6 +35,7 @@ DataEntrySession::~DataEntrySession()
 {
     if (!m_shutDown)
         RaiseError(-88, QString(), QString());
+    setShowStatus(nullptr);
     setLists(nullptr);
     setAppServices(nullptr);
 }
@@ -113,6 +118,22 @@ bool DataEntrySession::Start()
 
     m_form = std::make_unique<Form1>(p, t);
     m_form->setPickList(&m_pickList);
+    m_vorsel = std::make_unique<clsVorsel>(p);
+    m_recentFiles = std::make_unique<Recent_files>(p);
+    m_form->setFileServices(*m_recentFiles, *m_districts, *m_vorsel);
+    m_form->setDataFolderCheck(
+        [&p](const QString& folder) {
+            StartupCheck check;
+            check.setaProject(&p);
+            return check.AllFilesPresent(folder);
+        },
+        [&p](const QString& folder) {
+            StartupCheck check;
+            check.setaProject(&p);
+            return check.ChangeiniPaths(folder);
+        });
+    m_status = std::make_unique<ShowStatusBar>(m_form->StatusBar1(), p);
+    setShowStatus(m_status.get());
     m_lists->setGeneralBox(&m_form->entryBox());
     m_lists->setForenameBox(&m_form->forenameBox());
     m_lists->setDistrictWindow(&m_form->districtBox());

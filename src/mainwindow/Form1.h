@@ -2,10 +2,12 @@
 
 #include "BoxCommands.h"
 #include "CellEditorWindow.h"
+#include "HeaderFormHost.h"
 #include "ListEditorHost.h"
 #include "MainWindowHooks.h"
 #include "MainWindowServices.h"
 #include "PlainEntryBoxes.h"
+#include "Recent_files.h"
 #include "VerticalScrollBar.h"
 #include "myRichTextbox.h"
 
@@ -13,11 +15,16 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
+class BatchFileOps;
 class ColumnCase;
 class CompanionNotices;
 class Districts;
+class PrinterChoice;
+class clsVorsel;
+class frmHeader;
 class EntryTextBox;
 class Forenames;
 class HelpFile;
@@ -41,11 +48,15 @@ class Transcription;
 //
 // Its handlers live in files by subject: Form1.cpp (life, menus), Form1EnterCell.cpp (the cell-entry step),
 // Form1TextBox.cpp (placing the entry box, the scroll bar, pop-ups), Form1Hooks.cpp (wheel, moves, column
-// drags, the timer, resizing).
+// drags, the timer, resizing), Form1File.cpp (the File menu, opening and saving batches, the header round
+// trip, recent files, printing), Form1Edit.cpp, Form1Options.cpp, Form1Formatting.cpp and Form1Help.cpp (the
+// Edit, Options, Formatting and Help menus).
 class Form1 : public QMainWindow,
               public MainWindowServices,
               public MainWindowHooks,
               public CellEditorWindow,
+              public HeaderFormHost,
+              public RecentFileMenu,
               public ListEditorHost
 {
     Q_OBJECT
@@ -58,6 +69,16 @@ public:
     void setCompanion(CompanionNotices* companion) { m_companion = companion; }
     void setPickList(PickList* pickList);
     void setScanRuler(ScanRuler* ruler) { m_scanRuler = ruler; }
+    // What the File menu and the header form need beside the window: the recent-file list, the district
+    // list (its volume formats follow the header) and the companion values. Set once at start-up.
+    void setFileServices(Recent_files& recent, Districts& districts, clsVorsel& vorsel);
+    // The data-folder check of "Select new Quillo_Files folder": the number of missing items of a folder,
+    // and the switch to it (true when done). Unset: the command refuses every folder.
+    void setDataFolderCheck(std::function<int(const QString&)> missingItems,
+                            std::function<bool(const QString&)> changePaths);
+    // The printer "Print" uses (owned by the window).
+    PrinterChoice& printerChoice() { return *m_printerChoice; }
+    BatchFileOps* fileOps() const { return m_fileOps.get(); }
 
     // ---- Controls ----
     GridControl& fgInput() const { return *m_grid; }
@@ -116,7 +137,7 @@ public:
     bool Visible() const override { return isVisible(); }
     void ShowSaveResults(const QString& resultText, const QString& infoText) override;
     void FocusSaveResultsButton() override {}
-    void Propose(const QString&) override {}
+    void Propose(const QString& sFilename) override;
     void YTQ(const QString& sYTQ) override;
     void Saved(bool bChangeState) override;
 
@@ -129,6 +150,62 @@ public:
     double CopyPasteLeft() const override { return 0; }
     double CopyPasteTop() const override { return 0; }
     double CopyPasteWidth() const override { return 0; }
+
+    // ---- File menu and header round trip (Form1File.cpp) ----
+    // Why the header form is up.
+    enum HeaderModeCode { hmNone = -1, hmNewBatch = 0, hmEditHeader = 1, hmStartup = 2 };
+    int HeaderMode = hmNone;
+    // The header form's last result (codes of frmHeader::HeaderResultCode).
+    int HeaderResult = 0;
+    // The recent file the header form named (empty: ask with the open dialog).
+    QString sFileToOpen;
+    // Opens a batch file (the open dialog when sFile is empty) into the header and the grid and enters data
+    // entry. The file is read before anything is reset: a cancelled dialog or a file that cannot be read
+    // leaves the batch that was open as it was (HeaderResult 3). False when the loaded header is incomplete
+    // and the header form has been opened instead.
+    bool LoadFile(const QString& sFile = QString());
+    // Opens the header form over the open batch (bForce: a loaded batch with an incomplete header; no
+    // checks, save or message).
+    void Edit_Header(bool bForce = false);
+    // Shows the header form (made when there is none), modeless.
+    void WaitForHeaderForm();
+    // The header form in use (null when none).
+    frmHeader* myFrmHeader() const { return m_header.get(); }
+    // The handler of the header form's result.
+    void HeaderFormFinished(int iResult);
+    void eHdrExit();
+    void eHdrEditOk();
+    void eHdrCancel();
+    // The handlers of the File menu and of the header round trip's menu items.
+    void mnuFileOpen_Click();
+    void mnurecent1_Click(int Index);
+    void mnuSaveCont_Click();
+    void mnuSaveExit_Click();
+    void mnuSaveas_Click();
+    void mnuNewPage_Click();
+    void mnuFileLocate_Click();
+    void mnuDefPath_Click();
+    void mnuSelNewFolder_Click();
+    void mnuSetPrinter_Click();
+    void mnuprint_Click();
+    void mnuEditHeader_Click();
+    void mnuTarnNaming_Click();
+    void mnuNoTarnLetter_Click();
+
+    // ---- HeaderFormHost ----
+    QStringList RecentFileCaptions() const override;
+    QString RecentFileName(int n) const override;
+    void RemoveRecentFile(int n) override;
+    void ProposeRecentFile(const QString& path) override;
+    bool Offers(Command command) const override;
+    void Run(Command command) override;
+    bool OpenScanImage() override { return false; }
+    void CloseScanImage() override {}
+    void EnableScanTools() override {}
+    void UnloadScanViewer() override {}
+
+    // ---- RecentFileMenu ----
+    void ShowRecentFiles(const QStringList& captions) override;
 
     // ---- CellEditorWindow ----
     void PopupMenu(bool rowMenu) override;
@@ -193,8 +270,31 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    struct MenuItem;
+    // One menu item: the menu it belongs to, its name, caption, shortcut, handler, and its initial state.
+    struct MenuItem
+    {
+        const char* menu;
+        const char* name;
+        const char* caption;
+        const char* keys;
+        void (Form1::*run)();
+        bool checkable;
+        bool visible;
+        bool enabled;
+    };
     void buildMenus();
+    void buildFileMenu();
+    // The save question before a batch is replaced: false when the command must stop (Cancel, or a save
+    // that failed).
+    bool askSaveFirst();
+    // The save character set from the "Save Character Set" items, then the status bar's panel.
+    void applySaveCharacterSet();
+    // Starts a batch afresh: input character set emptied, a new work store, validation marks cleared.
+    void StartNewBatch();
+    // The orderly end through the shutdown routine; the program then ends.
+    void endProgram(int code);
+    void SetFormCaption();
+    void saveUnderNewName(const QString& oldName, bool tarnwickOn);
     // Builds the items of the Edit, Options, Formatting and Help menus.
     void buildEditMenus();
     void buildOptionsMenu();
@@ -261,9 +361,22 @@ private:
     bool m_lastPosKnown = false;
     bool m_pickWasVisible = false;
 
+    // File menu and header round trip
+    Recent_files* m_recent = nullptr;
+    Districts* m_districts = nullptr;
+    clsVorsel* m_vorsel = nullptr;
+    std::unique_ptr<BatchFileOps> m_fileOps;
+    std::unique_ptr<PrinterChoice> m_printerChoice;
+    std::unique_ptr<frmHeader> m_header;
+    std::function<int(const QString&)> m_missingItems;
+    std::function<bool(const QString&)> m_changePaths;
+    QString sOldBatchName;
+    bool bMovePickSaved = false;
+    // A batch is open in the grid (loaded, or started from an accepted header).
+    bool m_batchOpen = false;
+
     // Edit, Options, Formatting and Help menus.
     Forenames* m_forenames = nullptr;
-    Districts* m_districts = nullptr;
     std::unique_ptr<Searcher> m_ownSearcher;
     Searcher* m_searcher = nullptr;
     frmPickList* m_pickForm = nullptr;
@@ -277,5 +390,4 @@ private:
     QPointer<frmDistricts> m_frmDistricts;
     bool bDistrictAsked = false;
     bool bPageAsked = false;
-    bool bMovePickSaved = false;
 };

@@ -221,6 +221,12 @@ void Form1::buildEditMenus()
 
     QMenu* edit = menu(QStringLiteral("mnuEdit"));
     for (const EditItem& item : kEditItems) {
+        // An item another part of the window made already (Edit Header) takes its place in the order.
+        if (QAction* made = menuItem(QLatin1String(item.name))) {
+            edit->removeAction(made);
+            edit->addAction(made);
+            continue;
+        }
         QAction* a = addMenuItem(edit, item.name, QString::fromLatin1(item.caption), item.keys);
         a->setVisible(item.visible);
         a->setEnabled(item.enabled);

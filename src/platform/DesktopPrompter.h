@@ -17,4 +17,5 @@ public:
     QString folderName(const QString& title, const QString& folder) override;
     bool chooseFont(const QString& title, QFont& font, QColor& colour) override;
     bool chooseColour(const QString& title, QColor& colour) override;
+    bool choosePrinter(const QString& title, QPrinter& printer) override;
 };

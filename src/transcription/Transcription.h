@@ -223,7 +223,8 @@ public:
     // "Find Next Warning".
     void CheckRow(int lRow, int& icol, bool& bSeqError, bool& bQM, QString& sOther, int& iBlank);
     // One pass from (lRow, icol) to the end of the grid, special rows skipped: the first finding of
-    // CheckRow. True with its place (lRow, and icol = the column to go to) when one is found; false at the end.
+    // CheckRow. True with its place (lRow, and icol = the column to go to) when one is found; false at the
+    // end.
     bool FindNextWarning(int& lRow, int& icol, bool& bSeqError, bool& bQM, QString& sOther);
 
     // Surname sequence and do-not-validate marks (TranscriptionSequence.cpp).
@@ -269,7 +270,8 @@ private:
     // Writes a fill's value into the cell it starts from and checks it there; false, after the refusal's
     // box, for a value that is not valid or that makes a special row. `cell`: the text the cell then holds.
     bool fillValueAccepted(int lRow, int icol, const QString& sText, QString& cell);
-    QString cellText(int lRow, int icol) const;
+    // The cell's text without a copy (valid until the grid next changes).
+    const QString& cellText(int lRow, int icol) const;
     void setCellQuietly(int lRow, int icol, const QString& text);
 
 public:
@@ -293,6 +295,8 @@ private:
     int GetRowNumber(int lRow) const;
     void colourPageLine(int row);
     // Lines
+    // BuildOutputRow's line, written at the end of `out` (no line end).
+    void appendOutputRow(int iRow, QString& out);
     bool RestoreLine(const QString& sLine, int row);
     bool StoreInputfields(const QStringList& fields);
     // Reading: what a failed read puts back

@@ -159,20 +159,21 @@ void TestOptionsMenu::saveCharacterSet()
     QVERIFY(w.start(kRows));
     QVERIFY(w.form->menuItem(QStringLiteral("mnuSaveasRolvane"))->isChecked());
     w.monitor->DataSaved();
+    const int refreshes = w.status.codepageRefreshes;
     trigger(w, "mnuSaveUTF8");
     QCOMPARE(w.project.SaveAsCodePage(), QStringLiteral("utf-8"));
     QVERIFY(w.form->menuItem(QStringLiteral("mnuSaveUTF8"))->isChecked());
     QVERIFY(!w.form->menuItem(QStringLiteral("mnuSaveasRolvane"))->isChecked());
     QVERIFY(!w.form->menuItem(QStringLiteral("mnuSaveAsOriginal"))->isChecked());
     QVERIFY(w.monitor->AnyChange());
-    QCOMPARE(w.status.codepageRefreshes, 1);
+    QCOMPARE(w.status.codepageRefreshes, refreshes + 1);
     QCOMPARE(imageValue(QStringLiteral("Options"), QStringLiteral("SaveCP")), QStringLiteral("utf-8"));
     // The already checked item does it all again.
     w.monitor->DataSaved();
     trigger(w, "mnuSaveUTF8");
     QVERIFY(w.form->menuItem(QStringLiteral("mnuSaveUTF8"))->isChecked());
     QVERIFY(w.monitor->AnyChange());
-    QCOMPARE(w.status.codepageRefreshes, 2);
+    QCOMPARE(w.status.codepageRefreshes, refreshes + 2);
     // The saved file says so on its first line.
     QVERIFY(w.t.SaveData(false, -10, QString()));
     QFile saved(w.project.SavePath() + QLatin1Char('/') + w.project.BatchName());
