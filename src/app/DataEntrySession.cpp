@@ -121,6 +121,9 @@ bool DataEntrySession::Start()
     m_vorsel = std::make_unique<clsVorsel>(p);
     m_recentFiles = std::make_unique<Recent_files>(p);
     m_form->setFileServices(*m_recentFiles, *m_districts, *m_vorsel);
+    // The list editors of the Edit menu, and Proper Case's forename rule.
+    m_form->setForenames(m_forenames.get());
+    m_form->setDistricts(m_districts.get());
     m_form->setDataFolderCheck(
         [&p](const QString& folder) {
             StartupCheck check;
