@@ -34,6 +34,8 @@ private Q_SLOTS:
     void districtWarnedOnlyFromTheFile();
     void caseConversion();
     void caseConversionAsTypedAndAlreadyChecked();
+    void caseQuestionPerLabel_data();
+    void caseQuestionPerLabel();
 };
 
 namespace {
@@ -434,6 +436,47 @@ void TestOptionsMenu::caseConversionAsTypedAndAlreadyChecked()
              QStringLiteral("Would you like to change the Vol already entered to UPPERCASE"));
     QCOMPARE(w.cell(2, 3), QStringLiteral("Leeds,9B"));
     QCOMPARE(w.cell(4, 3), QString()); // the comment row's cells stay
+}
+
+void TestOptionsMenu::caseQuestionPerLabel_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("question");
+    const QString q = QStringLiteral("Would you like to change the %1 already entered to %2");
+    QTest::newRow("surnames") << "B" << 1900 << "mnuLowCaseSurnames" << q.arg("Surnames", "lower case");
+    QTest::newRow("spouse") << "M" << 1912 << "mnuNameCaseSpouse" << q.arg("Spouse Names", "Mixed Case");
+    QTest::newRow("mother") << "B" << 1912 << "mnuNameCaseMother" << q.arg("Mother Names", "Mixed Case");
+    QTest::newRow("forenames") << "B" << 1900 << "mnuUpCaseForename" << q.arg("Forenames", "UPPERCASE");
+    QTest::newRow("districts") << "B" << 1900 << "mnuUpCaseDistricts" << q.arg("Districts", "UPPERCASE");
+    QTest::newRow("volume") << "B" << 1900 << "mnuLowerCaseVolCode" << q.arg("Vol", "lower case");
+    QTest::newRow("date of birth") << "D" << 1970 << "mnuLowercaseDoB" << q.arg("DoB", "lower case");
+    QTest::newRow("source code") << "M" << 1994 << "mnuLowercaseSrceC" << q.arg("SourceCode", "lower case");
+    QTest::newRow("spouse in a births batch: no column, no question")
+        << "B" << 1900 << "mnuNameCaseSpouse" << QString();
+}
+
+void TestOptionsMenu::caseQuestionPerLabel()
+{
+    QFETCH(QString, letter);
+    QFETCH(int, year);
+    QFETCH(QString, item);
+    QFETCH(QString, question);
+    OptionsWorld w(letter, year);
+    w.project.setForenameCase(QStringLiteral("M"));
+    w.project.setDistrictName(true);
+    w.project.setVolCUpper(true);
+    w.project.setDoBUpper(true);
+    w.project.setSrceCUpper(true);
+    w.project.setSpouseNameCase(QStringLiteral("U"));
+    w.project.setMotherNameCase(QStringLiteral("U"));
+    QVERIFY(w.start());
+    if (!question.isEmpty())
+        w.prompts.answer(Prompter::No);
+    w.form->menuItem(item)->trigger();
+    QCOMPARE(w.prompts.texts(), question.isEmpty() ? QStringList() : QStringList{question});
+    QVERIFY(w.form->menuItem(item)->isChecked());
 }
 
 QUILLO_TEST_CLASS(TestOptionsMenu)
