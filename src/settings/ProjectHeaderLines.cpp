@@ -11,6 +11,7 @@
 #include "clsTranslator.h"
 
 #include <QIODevice>
+#include <algorithm>
 
 using namespace ProjectConversions;
 
@@ -66,15 +67,27 @@ QString Project::VersionText()
 
 QString Project::ReQuote(const QString& sString)
 {
-    QString t = sString.trimmed();
+    QString t;
+    AppendReQuoted(t, sString);
+    return t;
+}
+
+void Project::AppendReQuoted(QString& out, QStringView field)
+{
+    QStringView t = field.trimmed();
     if (t.startsWith(QLatin1Char('"')))
-        t.remove(0, 1);
+        t = t.mid(1);
     if (t.endsWith(QLatin1Char('"')))
         t.chop(1);
-    t.replace(QLatin1Char('"'), QLatin1Char('\''));
-    if (t.contains(QLatin1Char(',')))
-        t = QLatin1Char('"') + t + QLatin1Char('"');
-    return t;
+    const bool wrap = t.contains(QLatin1Char(','));
+    if (wrap)
+        out += QLatin1Char('"');
+    const qsizetype start = out.size();
+    out += t;
+    if (t.contains(QLatin1Char('"')))
+        std::replace(out.begin() + start, out.end(), QChar(QLatin1Char('"')), QChar(QLatin1Char('\'')));
+    if (wrap)
+        out += QLatin1Char('"');
 }
 
 QString Project::BuildProjLine(int iLine) const
