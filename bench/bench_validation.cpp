@@ -98,7 +98,6 @@ void validateBatch(benchmark::State& state)
         benchmark::DoNotOptimize(invalid);
     }
     state.SetItemsProcessed(state.iterations() * (rows - 2) * (cols - 1));
-    // Target: at most 0.5 microseconds a cell.
     state.counters["s_per_cell"] =
         benchmark::Counter(static_cast<double>((rows - 2) * (cols - 1)),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
