@@ -79,12 +79,18 @@ void Project::AppendReQuoted(QString& out, QStringView field)
         t = t.mid(1);
     if (t.endsWith(QLatin1Char('"')))
         t.chop(1);
-    const bool wrap = t.contains(QLatin1Char(','));
+    // One look at the field: fields are short and many, and most hold neither a comma nor a quote.
+    bool wrap = false;
+    bool quote = false;
+    for (const QChar c : t) {
+        wrap = wrap || c == QLatin1Char(',');
+        quote = quote || c == QLatin1Char('"');
+    }
     if (wrap)
         out += QLatin1Char('"');
     const qsizetype start = out.size();
     out += t;
-    if (t.contains(QLatin1Char('"')))
+    if (quote)
         std::replace(out.begin() + start, out.end(), QChar(QLatin1Char('"')), QChar(QLatin1Char('\'')));
     if (wrap)
         out += QLatin1Char('"');
