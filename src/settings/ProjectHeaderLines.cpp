@@ -72,28 +72,26 @@ QString Project::ReQuote(const QString& sString)
     return t;
 }
 
-void Project::AppendReQuoted(QString& out, QStringView field)
+void Project::AppendReQuoted(QString& out, QStringView field, QChar separator)
 {
     QStringView t = field.trimmed();
     if (t.startsWith(QLatin1Char('"')))
         t = t.mid(1);
     if (t.endsWith(QLatin1Char('"')))
         t.chop(1);
-    // One look at the field: fields are short and many, and most hold neither a comma nor a quote.
-    bool wrap = false;
-    bool quote = false;
-    for (const QChar c : t) {
-        wrap = wrap || c == QLatin1Char(',');
-        quote = quote || c == QLatin1Char('"');
-    }
+    const bool wrap = std::any_of(t.begin(), t.end(), [](QChar c) { return c == QLatin1Char(','); });
+    // Written straight into the line's buffer: a line is built from many short fields.
+    const qsizetype at = out.size();
+    out.resize(at + (separator.isNull() ? 0 : 1) + (wrap ? 2 : 0) + t.size());
+    char16_t* to = reinterpret_cast<char16_t*>(out.data()) + at;
+    if (!separator.isNull())
+        *to++ = separator.unicode();
     if (wrap)
-        out += QLatin1Char('"');
-    const qsizetype start = out.size();
-    out += t;
-    if (quote)
-        std::replace(out.begin() + start, out.end(), QChar(QLatin1Char('"')), QChar(QLatin1Char('\'')));
+        *to++ = u'"';
+    for (const QChar c : t)
+        *to++ = c == QLatin1Char('"') ? u'\'' : c.unicode();
     if (wrap)
-        out += QLatin1Char('"');
+        *to++ = u'"';
 }
 
 QString Project::BuildProjLine(int iLine) const

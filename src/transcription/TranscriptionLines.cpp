@@ -74,8 +74,7 @@ void Transcription::appendOutputRow(int iRow, QString& out)
             }
             Project::AppendReQuoted(out, InputFields.Surname);
         } else if (QString* member = inputMember(InputFields, code)) {
-            out += QLatin1Char(',');
-            Project::AppendReQuoted(out, *member);
+            Project::AppendReQuoted(out, *member, QLatin1Char(','));
         } else {
             const QString problem = QStringLiteral("Invalid column in save ") + QString::number(k) +
                                     QLatin1Char(' ') + QString::number(code);
