@@ -110,6 +110,8 @@ void TestProjectHeaderLines::reQuote()
     QString line = QStringLiteral("ADAMS,");
     Project::AppendReQuoted(line, given);
     QCOMPARE(line, QStringLiteral("ADAMS,") + result);
+    Project::AppendReQuoted(line, given, QLatin1Char(','));
+    QCOMPARE(line, QStringLiteral("ADAMS,") + result + QLatin1Char(',') + result);
 }
 
 void TestProjectHeaderLines::writesTheSampleHeader()
