@@ -14,6 +14,7 @@
 #include "PickListWindow.h"
 #include "Project.h"
 #include "Prompter.h"
+#include "Recent_files.h"
 #include "ShowStatus.h"
 #include "Transcription.h"
 #include "clsEvents.h"
@@ -250,6 +251,10 @@ void Form1::runOption(const OptionItem& item)
     case OptionItem::CopyPasteForm:
         if (m_project.CopyPaste())
             m_t.GiveFocusBack();
+        break;
+    case OptionItem::FullPath:
+        if (m_recent)
+            m_recent->ShowMenu();
         break;
     case OptionItem::DistrictPicks:
         DistrictPicklist_Click();

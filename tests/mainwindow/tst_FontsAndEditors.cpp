@@ -6,7 +6,9 @@
 #include "Forenames.h"
 #include "HelpFile.h"
 #include "ModalWindows.h"
+#include "Recent_files.h"
 #include "TestRegistry.h"
+#include "clsVorsel.h"
 #include "frmAbout.h"
 #include "frmDistricts.h"
 #include "frmForenames.h"
@@ -39,6 +41,7 @@ private Q_SLOTS:
     void editorsRefusedWithACreditRow();
     void districtChangeReachesTheSavedBatch();
     void help();
+    void fullPathsOnTheFileMenu();
 };
 
 namespace {
@@ -337,6 +340,24 @@ void TestFontsAndEditors::help()
     trigger(w, "mnuAbout");
     setModalDriver({});
     QCOMPARE(version, QStringLiteral("Version ") + QLatin1String(QUILLO_VERSION));
+}
+
+// "Show full pathnames on File menu" rewrites the recent-file captions at once.
+void TestFontsAndEditors::fullPathsOnTheFileMenu()
+{
+    ListWorld w;
+    Districts districts(w.project);
+    Recent_files recent(w.project);
+    clsVorsel vorsel(w.project);
+    w.form->setFileServices(recent, districts, vorsel);
+    QVERIFY(w.start(kRows));
+    const QString path = w.project.SavePath() + QStringLiteral("/1900B1S0012.KVX");
+    recent.Propose(path);
+    QAction* first = w.form->menuItem(QStringLiteral("mnurecent1"));
+    const QString before = first->text();
+    trigger(w, "mnuShowFullPath");
+    QVERIFY(first->text() != before);
+    QCOMPARE(first->text().contains(QLatin1String("/out/")), w.project.ShowFullPath());
 }
 
 QUILLO_TEST_CLASS(TestFontsAndEditors)
