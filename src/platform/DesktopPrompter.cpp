@@ -1,14 +1,15 @@
 #include "DesktopPrompter.h"
 
+#include "FontColourDialog.h"
 #include "frmCustomMessageBox.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 
 namespace {
@@ -151,7 +152,8 @@ QString DesktopPrompter::openFileName(const QString& title, const QString& folde
 
 QString DesktopPrompter::saveFileName(const QString& title, const QString& suggested, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parentWindow(), title, suggested, filter);
+    return QFileDialog::getSaveFileName(parentWindow(), title, suggested, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 QString DesktopPrompter::folderName(const QString& title, const QString& folder)
@@ -159,13 +161,16 @@ QString DesktopPrompter::folderName(const QString& title, const QString& folder)
     return QFileDialog::getExistingDirectory(parentWindow(), title, folder);
 }
 
-bool DesktopPrompter::chooseFont(const QString& title, QFont& font)
+bool DesktopPrompter::chooseFont(const QString& title, QFont& font, QColor& colour)
 {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, parentWindow(), title);
-    if (ok)
-        font = chosen;
-    return ok;
+    FontColourDialog dialog(font, colour, parentWindow());
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    font = dialog.chosenFont();
+    colour = dialog.chosenColour();
+    return true;
 }
 
 bool DesktopPrompter::chooseColour(const QString& title, QColor& colour)
@@ -175,4 +180,11 @@ bool DesktopPrompter::chooseColour(const QString& title, QColor& colour)
         return false;
     colour = chosen;
     return true;
+}
+
+bool DesktopPrompter::choosePrinter(const QString& title, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parentWindow());
+    dialog.setWindowTitle(title);
+    return dialog.exec() == QDialog::Accepted;
 }

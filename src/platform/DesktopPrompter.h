@@ -17,8 +17,9 @@ public:
     QString openFileName(const QString& title, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& title, const QString& suggested, const QString& filter) override;
     QString folderName(const QString& title, const QString& folder) override;
-    bool chooseFont(const QString& title, QFont& font) override;
+    bool chooseFont(const QString& title, QFont& font, QColor& colour) override;
     bool chooseColour(const QString& title, QColor& colour) override;
+    bool choosePrinter(const QString& title, QPrinter& printer) override;
 
     // What the Help button of an input box runs with its topic; without one the button does nothing.
     static void setHelpHandler(std::function<void(int topic)> handler);
