@@ -127,6 +127,9 @@ bool DataEntrySession::Start()
                                                 m_form->tbDistrict(), m_form.get(), m_form.get());
     m_entryBoxes->setPickWindow(m_pickList.get());
     m_form->setEntryBoxes(m_entryBoxes.get());
+    m_form->setForenameCommands(&m_entryBoxes->forenameBox());
+    m_form->setDistrictCommands(m_districtRules.get());
+    m_form->setPickListForm(m_pickList.get());
     m_vorsel = std::make_unique<clsVorsel>(p);
     m_recentFiles = std::make_unique<Recent_files>(p);
     m_form->setFileServices(*m_recentFiles, *m_districts, *m_vorsel);

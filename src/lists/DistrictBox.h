@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoxCommands.h"
 #include "EntryTextBox.h"
 #include "ListServices.h"
 
@@ -24,7 +25,7 @@ class frmPickList;
 // and cell hold "name,code" (the code is also written to the volume cell); without it the name alone.
 //
 // Window half: DistrictBoxWindow.cpp; keys and the two clearing commands: DistrictBoxKeys.cpp.
-class DistrictBox : public ListServices::DistrictEntry, public EntryKeySink
+class DistrictBox : public ListServices::DistrictEntry, public DistrictBoxCommands, public EntryKeySink
 {
 public:
     DistrictBox(Project& project, Districts& districts);
@@ -61,9 +62,9 @@ public:
     // cell.
     void CaseChange(int icol);
     // "Delete last word": empties the box, the current cell and the pick list.
-    void DelWord();
+    void DelWord() override;
     // "Clear current box": empties the box only.
-    void ClearBox();
+    void ClearBox() override;
     void RepositionBox();
 
     // ---- EntryKeySink ----

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoxCommands.h"
 #include "EntryTextBox.h"
 #include "ListServices.h"
 
@@ -18,7 +19,7 @@ class frmPickList;
 // unknown ones.
 //
 // Its keys, commands and name check live in ForenameBoxKeys.cpp.
-class ForenameBox : public ListServices::ForenameEntry, public EntryKeySink
+class ForenameBox : public ListServices::ForenameEntry, public ForenameBoxCommands, public EntryKeySink
 {
 public:
     // box: the window's tbForeName (not owned). pickList: the entries the lists fill (may be null).
@@ -53,16 +54,16 @@ public:
     // Inserts a character at the caret (the special-character table).
     void SpecialChar(const QString& sChar);
     // Re-case the selection, or the whole real text without one.
-    void InvertCase();
-    void LowerCase();
-    void ProperCase();
-    void UpperCase();
+    void InvertCase() override;
+    void LowerCase() override;
+    void ProperCase() override;
+    void UpperCase() override;
     // Fills the column up (bUp) or down with the box's text; an empty box is refused with a message.
-    void Fillit(bool bUp = false);
+    void Fillit(bool bUp = false) override;
     // "Delete last word": cuts the real text after its last space.
-    void DelWord();
+    void DelWord() override;
     // "Clear current box": empties the box; the cell keeps its text until the box writes it next.
-    void ClearBox();
+    void ClearBox() override;
     void RepositionBox();
 
     // ---- EntryKeySink ----

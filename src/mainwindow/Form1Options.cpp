@@ -249,6 +249,7 @@ void Form1::runOption(const OptionItem& item)
             lists().frmPickList().MakeVisible();
         break;
     case OptionItem::CopyPasteForm:
+        showCopyPaste();
         if (m_project.CopyPaste())
             m_t.GiveFocusBack();
         break;

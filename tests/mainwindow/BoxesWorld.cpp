@@ -60,6 +60,8 @@ BoxesWorld::BoxesWorld(const QString& letter, int year, int qtr)
                                          form.tbForeName(), form.tbDistrict(), &form, &form);
     boxes->setPickWindow(pick.get());
     form.setEntryBoxes(boxes.get());
+    form.setForenameCommands(&boxes->forenameBox());
+    form.setDistrictCommands(districtBox.get());
     adapter->setGeneralBox(&form.entryBox());
     adapter->setForenameBox(&boxes->forenameBox());
     adapter->setDistrictWindow(districtBox.get());
@@ -68,6 +70,8 @@ BoxesWorld::BoxesWorld(const QString& letter, int year, int qtr)
 BoxesWorld::~BoxesWorld()
 {
     w.form->setEntryBoxes(nullptr);
+    w.form->setForenameCommands(nullptr);
+    w.form->setDistrictCommands(nullptr);
     w.form->setPickList(&w.pick);
     w.project.setPickListWindow(&w.lists.pickList);
     setLists(&w.lists);

@@ -3,6 +3,7 @@
 #include "GridControl.h"
 #include "TestRegistry.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void storedPlaceIsUsed();
     void ctrlDigitPastes_data();
     void ctrlDigitPastes();
+    void optionShowsAndHidesTheWindow();
 
     void unusedCodesAreDisabled();
     void doubleClickInsertsAtTheCaret();
@@ -249,6 +251,22 @@ void TestCopyPasteAndChars::ctrlDigitPastes()
     w.key(key, mods);
     QCOMPARE(w.cell(2, column), cell);
     QCOMPARE(iCurCol, column);
+}
+
+void TestCopyPasteAndChars::optionShowsAndHidesTheWindow()
+{
+    BoxesWorld w;
+    w.project.setCopyPaste(false);
+    QVERIFY(w.start());
+    QAction* item = w.w.form->menuItem(QStringLiteral("mnuShowCopyPaste"));
+    QVERIFY(item);
+    item->trigger();
+    QVERIFY(w.project.CopyPaste());
+    QVERIFY(w.boxes->copyPaste().isVisible());
+    QCOMPARE(QApplication::focusWidget(), w.rtb1());
+    item->trigger();
+    QVERIFY(!w.project.CopyPaste());
+    QVERIFY(!w.boxes->copyPaste().isVisible());
 }
 
 void TestCopyPasteAndChars::unusedCodesAreDisabled()

@@ -3,6 +3,7 @@
 #include "GridControl.h"
 #include "TestRegistry.h"
 
+#include <QAction>
 #include <QTest>
 
 // The forename box through the real window: keys into tbForeName, the cell, the pick list, the questions.
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void arrowsMoveCaretOrCell();
     void shiftAndCapsLock_data();
     void shiftAndCapsLock();
+    void editMenuCommandsReachTheBox();
 };
 
 namespace {
@@ -447,6 +449,20 @@ void TestForenameBox::shiftAndCapsLock()
                         i == shifted ? Qt::ShiftModifier : Qt::NoModifier);
     }
     QCOMPARE(w.cell(2, 2), expected);
+}
+
+void TestForenameBox::editMenuCommandsReachTheBox()
+{
+    BoxesWorld w;
+    QVERIFY(w.start());
+    w.moveTo(2, 2);
+    w.type(QStringLiteral("john wil"));
+    w.w.form->menuItem(QStringLiteral("mnuUppercase"))->trigger();
+    QCOMPARE(w.boxText(), QStringLiteral("JOHN WIL"));
+    w.w.form->menuItem(QStringLiteral("mnuProperCase"))->trigger();
+    QCOMPARE(w.boxText(), QStringLiteral("John Wil"));
+    w.w.form->menuItem(QStringLiteral("mnuDelWord"))->trigger();
+    QCOMPARE(w.cell(2, 2), QStringLiteral("John "));
 }
 
 QUILLO_TEST_CLASS(TestForenameBox)
