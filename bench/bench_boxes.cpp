@@ -82,13 +82,7 @@ struct BoxesBenchWorld
 
         form = std::make_unique<Form1>(project, *t);
         form->setPickList(pick.get());
-        boxes = std::make_unique<EntryBoxes>(project, *t, *names, *rules, pick.get(), form->entryBox(),
-                                             form->tbForeName(), form->tbDistrict(), form.get(), form.get());
-        boxes->setPickWindow(pick.get());
-        form->setEntryBoxes(boxes.get());
-        lists->setGeneralBox(&form->entryBox());
-        lists->setForenameBox(&boxes->forenameBox());
-        lists->setDistrictWindow(rules.get());
+        boxes = form->CreateEntryBoxes(*names, *rules, pick.get(), *lists);
         t->SetupInputGrid();
         t->AddLine1();
         form->resize(900, 400);

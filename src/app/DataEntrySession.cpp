@@ -24,6 +24,7 @@
 #include "clsEvents.h"
 #include "clsWorkFile.h"
 #include "frmPickList.h"
+#include "mdINIBas.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -122,13 +123,7 @@ bool DataEntrySession::Start()
 
     m_form = std::make_unique<Form1>(p, t);
     m_form->setPickList(m_pickList.get());
-    m_entryBoxes = std::make_unique<EntryBoxes>(p, t, *m_forenames, *m_districtRules, m_pickList.get(),
-                                                m_form->entryBox(), m_form->tbForeName(),
-                                                m_form->tbDistrict(), m_form.get(), m_form.get());
-    m_entryBoxes->setPickWindow(m_pickList.get());
-    m_form->setEntryBoxes(m_entryBoxes.get());
-    m_form->setForenameCommands(&m_entryBoxes->forenameBox());
-    m_form->setDistrictCommands(m_districtRules.get());
+    m_entryBoxes = m_form->CreateEntryBoxes(*m_forenames, *m_districtRules, m_pickList.get(), *m_lists);
     m_form->setPickListForm(m_pickList.get());
     m_vorsel = std::make_unique<clsVorsel>(p);
     m_recentFiles = std::make_unique<Recent_files>(p);
@@ -149,9 +144,6 @@ bool DataEntrySession::Start()
         });
     m_status = std::make_unique<ShowStatusBar>(m_form->StatusBar1(), p);
     setShowStatus(m_status.get());
-    m_lists->setGeneralBox(&m_form->entryBox());
-    m_lists->setForenameBox(&m_entryBoxes->forenameBox());
-    m_lists->setDistrictWindow(m_districtRules.get());
 
     m_workFile = std::make_unique<clsWorkFile>(p, t);
     m_workFile->setgrid(&m_form->fgInput());
@@ -196,8 +188,12 @@ void DataEntrySession::RaiseError(int lErrCode, const QString& sErrTitle, const 
         if (answer == Prompter::Yes)
             m_transcription->SaveData(true, -10, QString());
     }
-    if (m_project && lErrCode != -88)
+    if (m_project && lErrCode != -88) {
         m_project->SaveProject();
+        // Every setting, the copy/paste list and its window's place among them, into the settings file.
+        m_project->SetRegistryValues();
+        SaveiniFile(Project::BuildPath(m_project->DataPath(), Project::iniName()));
+    }
     if (lErrCode != 0 && lErrCode != -88 && lErrCode != 515)
         AppMsgBox(sErrTitle + QLatin1Char('\n') + sErrText, Prompter::Critical, AppTitle);
     if (m_form) {

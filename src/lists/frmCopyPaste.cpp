@@ -41,6 +41,12 @@ frmCopyPaste::frmCopyPaste(Project& project, Transcription* t, QWidget* owner)
     resize(s.twipsToPixelsX(2160), s.twipsToPixelsY(HeightTwips));
     FillList(project.PasteList());
     m_list->setGeometry(0, 0, s.widthPixels(), s.twipsToPixelsY(ListHeightTwips));
+    // The nine lines fit the list's height without a scroll bar.
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setUniformItemSizes(true);
+    QFont small = m_list->font();
+    small.setPixelSize(qMax(8, (m_list->height() - 2 * m_list->frameWidth()) / kItems - 3));
+    m_list->setFont(small);
     if (project.PasteX() >= 0) {
         move(s.twipsToPixelsX(project.PasteX()), s.twipsToPixelsY(project.PasteY()));
         resize(s.twipsToPixelsX(project.PasteW()), height());

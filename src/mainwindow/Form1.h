@@ -21,7 +21,9 @@
 class BatchFileOps;
 class ColumnCase;
 class CompanionNotices;
+class DistrictBox;
 class EntryBoxes;
+class ListServicesAdapter;
 class Districts;
 class PrinterChoice;
 class clsVorsel;
@@ -72,6 +74,11 @@ public:
     void setScanRuler(ScanRuler* ruler) { m_scanRuler = ruler; }
     // The forename and district boxes with the copy/paste list and the special-character table.
     void setEntryBoxes(EntryBoxes* boxes) { m_entryBoxes = boxes; }
+    // Builds them over this window's tbForeName and tbDistrict and hands them to the lists, to this window
+    // (its Edit-menu commands, F4, the copy/paste settings) and to the pick list's clicks. The caller owns
+    // the result and releases it before this window.
+    std::unique_ptr<EntryBoxes> CreateEntryBoxes(Forenames& forenames, DistrictBox& districtBox,
+                                                 frmPickList* pickList, ListServicesAdapter& lists);
     EntryBoxes* entryBoxes() const { return m_entryBoxes; }
     // What the File menu and the header form need beside the window: the recent-file list, the district
     // list (its volume formats follow the header) and the companion values. Set once at start-up.

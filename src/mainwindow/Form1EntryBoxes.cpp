@@ -3,9 +3,26 @@
 
 #include "Form1.h"
 
+#include "DistrictBox.h"
 #include "EntryBoxes.h"
+#include "ListServicesAdapter.h"
 #include "Project.h"
 #include "frmCopyPaste.h"
+
+std::unique_ptr<EntryBoxes> Form1::CreateEntryBoxes(Forenames& forenames, DistrictBox& districtBox,
+                                                    frmPickList* pickList, ListServicesAdapter& lists)
+{
+    auto boxes = std::make_unique<EntryBoxes>(m_project, m_t, forenames, districtBox, pickList, m_entryBox,
+                                              m_tbForeName, m_tbDistrict, this, this);
+    boxes->setPickWindow(pickList);
+    setEntryBoxes(boxes.get());
+    setForenameCommands(&boxes->forenameBox());
+    setDistrictCommands(&districtBox);
+    lists.setGeneralBox(&m_entryBox);
+    lists.setForenameBox(&boxes->forenameBox());
+    lists.setDistrictWindow(&districtBox);
+    return boxes;
+}
 
 void Form1::ShowSpecialCharacters()
 {

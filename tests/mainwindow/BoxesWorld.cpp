@@ -56,15 +56,7 @@ BoxesWorld::BoxesWorld(const QString& letter, int year, int qtr)
     project.setPickListWindow(pick.get());
     Form1& form = *w.form;
     form.setPickList(pick.get());
-    boxes = std::make_unique<EntryBoxes>(project, t, *forenames, *districtBox, pick.get(), form.entryBox(),
-                                         form.tbForeName(), form.tbDistrict(), &form, &form);
-    boxes->setPickWindow(pick.get());
-    form.setEntryBoxes(boxes.get());
-    form.setForenameCommands(&boxes->forenameBox());
-    form.setDistrictCommands(districtBox.get());
-    adapter->setGeneralBox(&form.entryBox());
-    adapter->setForenameBox(&boxes->forenameBox());
-    adapter->setDistrictWindow(districtBox.get());
+    boxes = form.CreateEntryBoxes(*forenames, *districtBox, pick.get(), *adapter);
 }
 
 BoxesWorld::~BoxesWorld()
