@@ -8,9 +8,12 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -115,23 +118,36 @@ void DesktopPrompter::setHelpHandler(std::function<void(int topic)> handler)
 
 bool DesktopPrompter::inputBox(const QString& prompt, const QString& title, QString& text, int helpTopic)
 {
-    QInputDialog dialog(parentWindow());
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(prompt);
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setTextValue(text);
-    if (helpTopic > 0) {
-        if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
-            QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
-            QObject::connect(help, &QPushButton::clicked, &dialog, [helpTopic] {
-                if (helpHandler())
-                    helpHandler()(helpTopic);
-            });
-        }
+    if (helpTopic <= 0) {
+        bool ok = false;
+        const QString answer =
+            QInputDialog::getText(parentWindow(), title, prompt, QLineEdit::Normal, text, &ok);
+        if (ok)
+            text = answer;
+        return ok;
     }
+    // With a help topic: the same box with a Help button beside OK and Cancel.
+    QDialog dialog(parentWindow());
+    dialog.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(prompt, &dialog);
+    label->setTextFormat(Qt::PlainText);
+    auto* edit = new QLineEdit(text, &dialog);
+    edit->selectAll();
+    auto* buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, &dialog);
+    layout->addWidget(label);
+    layout->addWidget(edit);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(buttons, &QDialogButtonBox::helpRequested, &dialog, [helpTopic] {
+        if (helpHandler())
+            helpHandler()(helpTopic);
+    });
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    text = dialog.textValue();
+    text = edit->text();
     return true;
 }
 

@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -164,6 +166,8 @@ private Q_SLOTS:
     void customBox();
     void customBoxWithoutButtonsShowsNothing();
     void textsAreNeverMarkup();
+    void inputBoxWithHelpTopic_data();
+    void inputBoxWithHelpTopic();
 };
 
 void TestDesktopPrompter::messageBoxStyles_data()
@@ -292,6 +296,56 @@ void TestDesktopPrompter::textsAreNeverMarkup()
     QVERIFY(driver.seen.seen);
     QCOMPARE(driver.seen.format, Qt::PlainText);
     QCOMPARE(driver.seen.text, text);
+}
+
+void TestDesktopPrompter::inputBoxWithHelpTopic_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Help, then OK with a new text") << false << "Leeds";
+    QTest::newRow("Help, then OK with nothing") << false << "";
+    QTest::newRow("Help, then Cancel") << true << "ignored";
+}
+
+void TestDesktopPrompter::inputBoxWithHelpTopic()
+{
+    QFETCH(bool, cancel);
+    QFETCH(QString, typed);
+    QList<int> topics;
+    DesktopPrompter::setHelpHandler([&topics](int topic) { topics << topic; });
+    QString shownDefault;
+    bool helpButton = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        QTimer::singleShot(5000, box, [box] { static_cast<QDialog*>(box)->done(0); });
+        auto* buttons = box->findChild<QDialogButtonBox*>();
+        auto* edit = box->findChild<QLineEdit*>();
+        if (!buttons || !edit)
+            return;
+        shownDefault = edit->text();
+        if (QPushButton* help = buttons->button(QDialogButtonBox::Help)) {
+            helpButton = true;
+            help->click();
+        }
+        edit->setText(typed);
+        buttons->button(cancel ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok)->click();
+    });
+    poll.start();
+    DesktopPrompter prompter;
+    QString text = QStringLiteral("old");
+    const bool ok = prompter.inputBox(QStringLiteral("New text?"), QStringLiteral("Quillo"), text, 5242);
+    DesktopPrompter::setHelpHandler({});
+    QVERIFY(helpButton);
+    QCOMPARE(topics, QList<int>{5242});
+    QCOMPARE(shownDefault, QStringLiteral("old"));
+    QCOMPARE(ok, !cancel);
+    // Cancel leaves the text; OK with nothing gives an empty text, not a cancel.
+    QCOMPARE(text, cancel ? QStringLiteral("old") : typed);
 }
 
 QUILLO_TEST_CLASS(TestDesktopPrompter)
