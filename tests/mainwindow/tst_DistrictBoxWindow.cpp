@@ -4,6 +4,7 @@
 #include "TestRegistry.h"
 
 #include <QTest>
+#include <QTreeWidget>
 
 // The district box through the real window: keys into tbDistrict, the district and volume cells, the pick
 // list and its completion, the checks on leaving.
@@ -38,6 +39,9 @@ private Q_SLOTS:
     void lettersEmptyTheVolumeCell();
     void refusedCharacters_data();
     void refusedCharacters();
+    void clickOnAPickEntry_data();
+    void clickOnAPickEntry();
+    void arrows();
 };
 
 namespace {
@@ -472,6 +476,67 @@ void TestDistrictBoxWindow::refusedCharacters()
     w.type(typed);
     QCOMPARE(w.cell(2, 3), expected);
     QCOMPARE(w.beeps(), beeps);
+}
+
+void TestDistrictBoxWindow::clickOnAPickEntry_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("district") << 3 << "bar"
+                              << "Barnsley,9c";
+    QTest::newRow("forenames") << 2 << "john wil"
+                               << "John Wilfred";
+}
+
+void TestDistrictBoxWindow::clickOnAPickEntry()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, cell);
+    BoxesWorld w;
+    QVERIFY(w.start());
+    w.moveTo(2, column);
+    w.type(typed);
+    QVERIFY(w.pick->isVisible());
+    QTreeWidget* lv = w.pick->lvPick();
+    QTreeWidgetItem* second = lv->topLevelItem(1);
+    QTest::mouseClick(lv->viewport(), Qt::LeftButton, Qt::NoModifier, lv->visualItemRect(second).center());
+    QCOMPARE(w.cell(2, column), cell);
+    QCOMPARE(iCurCol, column);
+}
+
+void TestDistrictBoxWindow::arrows()
+{
+    BoxesWorld w;
+    w.project.setbDistGhost(true);
+    QVERIFY(w.start({kRow2, kRow2}));
+    w.moveTo(2, 3);
+    w.key(Qt::Key_F9);
+    w.type(QStringLiteral("bar"));
+    QCOMPARE(BoxesWorld::ghost(w.tbDistrict()), QStringLiteral("net,3a"));
+    // Right takes one character of the completion into the entry.
+    w.key(Qt::Key_Right);
+    QCOMPARE(w.cell(2, 3), QStringLiteral("Barn"));
+    QCOMPARE(BoxesWorld::ghost(w.tbDistrict()), QStringLiteral("et,3a"));
+    QCOMPARE(w.tbDistrict()->SelStart(), 4);
+    // Left moves the caret, and at the start the cell.
+    w.key(Qt::Key_F9);
+    w.type(QStringLiteral("leeds,9b"));
+    for (int i = 0; i < 8; ++i)
+        w.key(Qt::Key_Left);
+    QCOMPARE(iCurCol, 3);
+    QCOMPARE(w.tbDistrict()->SelStart(), 0);
+    w.key(Qt::Key_Left);
+    QCOMPARE(iCurCol, 2);
+    // Down checks the district and goes to the row below; with a modifier it is a scan key.
+    w.moveTo(2, 3);
+    w.key(Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(lCurRow, 2);
+    w.key(Qt::Key_Down);
+    QCOMPARE(lCurRow, 3);
+    QCOMPARE(iCurCol, 3);
+    QCOMPARE(w.w.prompts.prompts().size(), 0);
 }
 
 QUILLO_TEST_CLASS(TestDistrictBoxWindow)
