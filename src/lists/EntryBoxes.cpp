@@ -72,7 +72,7 @@ void EntryBoxes::PasteItem(int n)
         m_forenameBox.AddText(text, true);
 }
 
-bool EntryBoxes::eventFilter(QObject* watched, QEvent* event)
+bool EntryBoxes::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
         return false;
@@ -90,7 +90,6 @@ bool EntryBoxes::eventFilter(QObject* watched, QEvent* event)
         event->accept(); // the key is the paste's, before any shortcut
         return true;
     }
-    Q_UNUSED(watched)
     PasteItem(n);
     return true;
 }

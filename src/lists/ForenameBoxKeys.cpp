@@ -187,8 +187,7 @@ void ForenameBox::DelWord()
     m_t.changeMonitor().Changed();
     const EventsOffGuard quiet(appEvents());
     m_t.grid().setTextArray(m_lCellIndex, t);
-    m_box->setSelStart(textLength(m_box->Text()) -
-                       (m_box->ghostStart() >= 0 ? textLength(m_box->Text()) - m_box->ghostStart() : 0));
+    m_box->setSelStart(textLength(t));
 }
 
 void ForenameBox::ClearBox()
