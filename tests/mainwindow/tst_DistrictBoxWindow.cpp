@@ -42,6 +42,9 @@ private Q_SLOTS:
     void clickOnAPickEntry_data();
     void clickOnAPickEntry();
     void arrows();
+    void autoTabMovesOnAfterAPick();
+    void shiftTabKeepsTheCase();
+    void oversizedBoxShowsTrimmedTextWithoutCompletion();
 };
 
 namespace {
@@ -537,6 +540,49 @@ void TestDistrictBoxWindow::arrows()
     QCOMPARE(lCurRow, 3);
     QCOMPARE(iCurCol, 3);
     QCOMPARE(w.w.prompts.prompts().size(), 0);
+}
+
+void TestDistrictBoxWindow::autoTabMovesOnAfterAPick()
+{
+    BoxesWorld w;
+    QVERIFY(w.start());
+    w.project.setAutoTab(true);
+    w.moveTo(2, 3);
+    w.type(QStringLiteral("bar"));
+    w.type(QStringLiteral("1"));
+    QCOMPARE(w.cell(2, 3), QStringLiteral("Barnet,3a"));
+    QCOMPARE(iCurCol, 5);
+}
+
+void TestDistrictBoxWindow::shiftTabKeepsTheCase()
+{
+    BoxesWorld w;
+    QVERIFY(w.start());
+    w.moveTo(2, 3);
+    w.type(QStringLiteral("bar"));
+    // Shift is down for Shift+Tab: the entry taken from the pick list is cased as if it were not.
+    w.w.platform.keyboard.shift = true;
+    w.key(Qt::Key_Backtab, Qt::ShiftModifier);
+    w.w.platform.keyboard.shift = false;
+    QCOMPARE(w.cell(2, 3), QStringLiteral("Barnet,3a"));
+    QCOMPARE(w.cell(2, 4), QStringLiteral("3a"));
+    QCOMPARE(iCurCol, 2);
+}
+
+void TestDistrictBoxWindow::oversizedBoxShowsTrimmedTextWithoutCompletion()
+{
+    BoxesWorld w;
+    w.project.setbDistGhost(true);
+    w.project.setOverSize(true);
+    QVERIFY(w.start({{"SMITH", "John", "  Bar  ", "", "12"}}));
+    w.moveTo(2, 3);
+    QCOMPARE(w.boxText(), QStringLiteral("Bar"));
+    QCOMPARE(BoxesWorld::ghost(w.tbDistrict()), QString());
+    QVERIFY(w.tbDistrict()->width() >= w.w.form->fgInput().CellRectPixels(2, 3).width());
+    // Once the text changes the completion shows.
+    w.key(Qt::Key_End);
+    w.type(QStringLiteral("n"));
+    QCOMPARE(BoxesWorld::ghost(w.tbDistrict()), QStringLiteral("et,3a"));
 }
 
 QUILLO_TEST_CLASS(TestDistrictBoxWindow)
