@@ -217,6 +217,7 @@ BENCHMARK(saveRowToWork<JournalSettingsStore>)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)
+    ->UseRealTime() // a row is flushed to the disk before the call returns: the disk's time is its cost
     ->Unit(benchmark::kMicrosecond);
 // For comparison: the whole-file settings store rewrites every value at each sync.
 BENCHMARK(saveRowToWork<IniSettingsStore>)
@@ -224,4 +225,5 @@ BENCHMARK(saveRowToWork<IniSettingsStore>)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)
+    ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);

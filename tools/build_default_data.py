@@ -375,6 +375,17 @@ CELL_FIXES = {
     'Anglesey': {6: 'ABOLISHED 1974', 7: ''},
     # the 1993-96 cell repeats Wrexham's number (Wrexham (Maelor) holds the district from 1954)
     'Overton (Wrexham Maelor)': {6: 'ABOLISHED 1954'},
+    # Cells that give one district two volumes of one period, or a volume of another period.
+    # The volumes of the periods follow each other by county: every district the book gives 6C
+    # in 1852-1946 has 9D in 1946-65, and every district with 6B has 9B.
+    # "6B/6C": Dudley has 9D in 1946-65, as Stourbridge and the other 6C districts
+    'Dudley': {2: '6C'},
+    # "6A/7C": the other Dorset districts with 5A in 1852-1946 and 7C in 1965-74 (Bridport,
+    # Poole, Purbeck, Sturminster) all have 6A in 1946-65; 7C there is Wiltshire's
+    'Weymouth': {3: '6A'},
+    # "6B" repeats the 1852-1946 volume; the other 6B districts have 9B in 1946-65, and 9B is
+    # Tunstall's volume in 1965-74
+    'Tunstall': {3: '9B'},
     # 1997 numbers that the 1997-2001 number list gives to another district; the list's own
     # number for the district is taken instead
     'Bridgend (1996 - from Ogwr)': {7: '861'},
@@ -460,12 +471,32 @@ HAND_SPANS = {
         ('Cardiff', (1837, 3), (1974, 1), ['26', '11a', '8b', '8b', '0', '0']),
         ('Cardiff', (1996, 3), CURRENT, ['0', '0', '0', '0', '0', '890']),
     ],
+    # "11 & 13" in 1974-92: 11 is Chelsea's number, 13 Kensington's; the book's Chelsea row
+    # dates the joining of the two in 1981 ("1981 Kensington & Chelsea"), and the 1997 note
+    # (*68*) sends the records to Kensington & Chelsea. St Lukes Chelsea keeps 11 until the
+    # middle of 1981 and has 13 after it, never both at once.
+    'St Lukes Chelsea': [
+        ('St Lukes Chelsea', (1837, 3), (1981, 2), ['3', '1a', '5c', '5c', '11', '0']),
+        ('St Lukes Chelsea', (1981, 3), BOOK_END, ['0', '0', '0', '0', '13', '239']),
+    ],
     # the Surrey Richmond: the index's "Richmond, S." until the London borough of 1965
     'Richmond-upon-Thames': [
         ('Richmond, S.', (1837, 3), (1965, 1), ['4', '2a', '5d', '0', '0', '0']),
         ('Richmond-upon-Thames', (1965, 2), CURRENT, ['0', '0', '0', '5d', '14', '248']),
     ],
 }
+
+# Names the list gives two volumes at once: the book has two districts of the name, or (Kington)
+# the second line is set by hand. Name -> the pairs of volumes allowed together (see
+# one_code_at_a_time). Any other name has one volume at any time.
+TWO_DISTRICTS = {
+    'Bootle': {('10b', '8c')},                      # Cumberland to 1939, Lancashire from 1934
+    'Kington': {('11b', '6a')},                     # the hand-set line of 1870
+    'Newport': {('18', '26'), ('11a', '6a')},       # Monmouthshire and Shropshire
+    'Wellington': {('10', '18'), ('5c', '6a')},     # Somerset and Shropshire
+    'Whitchurch': {('18', '7'), ('2c', '6a')},      # Shropshire and Hampshire
+}
+
 
 # Districts the book numbers in 1997-2001 under another name: names that the 2015 list spells
 # differently (used to decide whether a district is still current).
@@ -503,14 +534,12 @@ def parse_cell(col, text):
         return (m.group(1)[0], int(m.group(2) + m.group(3)))
     if t in ('', '-'):
         return None
-    vals = re.split(r'\s*(?:/|&)\s*', t)
-    if all(re.fullmatch(CELL_FORMAT[col], v) for v in vals):
-        return ('V', [v.lower() for v in vals])
+    if re.fullmatch(CELL_FORMAT[col], t):
+        return ('V', t.lower())
+    if re.fullmatch(r'%s\s*(?:/|&)\s*%s' % (CELL_FORMAT[col], CELL_FORMAT[col]), t):
+        # one district with two volumes in one period: decide it in CELL_FIXES or HAND_SPANS
+        raise ValueError('cell %r gives two volumes; choose one by hand' % text)
     raise ValueError('unreadable cell %r' % text)
-
-
-def qmax(a, b):
-    return a if a >= b else b
 
 
 class Book:
@@ -633,12 +662,9 @@ def build_spans(book):
             else:
                 end = PERIODS[b][1]
             vols = ['0'] * 6
-            multi = []
             for p in range(a, b + 1):
                 if p < 5:
-                    vols[p] = parsed[p][1][0]
-                    if len(parsed[p][1]) > 1:
-                        multi.append((p, parsed[p][1][1:]))
+                    vols[p] = parsed[p][1]
             nm_list = names
             if n_run > 0 and book_name in LATER_RUN_NAMES:
                 nm_list = [LATER_RUN_NAMES[book_name]]
@@ -653,12 +679,6 @@ def build_spans(book):
             for nm in nm_list:
                 if any(v != '0' for v in vols):
                     lines.append((nm, start, end, vols, book_name))
-                # a cell with two volumes gives a second line over that period with the other one
-                for p, others in multi:
-                    for o in others:
-                        v2 = ['0'] * 6
-                        v2[p] = o
-                        lines.append((nm, qmax(start, PERIODS[p][0]), min(end, PERIODS[p][1]), v2, book_name))
     return lines
 
 
@@ -668,6 +688,34 @@ REPORT = []
 LATER_RUN_NAMES = {
     'Monmouth(shire) Sir Fynwy': 'Monmouthshire',
 }
+
+
+def one_code_at_a_time(lines):
+    """Pairs of volumes that lines of one name give for the same quarter, as the program loads
+    the list (from 1984 a line applies to the whole of its first and last years), leaving out
+    the pairs of TWO_DISTRICTS."""
+    def span(line):
+        (sy, sq), (ey, eq) = line[1], line[2]
+        return ((sy, 1 if sy >= 1984 else sq), (ey, 4 if 1984 <= ey < 9999 else eq))
+
+    by_name = collections.defaultdict(list)
+    for line in lines:
+        by_name[line[0].lower()].append(line)
+    clashes = []
+    for same in by_name.values():
+        for i, x in enumerate(same):
+            for y in same[i + 1:]:
+                (xs, xe), (ys, ye) = span(x), span(y)
+                for p, (first, last) in enumerate(PERIODS):
+                    vx, vy = x[3][p], y[3][p]
+                    if vx == '0' or vy == '0' or vx == vy:
+                        continue
+                    if p == 5:
+                        last = CURRENT
+                    if max(xs, ys, first) <= min(xe, ye, last):
+                        if tuple(sorted((vx, vy))) not in TWO_DISTRICTS.get(x[0], set()):
+                            clashes.append('%s: %s and %s in period %d' % (x[0], vx, vy, p + 1))
+    return clashes
 
 
 def district_end(book, name, v6, start, current_names, successor_year, book_name):
@@ -987,6 +1035,9 @@ def build_all():
     report = []
     book = Book()
     lines = build_spans(book)
+    clashes = one_code_at_a_time(lines)
+    if clashes:
+        raise ValueError('two volumes at once: ' + '; '.join(clashes))
     for l in lines:
         if l[3][5] != '0' and int(l[3][5]) not in book.numbers97:
             raise ValueError('%s: %s is not a number of the 1997-2001 list' % (l[0], l[3][5]))

@@ -76,8 +76,6 @@ bool DataEntrySession::Start()
 {
     m_project = std::make_unique<Project>();
     Project& p = *m_project;
-    p.setCommonAppData(FileCreator::DefaultSourceFolder());
-    p.setProgramFolder(QCoreApplication::applicationDirPath());
     bool doExit = false;
     if (!p.GetPathToFolders(doExit))
         return false;

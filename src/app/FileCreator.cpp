@@ -1,6 +1,7 @@
 #include "FileCreator.h"
 
 #include "CommonRoutines.h"
+#include "DefaultFiles.h"
 #include "FileRoutines.h"
 #include "Logging.h"
 #include "Project.h"
@@ -64,12 +65,6 @@ void progress(const QString& line)
 
 } // namespace
 
-QString FileCreator::DefaultSourceFolder()
-{
-    const Project settings;
-    return settings.CommonAppData();
-}
-
 void FileCreator::CreateFor(Project& project, const QString& sPath)
 {
     FileCreator creator;
@@ -79,11 +74,7 @@ void FileCreator::CreateFor(Project& project, const QString& sPath)
 
 QString FileCreator::sourceFolder() const
 {
-    if (!m_source.isEmpty())
-        return m_source;
-    if (m_project && !m_project->CommonAppData().isEmpty())
-        return m_project->CommonAppData();
-    return DefaultSourceFolder();
+    return m_source.isEmpty() ? DefaultFilesFolder() : m_source;
 }
 
 void FileCreator::CreateAllNeededFiles(const QString& sPath)

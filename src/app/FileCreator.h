@@ -6,8 +6,8 @@ class Project;
 
 // Fills a data folder with whatever it lacks of its sub-folders ("Files", "OriginalFiles", "Output"), its
 // seven data files (in both "Files" and "OriginalFiles") and its settings file "Quilloini.txt". The contents
-// are the program's default files from the shared data folder. An existing file is never overwritten, and a
-// file is either written whole or not at all. Progress goes to updateProgress() and the log.
+// are the program's built-in default files. An existing file is never overwritten, and a file is either
+// written whole or not at all. Progress goes to updateProgress() and the log.
 class FileCreator
 {
 public:
@@ -15,7 +15,7 @@ public:
 
     // The settings object that names the supplementary files (not owned).
     void setaProject(Project* cProject) { m_project = cProject; }
-    // Where the default files are taken from; empty (the default): the project's shared data folder.
+    // Where the default files are taken from; empty (the default): the program's built-in files.
     void setSourceFolder(const QString& folder) { m_source = folder; }
     // Creates every missing item under sPath (trimmed), or under the project's data folder when sPath is
     // empty. Problems are reported as progress lines, and a folder that cannot be made in one box.
@@ -24,9 +24,6 @@ public:
     // One repair with a creator of its own, as the district list asks for one when a supplementary list is
     // missing: hand Districts [&project](const QString& p) { FileCreator::CreateFor(project, p); }.
     static void CreateFor(Project& project, const QString& sPath);
-
-    // The shared data folder of this program: the installed one, or the source data folder in a build tree.
-    static QString DefaultSourceFolder();
 
 private:
     void AddFolder();

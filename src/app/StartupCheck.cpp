@@ -11,7 +11,9 @@
 
 namespace {
 const char* const DataFiles[] = {"Quillo_Districts.txt", "Quillo_Name2.txt"};
+// The error numbers of the reports: a missing folder, and a file or store that cannot be read or written.
 constexpr int PathNotFound = 76;
+constexpr int FileAccessError = 75;
 } // namespace
 
 QString StartupCheck::MissFile(int iwhich) const
@@ -104,15 +106,35 @@ bool StartupCheck::Startup_Check()
     if (AllFilesPresent(folder) > 0)
         return false;
 
+    // Each later step that fails is reported with its step number, and the folder counts as not ready.
     m_project->setDataPath(folder);
-    SaveUserSetting(AppTitle, QStringLiteral("Startup"), QStringLiteral("DataPath"), folder);
+    if (!SaveUserSetting(AppTitle, QStringLiteral("Startup"), QStringLiteral("DataPath"), folder)) {
+        reportError(FileAccessError, QStringLiteral("the per-user settings could not be written"), 160);
+        return false;
+    }
     m_project->setGetDistrictFile(true);
     // The settings are read afresh from the folder's own file, not from an image loaded earlier.
     ResetINI();
-    m_project->GetRegistryValues();
+    if (!m_project->GetRegistryValues()) {
+        reportError(FileAccessError,
+                    QStringLiteral("the settings file ") + m_project->SettingsFilePath() +
+                        QStringLiteral(" could not be read"),
+                    180);
+        return false;
+    }
     m_project->setDataPath(folder);
     m_project->setFilesPath(Project::BuildPath(folder, QStringLiteral("Files")));
     m_project->SetRegistryValues();
-    SaveiniFile(Project::BuildPath(folder, Project::iniName()));
+    // A settings file that another program keeps locked, and that the user gives up on, stays as it was:
+    // the folder itself is complete, so the start goes on.
+    const QString settingsFile = Project::BuildPath(folder, Project::iniName());
+    bool cancelled = false;
+    if (!SaveiniFile(settingsFile, &cancelled) && !cancelled) {
+        reportError(FileAccessError,
+                    QStringLiteral("the settings file ") + settingsFile +
+                        QStringLiteral(" could not be written"),
+                    270);
+        return false;
+    }
     return true;
 }

@@ -15,7 +15,7 @@ public:
 
     // The settings object (not owned); set before any other member is used.
     void setaProject(Project* xProject) { m_project = xProject; }
-    // Where the repair takes the default files from; empty: the project's shared data folder.
+    // Where the repair takes the default files from; empty (the default): the program's built-in files.
     void setSourceFolder(const QString& folder) { m_source = folder; }
 
     // Entry iwhich (from 1) of the missing list of the last AllFilesPresent; an empty text for any other.

@@ -1,5 +1,7 @@
 #include "DesktopPrompter.h"
 
+#include "frmCustomMessageBox.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -27,23 +29,6 @@ QMessageBox::Icon iconOf(int style)
     case Prompter::Exclamation:
         return QMessageBox::Warning;
     case Prompter::Information:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
-    }
-}
-
-// The system icon resource numbers a custom box is given.
-QMessageBox::Icon customIconOf(int icon)
-{
-    switch (icon) {
-    case 32513:
-        return QMessageBox::Critical;
-    case 32514:
-        return QMessageBox::Question;
-    case 32515:
-        return QMessageBox::Warning;
-    case 32516:
         return QMessageBox::Information;
     default:
         return QMessageBox::NoIcon;
@@ -111,26 +96,7 @@ int DesktopPrompter::messageBox(const QString& prompt, int style, const QString&
 QString DesktopPrompter::customBox(const QString& prompt, int icon, const QString& title,
                                    const QStringList& captions)
 {
-    if (captions.isEmpty() || captions.size() > 6)
-        return QString();
-    QMessageBox box(parentWindow());
-    box.setWindowTitle(title.isEmpty() ? QCoreApplication::applicationName() : title);
-    box.setText(prompt);
-    box.setIcon(customIconOf(icon));
-    QList<QPushButton*> buttons;
-    for (const QString& caption : captions) {
-        QPushButton* b = box.addButton(caption, QMessageBox::ActionRole);
-        buttons.append(b);
-        if (caption.compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0)
-            box.setEscapeButton(b);
-        if (caption.compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0 ||
-            caption.compare(QLatin1String("Ok"), Qt::CaseInsensitive) == 0)
-            box.setDefaultButton(b);
-    }
-    box.setWindowFlag(Qt::WindowCloseButtonHint, false);
-    box.exec();
-    const int index = buttons.indexOf(static_cast<QPushButton*>(box.clickedButton()));
-    return index >= 0 ? captions.at(index) : QString();
+    return frmCustomMessageBox::MyMsgBox(prompt, icon, title, captions, parentWindow());
 }
 
 bool DesktopPrompter::inputBox(const QString& prompt, const QString& title, QString& text)

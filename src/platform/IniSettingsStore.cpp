@@ -59,10 +59,12 @@ void setSettingsStore(SettingsStore* store)
     g_installed = store;
 }
 
-IniSettingsStore::IniSettingsStore(const QString& folder)
-    : m_folder(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                                      QLatin1String("/Quillo")
-                                : folder)
+QString IniSettingsStore::userFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1String("/Quillo");
+}
+
+IniSettingsStore::IniSettingsStore(const QString& folder) : m_folder(folder.isEmpty() ? userFolder() : folder)
 {}
 
 IniSettingsStore::~IniSettingsStore()
@@ -130,10 +132,23 @@ QStringList IniSettingsStore::keys(const QString& application, const QString& se
     return out;
 }
 
-void IniSettingsStore::sync()
+bool IniSettingsStore::writeFailed() const
 {
+    // QSettings keeps the first error it met, so a failed write stays visible after later syncs.
+    for (const auto& entry : m_files) {
+        if (entry.second->status() == QSettings::AccessError)
+            return true;
+    }
+    return false;
+}
+
+bool IniSettingsStore::sync()
+{
+    bool ok = true;
     for (auto& entry : m_files) {
         entry.second->sync();
         makePrivate(m_folder, entry.second->fileName());
+        ok = ok && entry.second->status() == QSettings::NoError;
     }
+    return ok;
 }

@@ -22,8 +22,11 @@ public:
     void removeKey(const QString& application, const QString& section, const QString& key) override;
     void removeSection(const QString& application, const QString& section) override;
     QStringList keys(const QString& application, const QString& section) const override;
-    void sync() override;
+    bool sync() override;
+    bool writeFailed() const override;
 
+    // The user's config folder, where the user's own store lives.
+    static QString userFolder();
     // The file that holds an application's values.
     QString fileName(const QString& application) const;
 

@@ -1,10 +1,26 @@
 #include "JournalSettingsStore.h"
 
+#include "IniSettingsStore.h"
 #include "WriteWholeFile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
+
+SettingsStore* g_installedWorkStore = nullptr;
+
+// A group of changes written by one sync is framed by these lines; opening the journal applies a group only
+// when its end line is there.
+const QByteArray kGroupBegin = QByteArrayLiteral("B");
+const QByteArray kGroupEnd = QByteArrayLiteral("E");
 
 // Fields of a journal line are tab-separated; tabs, line ends and backslashes inside them are escaped.
 QByteArray escapeField(const QString& text)
@@ -62,13 +78,50 @@ QString fileSafe(const QString& name)
     return out;
 }
 
+// Writes every byte or reports why not (a full disk, a size limit, an input/output error).
+bool writeAll(int fd, const QByteArray& bytes, QString& error)
+{
+    const char* p = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        if (n == 0) {
+            error = QStringLiteral("The disk is full");
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
 } // namespace
+
+SettingsStore& workStore()
+{
+    static JournalSettingsStore user(IniSettingsStore::userFolder());
+    return g_installedWorkStore ? *g_installedWorkStore : user;
+}
+
+void setWorkStore(SettingsStore* store)
+{
+    g_installedWorkStore = store;
+}
 
 JournalSettingsStore::JournalSettingsStore(const QString& folder) : m_folder(folder) {}
 
 JournalSettingsStore::~JournalSettingsStore()
 {
     sync();
+    for (auto& entry : m_journals)
+        if (entry.second->fd >= 0)
+            ::close(entry.second->fd);
 }
 
 QString JournalSettingsStore::fileName(const QString& application) const
@@ -81,29 +134,32 @@ JournalSettingsStore::Journal& JournalSettingsStore::journalFor(const QString& a
     auto it = m_journals.find(application);
     if (it == m_journals.end()) {
         auto j = std::make_unique<Journal>();
-        j->file.setFileName(fileName(application));
+        j->path = fileName(application);
         load(*j);
         it = m_journals.emplace(application, std::move(j)).first;
     }
     return *it->second;
 }
 
+bool JournalSettingsStore::openForAppend(Journal& j) const
+{
+    j.fd = ::open(QFile::encodeName(j.path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    return j.fd >= 0;
+}
+
 void JournalSettingsStore::load(Journal& j) const
 {
     QDir().mkpath(m_folder);
     QByteArray data;
-    if (j.file.open(QIODevice::ReadOnly)) {
-        data = j.file.readAll();
-        j.file.close();
+    QFile file(j.path);
+    j.created = !file.exists();
+    if (file.open(QIODevice::ReadOnly)) {
+        data = file.readAll();
+        file.close();
     }
-    // Everything after the last line end is a line the writer never finished: it is dropped.
-    const int complete = data.lastIndexOf('\n') + 1;
-    int start = 0;
-    while (start < complete) {
-        const int end = data.indexOf('\n', start);
-        const QList<QByteArray> f = data.mid(start, end - start).split('\t');
-        start = end + 1;
-        ++j.lines;
+
+    const auto apply = [&j](const QByteArray& line) {
+        const QList<QByteArray> f = line.split('\t');
         if (f.size() == 4 && f[0] == "S") {
             Section& s = j.sections[unescapeField(f[1])];
             const auto inserted = s.insert_or_assign(unescapeField(f[2]), unescapeField(f[3]));
@@ -120,24 +176,90 @@ void JournalSettingsStore::load(Journal& j) const
                 j.sections.erase(s);
             }
         }
+    };
+
+    // Lines outside a group apply at once, those of a group when its end line is read. A group without an
+    // end, and a last line without a line end, are writes that never finished: they are dropped, and cut
+    // off the file so that later changes do not land behind them.
+    std::vector<QByteArray> group;
+    bool inGroup = false;
+    qint64 complete = 0;
+    int start = 0;
+    for (int end = data.indexOf('\n'); end >= 0; end = data.indexOf('\n', start)) {
+        const QByteArray line = data.mid(start, end - start);
+        start = end + 1;
+        ++j.lines;
+        if (line == kGroupBegin) {
+            group.clear();
+            inGroup = true;
+        } else if (line == kGroupEnd) {
+            if (inGroup)
+                for (const QByteArray& l : group)
+                    apply(l);
+            group.clear();
+            inGroup = false;
+            complete = start;
+        } else if (inGroup) {
+            group.push_back(line);
+        } else {
+            apply(line);
+            complete = start;
+        }
     }
-    if (j.file.exists() && complete < data.size())
-        j.file.resize(complete);
-    j.file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+
+    if (!openForAppend(j))
+        return;
+    j.size = data.size();
+    if (complete < j.size) {
+        if (::ftruncate(j.fd, complete) == 0 && ::fdatasync(j.fd) == 0)
+            j.size = complete;
+        else
+            j.stale = true;
+    }
 }
 
 void JournalSettingsStore::append(Journal& j, const QByteArray& line)
 {
-    // Held until the next sync, which writes every change since the last one in one go: a program killed
-    // in between leaves the journal as it was at the last sync, never half of a group of changes.
+    // Held until the next sync, which writes every change since the last one in one go.
     j.pending += line;
+    ++j.pendingLines;
     ++j.lines;
 }
 
-void JournalSettingsStore::compactIfLarge(Journal& j)
+bool JournalSettingsStore::appendPending(Journal& j)
 {
-    if (j.lines < 4 * j.liveValues + 1024)
-        return;
+    const QByteArray bytes =
+        j.pendingLines > 1 ? kGroupBegin + '\n' + j.pending + kGroupEnd + '\n' : j.pending;
+    QString error;
+    bool written = writeAll(j.fd, bytes, error);
+    if (written && ::fdatasync(j.fd) != 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        written = false;
+    }
+    // A new file's folder entry (and the folder's own, should it be new too) goes to the disk with its first
+    // change.
+    if (written && j.created &&
+        !(SyncFolder(m_folder, error) && SyncFolder(QFileInfo(m_folder).absolutePath(), error)))
+        written = false;
+    if (written) {
+        j.size += bytes.size();
+        j.created = false;
+        if (j.pendingLines > 1)
+            j.lines += 2;
+        return true;
+    }
+    // What part of the write reached the file is taken back; should even that fail, it is an unfinished
+    // group or line, which opening the journal ignores. Either way the file no longer matches the values
+    // in memory: from now on it is written whole.
+    if (::ftruncate(j.fd, j.size) == 0)
+        ::fdatasync(j.fd);
+    j.stale = true;
+    m_lastError = error;
+    return false;
+}
+
+bool JournalSettingsStore::writeWhole(Journal& j)
+{
     QByteArray bytes;
     qint64 lines = 0;
     for (const auto& section : j.sections)
@@ -146,11 +268,23 @@ void JournalSettingsStore::compactIfLarge(Journal& j)
             ++lines;
         }
     QString error;
-    if (!WriteWholeFile(j.file.fileName(), bytes, error))
-        return; // the old journal stays complete and in use
-    j.file.close();
-    j.file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+    if (!WriteWholeFile(j.path, bytes, error, nullptr, WriteDurability::OnDisk)) {
+        // The old file stays complete; it is tried again at the next sync.
+        j.stale = true;
+        m_lastError = error;
+        return false;
+    }
+    if (j.fd >= 0)
+        ::close(j.fd);
+    j.created = false;
+    j.stale = !openForAppend(j);
+    if (j.stale) {
+        m_lastError = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    j.size = bytes.size();
     j.lines = lines;
+    return true;
 }
 
 QString JournalSettingsStore::value(const QString& application, const QString& section, const QString& key,
@@ -214,17 +348,24 @@ QStringList JournalSettingsStore::keys(const QString& application, const QString
     return out;
 }
 
-void JournalSettingsStore::sync()
+bool JournalSettingsStore::sync()
 {
+    bool ok = true;
+    m_lastError.clear();
     for (auto& entry : m_journals) {
         Journal& j = *entry.second;
-        if (j.pending.isEmpty())
+        if (j.pending.isEmpty() && !j.stale)
             continue;
-        if (j.file.isOpen())
-            j.file.write(j.pending);
+        // A journal grown well past its live values is written whole instead, with only those.
+        const bool whole = j.stale || j.fd < 0 || j.lines >= 4 * j.liveValues + 1024;
+        if (!(whole ? writeWhole(j) : appendPending(j))) {
+            ok = false;
+            m_writeFailed = true;
+        }
         j.pending.clear();
-        compactIfLarge(j);
+        j.pendingLines = 0;
     }
+    return ok;
 }
 
 qint64 JournalSettingsStore::journalLines(const QString& application) const

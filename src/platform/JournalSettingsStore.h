@@ -2,15 +2,19 @@
 
 #include "SettingsStore.h"
 
-#include <QFile>
 #include <map>
 #include <memory>
 
 // A settings store kept as one journal file per application: every change is appended as one line, so
-// writing a value and syncing costs the same however many values the store holds. The changes made between
-// two syncs reach the file together, at the second sync. When the journal has grown well past the values it
-// holds, it is rewritten whole (through QSaveFile) with only the live values. Opening replays the journal;
-// a last line cut short by a killed process is dropped.
+// writing a value and syncing costs the same however many values the store holds.
+//
+// The changes made between two syncs reach the disk together, at the second sync, all or nothing: a group of
+// several lines is framed by a begin and an end line, and opening the journal ignores a group that has no
+// end (a write cut short by a full disk, a killed process or a power cut). Every sync is flushed to the disk
+// (fdatasync) before it reports success. A sync whose write fails takes back what part of it reached the
+// file, and from then on the file is written whole (beside the old one, replacing it only when complete)
+// until that succeeds; so the file always holds the values of some completed sync. When the journal has
+// grown well past the values it holds, it is rewritten whole the same way, with only the live values.
 //
 // Meant for values written often and read rarely, such as the crash-recovery copy of a batch.
 class JournalSettingsStore : public SettingsStore
@@ -29,23 +33,35 @@ public:
     void removeKey(const QString& application, const QString& section, const QString& key) override;
     void removeSection(const QString& application, const QString& section) override;
     QStringList keys(const QString& application, const QString& section) const override;
-    // Hands the changes since the last sync to the operating system in one write, so they survive the
-    // process being killed.
-    void sync() override;
+    // Writes the changes since the last sync to the disk in one go; false when they could not be written
+    // (the file then still holds the values of the last sync that succeeded).
+    bool sync() override;
 
     // The journal file of an application.
     QString fileName(const QString& application) const;
     // Lines in an application's journal (live values plus superseded changes).
     qint64 journalLines(const QString& application) const;
+    // Why the last sync failed (empty after a sync that succeeded).
+    QString lastError() const override { return m_lastError; }
+    bool writeFailed() const override { return m_writeFailed; }
 
 private:
     using Section = std::map<QString, QString>;
     struct Journal
     {
         std::map<QString, Section> sections;
-        QFile file;
-        // Lines written since the last sync.
+        QString path;
+        // The file opened for appending, or -1.
+        int fd = -1;
+        // Bytes of the file that hold completed syncs.
+        qint64 size = 0;
+        // The folder entry of a file just created is not yet on the disk.
+        bool created = false;
+        // The file no longer holds the values in memory (a write failed): the next sync writes it whole.
+        bool stale = false;
+        // Lines written since the last sync, and how many.
         QByteArray pending;
+        int pendingLines = 0;
         qint64 lines = 0;
         qint64 liveValues = 0;
     };
@@ -53,8 +69,12 @@ private:
     Journal& journalFor(const QString& application) const;
     void load(Journal& j) const;
     void append(Journal& j, const QByteArray& line);
-    void compactIfLarge(Journal& j);
+    bool appendPending(Journal& j);
+    bool writeWhole(Journal& j);
+    bool openForAppend(Journal& j) const;
 
     QString m_folder;
+    QString m_lastError;
+    bool m_writeFailed = false;
     mutable std::map<QString, std::unique_ptr<Journal>> m_journals;
 };

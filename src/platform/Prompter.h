@@ -29,8 +29,10 @@ public:
 
     // A message box with the given style word; returns the answer code of the button pressed.
     virtual int messageBox(const QString& prompt, int style, const QString& title) = 0;
-    // A box with one button per caption (1 to 6); returns the caption of the button pressed. icon is a system
-    // icon number: 32513 error, 32514 question, 32515 exclamation, 32516 information, anything else none.
+    // A box with one button per caption (1 to 6); returns the caption of the button pressed, "" without
+    // showing anything for no captions or more than six. icon is a system icon number: 32513 error, 32514
+    // question, 32515 exclamation, 32516 information, anything else none. A later caption "Cancel" answers
+    // Esc and a later "Yes" or "Ok" answers Enter; the box cannot be closed but by a button.
     virtual QString customBox(const QString& prompt, int icon, const QString& title,
                               const QStringList& captions) = 0;
     // An input box; returns false when the user cancels (the text is then left as it was).

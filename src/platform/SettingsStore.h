@@ -19,11 +19,21 @@ public:
     virtual void removeSection(const QString& application, const QString& section) = 0;
     // The keys of a section, in the order the store keeps them.
     virtual QStringList keys(const QString& application, const QString& section) const = 0;
-    // Writes pending changes to disk now.
-    virtual void sync() = 0;
+    // Writes pending changes to disk now; false when they could not all be written.
+    virtual bool sync() = 0;
+    // Why the last sync failed, where the store knows (empty otherwise).
+    virtual QString lastError() const { return QString(); }
+    // True once writing the store to disk has failed in this run: what was set since may not survive it.
+    virtual bool writeFailed() const { return false; }
 };
 
 // The store the program uses: the user's own unless another has been installed.
 SettingsStore& settingsStore();
 // Installs a store (not owned); nullptr goes back to the user's own.
 void setSettingsStore(SettingsStore* store);
+
+// The store of the crash-recovery copy of the batch: a journal beside the user's own store (every change
+// written at once and flushed to the disk) unless another has been installed.
+SettingsStore& workStore();
+// Installs a work store (not owned); nullptr goes back to the user's own.
+void setWorkStore(SettingsStore* store);

@@ -59,16 +59,27 @@ int AppMsgBox(const QString& prompt, int style, const QString& title)
     }
 }
 
+QString MyMsgBox(const QString& Prompt, int Img, const QString& Title, const QStringList& ButtonCaptions)
+{
+    if (ButtonCaptions.isEmpty() || ButtonCaptions.size() > 6)
+        return QString();
+    EventsOffGuard quiet(appEvents());
+    return prompter().customBox(Prompt, Img, Title, ButtonCaptions);
+}
+
 QString GetUserSetting(const QString& application, const QString& section, const QString& key,
                        const QString& def)
 {
     return settingsStore().value(application, userSection(section), key, def);
 }
 
-void SaveUserSetting(const QString& application, const QString& section, const QString& key,
+bool SaveUserSetting(const QString& application, const QString& section, const QString& key,
                      const QString& value)
 {
-    settingsStore().setValue(application, userSection(section), key, value);
+    SettingsStore& store = settingsStore();
+    store.setValue(application, userSection(section), key, value);
+    store.sync();
+    return !store.writeFailed();
 }
 
 QStringList SplitQuoted(const QString& text, QChar delimiter)

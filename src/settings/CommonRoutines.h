@@ -15,11 +15,16 @@ inline const QString AppTitle = QStringLiteral("Quillo");
 // A message box (style and answer codes of Prompter) with control events suppressed while it is shown;
 // the title "Quillo" when none is given. A failure while showing the box answers 0.
 int AppMsgBox(const QString& prompt, int style = 0, const QString& title = QString());
+// A question box with one button per caption (1 to 6, Prompter::customBox) and control events suppressed
+// while it is shown; returns the caption pressed, "" without showing anything for no or too many captions.
+// Img is a system icon number (32513 error, 32514 question, 32515 exclamation, 32516 information, 0 none).
+QString MyMsgBox(const QString& Prompt, int Img, const QString& Title, const QStringList& ButtonCaptions);
 
 // Per-user values: the section name is suffixed with "_" and the user's login name.
 QString GetUserSetting(const QString& application, const QString& section, const QString& key,
                        const QString& def = QString());
-void SaveUserSetting(const QString& application, const QString& section, const QString& key,
+// Stores the value and writes the store to disk at once; false when the store could not be written.
+bool SaveUserSetting(const QString& application, const QString& section, const QString& key,
                      const QString& value);
 
 // Splits at every delimiter outside double quotes and unquotes every part. An empty text gives no parts;

@@ -85,7 +85,10 @@ bool CopyFileTo(const QString& source, const QString& target, bool overwrite)
     QString error;
     if (in.error() != QFileDevice::NoError || !WriteWholeFile(target, bytes, error))
         return false;
-    QFile::setPermissions(target, in.permissions());
+    // A built-in file (a resource) reads as read-only; its copy is the user's own file and keeps the
+    // permissions of a new file.
+    if (!source.startsWith(QLatin1Char(':')))
+        QFile::setPermissions(target, in.permissions());
     return true;
 }
 

@@ -20,7 +20,7 @@ bool RemoveFile(const QString& path);
 // has succeeded; a failed move leaves both files as they were and gives false.
 bool RenameFile(const QString& oldPath, const QString& newPath);
 // Copies a file; an existing target is replaced only when overwrite is set (else false, target untouched).
-// The target is written whole or not at all.
+// The target is written whole or not at all. The source may be one of the program's built-in files.
 bool CopyFileTo(const QString& source, const QString& target, bool overwrite);
 // True when the file cannot be opened for reading (missing, no permission) or another program holds a lock
 // on it.

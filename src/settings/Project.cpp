@@ -356,7 +356,7 @@ void Project::Store()
         return true;
     };
 
-    m_BatchName = form.Caption(HeaderFormView::lblBatchID);
+    const QString labelName = form.Caption(HeaderFormView::lblBatchID);
     itemData(HeaderFormView::cboEvent, m_KVXType);
     m_CommentLine = form.Text(HeaderFormView::tbComments).trimmed();
     m_CreditName = form.Text(HeaderFormView::tbCreditName).trimmed();
@@ -390,6 +390,15 @@ void Project::Store()
         int number = 0;
         if (TolerantInteger(form.Text(HeaderFormView::tbBatch), -32768, 32767, number))
             m_Batchnumber = number;
+    }
+    // The label names the file that saving writes and that the header form may delete: a name that could
+    // reach outside the save folder is not taken; the stored header names the file instead.
+    if (IsSafeBatchName(labelName)) {
+        m_BatchName = labelName;
+    } else {
+        const QString built = BuildBatchName();
+        if (IsSafeBatchName(built))
+            m_BatchName = built;
     }
     SetRegistryValues();
 }

@@ -237,8 +237,9 @@ public:
     void RememberCols();
     void SaveProject();
     // Loads every key from the settings file (defaults for missing keys; unreadable values are reset to
-    // their defaults and reported in one message).
-    void GetRegistryValues();
+    // their defaults and reported in one message). False when the file exists but cannot be read: that is
+    // reported and the program ended (OpenINI), and nothing is loaded.
+    bool GetRegistryValues();
     bool ScanOn() const { return m_ScanOn; }
     void setScanOn(bool bState) { m_ScanOn = bState; }
     // Rebuilds the whole settings image from the current values (nothing is replaced when it fails) and
@@ -276,7 +277,8 @@ public:
     // The folder of the program's executable.
     QString ProgramFolder() const { return m_ProgramFolder; }
     void setProgramFolder(const QString& folder) { m_ProgramFolder = folder; }
-    // Where a new data folder takes its default files from.
+    // Where a new data folder takes its default files from: a folder of the site's own defaults
+    // (CommonAppData + "Quillo_Files/OriginalFiles") when there is one, else the program's built-in files.
     QString CopyFromPath() const;
     QString QuilloSysFiles() const;
     static QString iniName() { return QStringLiteral("Quilloini.txt"); }

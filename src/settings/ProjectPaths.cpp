@@ -3,13 +3,13 @@
 #include "Project.h"
 
 #include "CommonRoutines.h"
+#include "DefaultFiles.h"
 #include "FileRoutines.h"
 #include "Prompter.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
-#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -82,11 +82,8 @@ QString Project::CopyFromPath() const
     const QString originals = BuildPath(m_CommonAppData, QStringLiteral("Quillo_Files/OriginalFiles"));
     if (FolderExists(originals))
         return originals;
-    // The installed folder holds the default files themselves.
-    if (FileExists(BuildPath(m_CommonAppData, iniName())) ||
-        FileExists(BuildPath(m_CommonAppData, QStringLiteral("Quillo_Districts.txt"))))
-        return m_CommonAppData;
-    return BuildPath(m_ProgramFolder, QStringLiteral("OriginalFiles"));
+    // The program carries its own defaults, so a moved or partly installed program still fills a new folder.
+    return DefaultFilesFolder();
 }
 
 QString Project::QuilloSysFiles() const
@@ -134,11 +131,7 @@ bool Project::ValidDrive(const QString& sPath)
 void Project::CopyIfMissing(const QString& source, const QString& name, const QString& target)
 {
     if (name == QLatin1String("*")) {
-        // In a build tree the shared folder is the source data folder, which also holds its notes (*.md) and
-        // version-control files (hidden): those are not the program's files and stay out of a user's folder.
-        QStringList files = QDir(source).entryList(QDir::Files, QDir::Name);
-        const auto isNote = [](const QString& f) { return f.endsWith(QLatin1String(".md"), Qt::CaseInsensitive); };
-        files.erase(std::remove_if(files.begin(), files.end(), isNote), files.end());
+        const QStringList files = QDir(source).entryList(QDir::Files, QDir::Name);
         for (const QString& file : files) {
             if (!CopyFileTo(BuildPath(source, file), BuildPath(target, file), false))
                 return;

@@ -624,12 +624,14 @@ QString Project::SettingsFilePath() const
     return FileExists(older) ? older : current;
 }
 
-void Project::GetRegistryValues()
+bool Project::GetRegistryValues()
 {
     const QString path = SettingsFilePath();
     if (!FileExists(path)) {
         for (const char* section : kSections)
             WriteProfileSection(QString::fromLatin1(section), QString(), path);
+    } else if (IniLineCount() <= 0 && !OpenINI(path)) {
+        return false;
     }
     if (m_FilesPath.isEmpty())
         m_FilesPath = BuildPath(m_DataPath, QStringLiteral("Files"));
@@ -673,6 +675,7 @@ void Project::GetRegistryValues()
                 QStringLiteral("\nQuillo will carry on; the corrected values are saved when it closes."),
             Prompter::Exclamation, AppTitle);
     }
+    return true;
 }
 
 void Project::SetRegistryValues()

@@ -2,6 +2,12 @@
 
 #include "CommonRoutines.h"
 
+void StandInStatus::ShowDuration(bool bIncrement)
+{
+    if (bIncrement)
+        ++minutes;
+}
+
 void StandInStatus::ShowMsg(const QString& sMsg, bool vError, bool vWarning, bool vComment, bool vBeep)
 {
     message = sMsg;

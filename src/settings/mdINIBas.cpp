@@ -168,14 +168,19 @@ void WriteProfileString(const QString& /*path*/, const QString& section, const Q
     InsertLine(newLine, nextSection > 0 ? nextSection : 0);
 }
 
-bool SaveiniFile(const QString& path)
+bool SaveiniFile(const QString& path, bool* cancelled)
 {
+    if (cancelled)
+        *cancelled = false;
     if (QCoreApplication::instance())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     while (FileExists(path) && FileInUse(path)) {
-        if (AppMsgBox(LockedFileMessage + path, Prompter::OkCancel, AppTitle) != Prompter::Ok)
+        if (AppMsgBox(LockedFileMessage + path, Prompter::OkCancel, AppTitle) != Prompter::Ok) {
+            if (cancelled)
+                *cancelled = true;
             return false;
+        }
     }
 
     QByteArray contents;

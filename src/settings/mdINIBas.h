@@ -22,8 +22,9 @@ void ResetINI();
 // Writes the image to the file through a temporary file that replaces it only when complete: a single-space
 // line before every section header, other lines without their leading spaces, empty lines left out. Waits
 // (asking OK / Cancel) while another program holds the file. False, with the old file intact, when the user
-// cancels or the write fails; a failed write is reported.
-bool SaveiniFile(const QString& path);
+// cancels or the write fails; a failed write is reported. cancelled (when given) tells the two apart: true
+// only when the user gave up on a locked file.
+bool SaveiniFile(const QString& path, bool* cancelled = nullptr);
 // Loads the file into the image, keeping every line that holds something besides spaces. A file that cannot
 // be read is reported and the program is ended at once (AppServices::EndProgram); false then.
 bool OpenINI(const QString& path);

@@ -323,4 +323,6 @@ private:
     QString m_lastReport;
     // Fields BuildOutputRow could not place since the last save began (a corrupt layout).
     QStringList m_lineProblems;
+    // A save without messages is running: its checks show no boxes.
+    bool m_quietSave = false;
 };

@@ -179,7 +179,9 @@ bool Transcription::StartofPage(int lRow, QString& sMessage)
     QString p;
     QString q;
     if (!GetLastPageNumber(m, p, lRow - 1) || !SplitPageNumber(upper.mid(6), n, q)) {
-        AppMsgBox(QStringLiteral("Error in StartofPage Overflow"), Prompter::OkOnly, AppTitle);
+        // A quiet save shows nothing; its report carries the refusal.
+        if (!m_quietSave)
+            AppMsgBox(QStringLiteral("Error in StartofPage Overflow"), Prompter::OkOnly, AppTitle);
         return false;
     }
     const bool inOrder = MarkerRows::PageInOrder(m, p, n, q);

@@ -21,6 +21,7 @@
 #include "clsWorkFile.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QVector>
 #include <algorithm>
 #include <array>
@@ -333,8 +334,9 @@ bool Transcription::Restore(const QString& sOpt_FileName)
         QString line = m_translator->Translate(raw, true).trimmed();
         if (line.isEmpty())
             continue;
-        // Older files separate data fields with ";". Special rows keep their text as written.
-        if (!MarkerRows::IsSpecialText(line))
+        // Older files separate fields with ";", in data lines, page breaks and credit lines alike. Comments
+        // and theories ("#" rows) are free text and keep theirs as typed.
+        if (!line.startsWith(QLatin1Char('#')))
             line.replace(QLatin1Char(';'), QLatin1Char(','));
 
         if (line.left(7).toUpper() == QLatin1String("+CREDIT")) {
@@ -482,8 +484,19 @@ bool Transcription::RestoreWorkfile()
     scope.drawOff();
 
     // Every row key is read, not only those before the first missing one: a row written to the store is
-    // always found again, in the grid row it was written from (a row never written stays blank).
+    // always found again, in the grid row it was written from (a row never written stays blank). Keys outside
+    // the data rows a batch can hold come from a damaged store: they are skipped (growing the grid to a
+    // row number in the millions would take minutes), and the user is told once.
+    int beyond = 0;
+    int firstBeyond = 0;
     for (const int k : work.RowKeys()) {
+        if (k < 2)
+            continue;
+        if (k > clsWorkFile::LastRowKey) {
+            if (beyond++ == 0)
+                firstBeyond = k;
+            continue;
+        }
         QString value;
         if (!work.ReadSeqRecord(k, value))
             continue;
@@ -511,6 +524,14 @@ bool Transcription::RestoreWorkfile()
                           QStringLiteral(" immediately"),
                       Prompter::Critical, AppTitle);
     }
+    if (beyond > 0)
+        AppMsgBox(QStringLiteral("The workfile holds rows numbered beyond the ") +
+                      QLocale(QLocale::English).toString(clsWorkFile::MaxDataRows) +
+                      QStringLiteral(" rows a batch can hold (") + QString::number(beyond) +
+                      QLatin1String(beyond == 1 ? " row, numbered " : " rows, from row ") +
+                      QString::number(firstBeyond) + QStringLiteral("); they have been skipped.") + kCrLf +
+                      QStringLiteral("Please report to ") + kSupportContact,
+                  Prompter::Exclamation, AppTitle);
 
     scope.drawOn();
     work.SaveHeaderToWork();

@@ -30,6 +30,8 @@ const QString kSavedResult =
                    "If you have typed exactly what is on the source document then you can ignore them "
                    "(see Save Results in Quillo Help)");
 const QString kNotSavedResult = QStringLiteral("Your data has NOT been saved");
+// A row's line could not be built whole (a corrupt layout): the file is written, but not as typed.
+const QString kLineNotSavedResult = QStringLiteral("Your file has NOT been saved");
 
 // Entries that are legal but seldom right, in the order they are reported.
 const QStringList& unusualPatterns()
@@ -89,7 +91,8 @@ void Transcription::checkRow(int r, QString& report, bool& serious)
         }
         QString message;
         if (!StartofPage(r, message)) {
-            add(message);
+            // A page number beyond 16 bits is refused without a message of its own.
+            add(message.isEmpty() ? rowName + QStringLiteral(" Incorrect Page Number") : message);
             serious = true;
         }
         return;
@@ -163,6 +166,7 @@ bool Transcription::SaveData(bool bMessages, int Filenumber, const QString& file
     const int rememberedRow = lCurRow;
     const int rememberedCol = iCurCol;
     bSaveRunning = true;
+    m_quietSave = !bMessages;
     QString report;
     m_incompleteCount = 0;
     m_seqErrCnt = 0;
@@ -203,6 +207,8 @@ bool Transcription::SaveData(bool bMessages, int Filenumber, const QString& file
         lists().Districts().setVnFMsgDone(false);
         for (const QString& problem : m_lineProblems)
             report += kCrLf + problem;
+        if (!m_lineProblems.isEmpty())
+            resultText = kLineNotSavedResult;
 
         // The whole file goes to a temporary file that replaces the old one only once it is complete, so a
         // failed save leaves the previous batch file as it was.
@@ -239,6 +245,7 @@ bool Transcription::SaveData(bool bMessages, int Filenumber, const QString& file
     const bool failed = failure.step != 0;
     lCurRow = rememberedRow;
     bSaveRunning = false;
+    m_quietSave = false;
     iCurCol = rememberedCol;
     if (m_seqErrCnt > 0)
         m_project.setSequenceError(true);

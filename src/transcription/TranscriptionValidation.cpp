@@ -88,7 +88,7 @@ int Transcription::volumeColumn() const
 
 int Transcription::ValidateBox(int aCol, int aRow, bool bDontShow, QString& sMessage)
 {
-    ShowStatus().ShowMsg(QString());
+    ShowStatus().ShowMsg(QString(), false, false, false, false);
     bool outcome = true;
     bool valid = true;
     QString local;

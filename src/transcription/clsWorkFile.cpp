@@ -1,9 +1,11 @@
 #include "clsWorkFile.h"
 
+#include "CommonRoutines.h"
 #include "GridControl.h"
-#include "Project.h"
-#include "SettingsStore.h"
 #include "MarkerRows.h"
+#include "Project.h"
+#include "Prompter.h"
+#include "SettingsStore.h"
 #include "SystemInfo.h"
 #include "Transcription.h"
 
@@ -12,6 +14,7 @@
 namespace {
 
 const QString kMissing = QStringLiteral("??");
+const QString kCrLf = QStringLiteral("\r\n");
 
 } // namespace
 
@@ -24,14 +27,34 @@ clsWorkFile::clsWorkFile(Project& project, Transcription& transcription, Setting
 
 clsWorkFile::~clsWorkFile()
 {
-    DeleteWork();
+    // Closing first: a store that cannot be deleted now is found (and offered) at the next start, which
+    // loses nothing, so the ending program tells nobody.
     m_closing = true;
+    DeleteWork();
     m_grid = nullptr;
 }
 
 SettingsStore& clsWorkFile::store() const
 {
-    return m_store ? *m_store : settingsStore();
+    return m_store ? *m_store : workStore();
+}
+
+void clsWorkFile::sync()
+{
+    if (store().sync()) {
+        m_failed = false;
+        return;
+    }
+    if (m_failed || m_closing)
+        return;
+    m_failed = true;
+    const QString reason = store().lastError();
+    AppMsgBox(QStringLiteral("The workfile cannot be written") +
+                  (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')')) +
+                  QStringLiteral(", so crash recovery is not working: if Quillo stops unexpectedly, the "
+                                 "changes since your batch was last saved will be lost.") +
+                  kCrLf + QStringLiteral("Save your batch now and often, and free some space on the disk."),
+              Prompter::Exclamation, AppTitle);
 }
 
 void clsWorkFile::setgrid(GridControl* agrid)
@@ -53,7 +76,7 @@ bool clsWorkFile::WorkExists() const
 void clsWorkFile::DeleteWork()
 {
     store().removeSection(Application, m_section);
-    store().sync();
+    sync();
 }
 
 void clsWorkFile::OpenWork(bool) {}
@@ -63,7 +86,7 @@ void clsWorkFile::StartNewWorkfile()
     DeleteWork();
     ZeroCount();
     store().setValue(Application, m_section, QStringLiteral("H1"), kMissing);
-    store().sync();
+    sync();
 }
 
 void clsWorkFile::SaveHeaderToWork()
@@ -71,15 +94,16 @@ void clsWorkFile::SaveHeaderToWork()
     if (m_closing)
         return;
     writeHeader();
-    store().sync();
+    sync();
 }
 
 void clsWorkFile::SaveGridToWork()
 {
     if (m_closing)
         return;
-    // The old copy is replaced by the new one in a single sync: a program killed half-way through leaves
-    // the old copy whole rather than a store without rows (or without any section at all).
+    // The old copy is replaced by the new one in a single sync, which the store writes all or nothing: a
+    // program killed half-way through, or a disk that fills up, leaves the old copy whole rather than a
+    // store with some of its rows (or without any section at all).
     const bool wasSaving = m_project.SavingWork();
     m_project.setSavingWork(true);
     store().removeSection(Application, m_section);
@@ -89,7 +113,7 @@ void clsWorkFile::SaveGridToWork()
         for (int r = 2; r < g.Rows(); ++r)
             writeRow(r);
     m_project.setSavingWork(wasSaving);
-    store().sync();
+    sync();
 }
 
 void clsWorkFile::writeHeader()
@@ -109,7 +133,7 @@ void clsWorkFile::SaveRowToWork(int lRow)
     if (m_closing)
         return;
     writeRow(lRow);
-    store().sync();
+    sync();
 }
 
 void clsWorkFile::writeRow(int row)

@@ -12,14 +12,19 @@ class Transcription;
 // kept in the per-user settings store under application "Quillo", section "WorkFile_<major>.<minor>_<user>".
 // Keys "H1".."H6" hold the header lines, "L" and the grid row in five digits (L00002...) the rows, each as
 // its row number, "," and the row's data line (a special row's first cell exactly as typed). Every write is
-// synced at once, so a killed program loses at most the row being edited. Destruction deletes the store:
-// a store found at start-up means the last run did not end cleanly.
+// synced to the disk at once, so a killed program, a power cut or a system crash loses at most the row being
+// edited. A write that fails (a full disk) is told to the user once, until the store can be written again.
+// Destruction deletes the store: a store found at start-up means the last run did not end cleanly.
 class clsWorkFile
 {
 public:
     static inline const QString Application = QStringLiteral("Quillo");
+    // The data rows a batch can hold: row keys beyond the last of them (grid row MaxDataRows + 1) are not
+    // recovered.
+    static constexpr int MaxDataRows = 100000;
+    static constexpr int LastRowKey = MaxDataRows + 1;
 
-    // store: where the copy is kept (not owned); the program's per-user settings store when null.
+    // store: where the copy is kept (not owned); the program's work store (workStore()) when null.
     clsWorkFile(Project& project, Transcription& transcription, SettingsStore* store = nullptr);
     ~clsWorkFile();
     clsWorkFile(const clsWorkFile&) = delete;
@@ -38,7 +43,7 @@ public:
     // Writes the header lines "H1".."H6" (empty lines left out).
     void SaveHeaderToWork();
     // Rewrites the store: the header, then every grid row from 2 on; the new copy replaces the old one at a
-    // single sync.
+    // single sync, all or nothing.
     void SaveGridToWork();
     // Writes one grid row.
     void SaveRowToWork(int lRow);
@@ -51,12 +56,16 @@ public:
     // "WorkFile_<major>.<minor>_<user>".
     QString SectionName() const { return m_section; }
     static QString RowKey(int row);
+    // False while the last write to the store failed.
+    bool Writable() const { return !m_failed; }
 
 private:
     void writeRow(int row);
     // Writes "H1".."H6" without syncing.
     void writeHeader();
     SettingsStore& store() const;
+    // Syncs the store; the first failure after a success tells the user that crash recovery is not working.
+    void sync();
 
     Project& m_project;
     Transcription& m_transcription;
@@ -64,6 +73,7 @@ private:
     GridControl* m_grid = nullptr;
     int m_recordCount = 0;
     bool m_closing = false;
+    bool m_failed = false;
     QString m_userName;
     QString m_section;
 };

@@ -212,14 +212,16 @@ void TestFileCreator::realDefaultsMakeAWorkingFolder()
     AppTestWorld world;
     const QString base = world.base();
     QDir().mkdir(base);
+    // No installed copy of the default files anywhere: the creator writes the program's built-in ones.
+    world.project.setCommonAppData(world.platform.dir() + QStringLiteral("/not-installed"));
     FileCreator creator;
-    creator.setaProject(&world.project); // the project's shared folder is the source data folder here
+    creator.setaProject(&world.project);
     creator.CreateAllNeededFiles(base);
-    for (const QString& path : world.fifteenFiles(base))
-        QVERIFY2(QFile::exists(path), qPrintable(path));
-    // The shared data folder also holds the notes on the data's sources and their licences: only the
-    // program's own files reach a user's data folder.
-    QVERIFY(QFile::exists(AppTestWorld::realDefaults() + QStringLiteral("/SOURCES.md")));
+    for (const QString& path : world.fifteenFiles(base)) {
+        QCOMPARE(AppTestWorld::bytes(path),
+                 AppTestWorld::bytes(AppTestWorld::realDefaults() + '/' + QFileInfo(path).fileName()));
+    }
+    // Only the program's own files reach a user's data folder.
     const QDir::Filters all = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden;
     auto entries = [&all](const QString& folder) {
         QStringList names = QDir(folder).entryList(all);

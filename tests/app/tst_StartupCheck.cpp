@@ -1,4 +1,6 @@
 #include "AppTestWorld.h"
+#include "CommonRoutines.h"
+#include "FileSizeLimit.h"
 #include "SettingsStore.h"
 #include "StartupCheck.h"
 #include "TestRegistry.h"
@@ -6,6 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 // The check of the data folder at start-up, its repair, and the switch to another data folder.
 class TestStartupCheck : public QObject
@@ -20,6 +26,11 @@ private Q_SLOTS:
     void repairsAFolderLackingOnlyOutput();
     void missingFolderIsAnError();
     void failedRepairListsWhatIsStillMissing();
+    void laterStepFails_data();
+    void laterStepFails();
+    void lockedSettingsFileLeftAfterCancel();
+    void firstStartWithoutInstalledFiles();
+    void repairWritesTheBuiltInFiles();
     void changeDataFolder();
 };
 
@@ -201,6 +212,159 @@ void TestStartupCheck::failedRepairListsWhatIsStillMissing()
     QCOMPARE(check.MissFile(1), base + QStringLiteral("/Files/Quillo_Districts.txt"));
     QVERIFY(!settingsStore().contains(QStringLiteral("Quillo"), userStartupSection(world),
                                       QStringLiteral("DataPath")));
+}
+
+void TestStartupCheck::laterStepFails_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("firstBox");    // the start of the failing routine's own box; empty: none
+    QTest::addColumn<QString>("description"); // "@" stands for the settings file
+
+    QTest::newRow("per-user value not stored")
+        << "store" << 160 << QString() << "the per-user settings could not be written";
+    QTest::newRow("settings file unreadable") << "read" << 180 << "Error in OpenINI, Line= "
+                                              << "the settings file @ could not be read";
+    QTest::newRow("settings file cannot be written (disk full)")
+        << "write" << 270 << "Error in SaveiniFile (@), Line=240 "
+        << "the settings file @ could not be written";
+}
+
+void TestStartupCheck::laterStepFails()
+{
+    QFETCH(QString, failure);
+    QFETCH(int, line);
+    QFETCH(QString, firstBox);
+    QFETCH(QString, description);
+    AppTestWorld world;
+    const QString base = world.base();
+    makeComplete(base);
+    QDir(base + QStringLiteral("/Output")).removeRecursively();
+    const QString settingsFile = base + QStringLiteral("/Quilloini.txt");
+    const QByteArray seed = AppTestWorld::bytes(settingsFile);
+    world.project.setDataPath(base);
+    world.services.dataPath.clear(); // no log file: the size limit would cut it too
+
+    if (failure == QLatin1String("store")) {
+        // A folder stands where the per-user store's file has to be written.
+        const QString storeFile = world.platform.store->fileName(QStringLiteral("Quillo"));
+        QFile::remove(storeFile);
+        QVERIFY(QDir().mkpath(storeFile));
+    } else if (failure == QLatin1String("read")) {
+        // A settings file whose every read fails, as on a failing disk (any user, root included).
+        QVERIFY(QFile::remove(settingsFile));
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), settingsFile));
+    }
+    firstBox.replace(QLatin1Char('@'), settingsFile);
+    description.replace(QLatin1Char('@'), settingsFile);
+    if (!firstBox.isEmpty())
+        world.prompter.answer(Prompter::Ok);
+    world.prompter.answer(Prompter::Ok);
+
+    StartupCheck check = checkerFor(world);
+    bool ok = true;
+    if (failure == QLatin1String("write")) {
+        FileSizeLimit full(1024); // the old file is smaller, the rewritten one larger
+        ok = check.Startup_Check();
+    } else {
+        ok = check.Startup_Check();
+    }
+    QVERIFY(!ok);
+    QVERIFY(QFileInfo(base + QStringLiteral("/Output")).isDir()); // the repair itself was done
+
+    const QStringList texts = world.prompter.texts();
+    QCOMPARE(texts.size(), firstBox.isEmpty() ? 1 : 2);
+    if (!firstBox.isEmpty())
+        QVERIFY2(texts.first().startsWith(firstBox), qPrintable(texts.first()));
+    QCOMPARE(texts.last(), QStringLiteral("Error 75 (") + description +
+                               QStringLiteral(") in Startup_Check Line=") + QString::number(line));
+    QCOMPARE(world.prompter.prompts().last().title, QStringLiteral("Quillo Startup Checker"));
+    QCOMPARE(world.prompter.prompts().last().style, int(Prompter::Critical));
+    // No step after the failing one ran.
+    QCOMPARE(world.project.GetDistrictFile(), line > 170);
+    if (failure != QLatin1String("read"))
+        QCOMPARE(AppTestWorld::bytes(settingsFile), seed);
+    // An unreadable settings file ends the program where it is read.
+    QCOMPARE(world.services.endRequests.size(), failure == QLatin1String("read") ? 1 : 0);
+}
+
+void TestStartupCheck::lockedSettingsFileLeftAfterCancel()
+{
+    AppTestWorld world;
+    const QString base = world.base();
+    makeComplete(base);
+    QDir(base + QStringLiteral("/Output")).removeRecursively();
+    const QString settingsFile = base + QStringLiteral("/Quilloini.txt");
+    const QByteArray seed = AppTestWorld::bytes(settingsFile);
+    world.project.setDataPath(base);
+    // Another program holds the settings file; the user gives up waiting for it.
+    const int fd = ::open(QFile::encodeName(settingsFile).constData(), O_RDWR);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::flock(fd, LOCK_EX), 0);
+    world.prompter.answer(Prompter::Cancel);
+    StartupCheck check = checkerFor(world);
+    const bool ok = check.Startup_Check();
+    ::close(fd);
+
+    QVERIFY(ok);
+    QCOMPARE(world.prompter.prompts().size(), 1);
+    QVERIFY(world.prompter.texts().at(0).startsWith(QStringLiteral("I can't open the file Quilloini")));
+    QVERIFY(world.prompter.texts().at(0).endsWith(settingsFile));
+    QCOMPARE(world.prompter.prompts().at(0).style, int(Prompter::OkCancel));
+    QCOMPARE(AppTestWorld::bytes(settingsFile), seed);
+    QCOMPARE(settingsStore().value(QStringLiteral("Quillo"), userStartupSection(world),
+                                   QStringLiteral("DataPath")),
+             base);
+    QVERIFY(world.project.GetDistrictFile());
+}
+
+void TestStartupCheck::firstStartWithoutInstalledFiles()
+{
+    // A program moved away from its installation: no shared data folder and nothing beside the program.
+    AppTestWorld world;
+    const QString base = world.base();
+    world.project.setCommonAppData(world.platform.dir() + QStringLiteral("/not-installed"));
+    world.project.setProgramFolder(world.platform.dir() + QStringLiteral("/moved"));
+    QVERIFY(SaveUserSetting(AppTitle, QStringLiteral("Startup"), QStringLiteral("DataPath"), base));
+    bool doExit = false;
+    QVERIFY(world.project.GetPathToFolders(doExit));
+    StartupCheck check;
+    check.setaProject(&world.project);
+    QVERIFY(check.Startup_Check());
+    QCOMPARE(check.iMissCount(), 0);
+    QCOMPARE(world.prompter.prompts().size(), 0);
+
+    // Every file is the program's default file, byte for byte.
+    for (const QString& path : world.fifteenFiles(base)) {
+        QCOMPARE(AppTestWorld::bytes(path),
+                 AppTestWorld::bytes(AppTestWorld::realDefaults() + '/' + QFileInfo(path).fileName()));
+    }
+    QVERIFY(QFileInfo(base + QStringLiteral("/Output")).isDir());
+}
+
+void TestStartupCheck::repairWritesTheBuiltInFiles()
+{
+    // A data folder emptied of everything: the start-up check makes it whole from the built-in files.
+    AppTestWorld world;
+    const QString base = world.base();
+    QVERIFY(QDir().mkpath(base));
+    world.project.setCommonAppData(world.platform.dir() + QStringLiteral("/not-installed"));
+    world.project.setDataPath(base);
+    StartupCheck check;
+    check.setaProject(&world.project);
+    QVERIFY(check.Startup_Check());
+    QCOMPARE(check.iMissCount(), 0);
+    const QStringList files = world.fifteenFiles(base);
+    for (const QString& path : files.mid(0, 14)) {
+        QCOMPARE(AppTestWorld::bytes(path),
+                 AppTestWorld::bytes(AppTestWorld::realDefaults() + '/' + QFileInfo(path).fileName()));
+    }
+    // The settings file was written from the default and then rewritten in the full layout.
+    const QByteArray settings = AppTestWorld::bytes(files.last());
+    QVERIFY(settings.contains("[Files]"));
+    QVERIFY(settings.contains("PickRows=9"));
+    QCOMPARE(world.project.PickRows(), 9);
+    QCOMPARE(world.prompter.prompts().size(), 0);
 }
 
 void TestStartupCheck::changeDataFolder()

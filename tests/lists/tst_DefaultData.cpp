@@ -14,6 +14,10 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace {
 
 const QString kDataDir = QStringLiteral(QUILLO_SOURCE_DATA_DIR);
@@ -38,7 +42,7 @@ QStringList dataLines(const QString& name)
 }
 
 // A year and quarter as one comparable number; 9999|9 is later than every real quarter.
-int quarterKey(int year, int quarter)
+constexpr int quarterKey(int year, int quarter)
 {
     return year * 10 + quarter;
 }
@@ -79,6 +83,94 @@ bool splitSupp(const QString& line, QString* name, QString* code)
     return true;
 }
 
+// Two volumes that lines of one name give for the same quarters of one period.
+struct Clash
+{
+    QString name;
+    int period;    // 1 to 6
+    QString codeA; // the smaller of the two in character order
+    QString codeB;
+    int first; // the quarters both lines apply to
+    int last;
+
+    QString text() const { return QStringLiteral("%1 V%2 %3/%4").arg(name).arg(period).arg(codeA, codeB); }
+};
+
+// The quarters in which a district line is loaded: from 1984 the header has no quarter, so a
+// line applies to the whole of its first and last years.
+void loadedSpan(const QStringList& f, int* first, int* last)
+{
+    const int startYear = f[1].toInt();
+    const int endYear = f[3].toInt();
+    *first = quarterKey(startYear, startYear >= 1984 ? 1 : f[2].toInt());
+    *last = quarterKey(endYear, endYear >= 1984 && endYear < 9999 ? 4 : f[4].toInt());
+}
+
+// Every pair of lines of one name (compared without regard to case, as the district box finds
+// them) that give two different volumes for the same quarter.
+QList<Clash> codeClashes(const QStringList& lines)
+{
+    QMap<QString, QList<QStringList>> byName;
+    for (const QString& line : lines) {
+        const QStringList f = line.split(QLatin1Char('|'));
+        if (f.size() == 11)
+            byName[f[0].toLower()].append(f);
+    }
+    QList<Clash> clashes;
+    for (const QList<QStringList>& same : std::as_const(byName)) {
+        for (int i = 0; i < same.size(); ++i) {
+            for (int j = i + 1; j < same.size(); ++j) {
+                int firstA, lastA, firstB, lastB;
+                loadedSpan(same[i], &firstA, &lastA);
+                loadedSpan(same[j], &firstB, &lastB);
+                for (int p = 0; p < 6; ++p) {
+                    const QString& a = same[i][5 + p];
+                    const QString& b = same[j][5 + p];
+                    if (a == QLatin1String("0") || b == QLatin1String("0") || a == b)
+                        continue;
+                    const int first = std::max({firstA, firstB, kPeriods[p].first});
+                    const int last = std::min({lastA, lastB, kPeriods[p].last});
+                    if (first <= last)
+                        clashes.append({same[i][0], p + 1, std::min(a, b), std::max(a, b), first, last});
+                }
+            }
+        }
+    }
+    return clashes;
+}
+
+// Names the default list may give two volumes at once: the GRO book has two districts of the
+// name, in different counties (Kington's second volume is the hand-set line of 1870). Each is
+// allowed for these two volumes only, and only within these quarters.
+const struct
+{
+    const char* name;
+    int period;
+    const char* codeA;
+    const char* codeB;
+    int first;
+    int last;
+} kTwoDistricts[] = {
+    {"Bootle", 2, "10b", "8c", quarterKey(1934, 3), quarterKey(1939, 2)},
+    {"Kington", 2, "11b", "6a", quarterKey(1870, 1), quarterKey(1870, 4)},
+    {"Newport", 1, "18", "26", quarterKey(1837, 3), quarterKey(1851, 4)},
+    {"Newport", 2, "11a", "6a", quarterKey(1852, 1), quarterKey(1935, 2)},
+    {"Wellington", 1, "10", "18", quarterKey(1837, 3), quarterKey(1851, 4)},
+    {"Wellington", 2, "5c", "6a", quarterKey(1852, 1), quarterKey(1936, 2)},
+    {"Whitchurch", 1, "18", "7", quarterKey(1837, 3), quarterKey(1851, 4)},
+    {"Whitchurch", 2, "2c", "6a", quarterKey(1852, 1), quarterKey(1932, 2)},
+};
+
+bool twoDistricts(const Clash& c)
+{
+    for (const auto& t : kTwoDistricts) {
+        if (c.name == QLatin1String(t.name) && c.period == t.period && c.codeA == QLatin1String(t.codeA) &&
+            c.codeB == QLatin1String(t.codeB) && c.first >= t.first && c.last <= t.last)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestDefaultData : public QObject
@@ -93,6 +185,9 @@ private Q_SLOTS:
     void quotedDistrictLines_data();
     void quotedDistrictLines();
     void districtFirstAndLastLines();
+    void districtOneCodeAtATime();
+    void codeClashes_data();
+    void codeClashes();
     void suppLists_data();
     void suppLists();
     void suppNamedLines_data();
@@ -208,6 +303,12 @@ void TestDefaultData::quotedDistrictLines_data()
         "Ystradgynlais|1934|4|2009|1|0|11b|8a|8a|26|881",
         "Kington|1870|2|1870|4|0|11b|0|0|0|0",
         "Hursley|1837|3|1837|3|7|0|0|0|0|0",
+        // cells of the GRO book that gave two volumes, or an older period's volume
+        "Dudley|1837|3|9999|9|18|6c|9d|9b|33|065",
+        "Weymouth|1837|3|1997|2|8|5a|6a|7c|23|433",
+        "Tunstall|1837|3|2001|4|17|6b|9b|9b|30|735",
+        "St Lukes Chelsea|1837|3|1981|2|3|1a|5c|5c|11|0",
+        "St Lukes Chelsea|1981|3|2001|4|0|0|0|0|13|239",
     };
     for (const char* l : lines)
         QTest::newRow(l) << QString::fromLatin1(l);
@@ -236,6 +337,74 @@ void TestDefaultData::districtFirstAndLastLines()
             barton = true;
     }
     QVERIFY(barton);
+}
+
+// A name has one volume at any time of a period, so that the header's period loads one code
+// for it, unless the GRO book has two districts of the name; a change of volume from one span
+// to the next (York 9d, then 9c from 1938) is not a clash.
+void TestDefaultData::districtOneCodeAtATime()
+{
+    const QStringList lines = dataLines(QStringLiteral("Quillo_Districts.txt"));
+    QVERIFY(lines.size() > 1000);
+    QStringList unexpected;
+    int allowed = 0;
+    for (const Clash& c : ::codeClashes(lines)) {
+        if (twoDistricts(c))
+            ++allowed;
+        else
+            unexpected << c.text();
+    }
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral(", "))));
+    // every allowance is still needed: a district it named has not been merged or dropped
+    QCOMPARE(allowed, int(std::size(kTwoDistricts)));
+}
+
+void TestDefaultData::codeClashes_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("clashes");
+    QTest::newRow("second line over one period")
+        << QStringList{QStringLiteral("Dudley|1837|3|9999|9|18|6b|9d|9b|33|065"),
+                       QStringLiteral("Dudley|1852|1|1946|2|0|6c|0|0|0|0")}
+        << QStringList{QStringLiteral("Dudley V2 6b/6c")};
+    QTest::newRow("next span, next volume")
+        << QStringList{QStringLiteral("York|1837|3|1937|4|23|9d|0|0|0|0"),
+                       QStringLiteral("York|1938|1|9999|9|0|9c|2d|2d|2|661")}
+        << QStringList();
+    QTest::newRow("same volume twice") << QStringList{QStringLiteral("Leeds|1837|3|1900|4|23|9b|0|0|0|0"),
+                                                      QStringLiteral("Leeds|1890|1|1946|2|0|9b|0|0|0|0")}
+                                       << QStringList();
+    QTest::newRow("one line without a volume")
+        << QStringList{QStringLiteral("Leeds|1837|3|1900|4|23|9b|0|0|0|0"),
+                       QStringLiteral("Leeds|1890|1|1965|1|0|0|2b|0|0|0")}
+        << QStringList();
+    QTest::newRow("name in another case")
+        << QStringList{QStringLiteral("Isle of Wight|1837|3|1946|2|8|2b|0|0|0|0"),
+                       QStringLiteral("Isle Of Wight|1837|3|1946|2|8|2c|0|0|0|0")}
+        << QStringList{QStringLiteral("Isle of Wight V2 2b/2c")};
+    QTest::newRow("one quarter shared") << QStringList{QStringLiteral("Ely|1837|3|1900|3|14|3b|0|0|0|0"),
+                                                       QStringLiteral("Ely|1900|3|1946|2|0|4a|0|0|0|0")}
+                                        << QStringList{QStringLiteral("Ely V2 3b/4a")};
+    QTest::newRow("quarters of 1981") << QStringList{QStringLiteral("Chelsea|1974|2|1981|2|0|0|0|0|11|0"),
+                                                     QStringLiteral("Chelsea|1981|3|1992|4|0|0|0|0|13|0")}
+                                      << QStringList();
+    QTest::newRow("no quarters from 1984")
+        << QStringList{QStringLiteral("Chelsea|1974|2|1985|2|0|0|0|0|11|0"),
+                       QStringLiteral("Chelsea|1985|3|1992|4|0|0|0|0|13|0")}
+        << QStringList{QStringLiteral("Chelsea V5 11/13")};
+    QTest::newRow("current line") << QStringList{QStringLiteral("Hull|1993|1|9999|9|0|0|0|0|0|555"),
+                                                 QStringLiteral("Hull|2000|1|2001|4|0|0|0|0|0|556")}
+                                  << QStringList{QStringLiteral("Hull V6 555/556")};
+}
+
+void TestDefaultData::codeClashes()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, clashes);
+    QStringList found;
+    for (const Clash& c : ::codeClashes(lines))
+        found << c.text();
+    QCOMPARE(found, clashes);
 }
 
 void TestDefaultData::suppLists_data()

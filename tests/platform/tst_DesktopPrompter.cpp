@@ -1,8 +1,10 @@
 #include "DesktopPrompter.h"
 #include "TestRegistry.h"
+#include "frmCustomMessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -14,7 +16,7 @@
 namespace {
 
 // What the test does with the box once it shows: click a button, or press a key.
-enum Action { PressEscape = -1, PressReturn = -2 };
+enum Action { PressEscape = -1, PressReturn = -2, PressReturnThenEscape = -3 };
 
 struct SeenBox
 {
@@ -83,6 +85,69 @@ void perform(QMessageBox* box, int action, const QString& caption = QString())
         b->click();
     }
 }
+
+struct SeenCustomBox
+{
+    bool seen = false;
+    QStringList captions;
+    bool icon = false;
+    QString defaultCaption;
+    QString title;
+    QString text;
+};
+
+// Watches for the custom box a prompter opens modally, notes what it shows and answers it: a click on a
+// caption, or keys to the button that has the focus. A box still open after five seconds is closed.
+class CustomBoxDriver
+{
+public:
+    CustomBoxDriver(int action, const QString& caption)
+    {
+        m_poll.setInterval(5);
+        QObject::connect(&m_poll, &QTimer::timeout, [this, action, caption] {
+            auto* box = qobject_cast<frmCustomMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || seen.seen)
+                return;
+            m_poll.stop();
+            note(box);
+            QTimer::singleShot(5000, box, [box] { box->done(0); });
+            QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+            if (action == PressEscape || action == PressReturnThenEscape) {
+                if (action == PressReturnThenEscape)
+                    QTest::keyClick(keys, Qt::Key_Return);
+                if (box->isVisible())
+                    QTest::keyClick(keys, Qt::Key_Escape);
+            } else if (action == PressReturn) {
+                QTest::keyClick(keys, Qt::Key_Return);
+            } else {
+                for (QPushButton* b : box->Buttons()) {
+                    if (b->text() == caption)
+                        QTest::mouseClick(b, Qt::LeftButton);
+                }
+            }
+        });
+        m_poll.start();
+    }
+
+    SeenCustomBox seen;
+
+private:
+    void note(frmCustomMessageBox* box)
+    {
+        seen.seen = true;
+        for (QPushButton* b : box->Buttons()) {
+            seen.captions.append(b->text());
+            if (b->isDefault())
+                seen.defaultCaption = b->text();
+        }
+        seen.icon = box->Layout().label.left() == 52;
+        seen.title = box->windowTitle();
+        auto* label = box->findChild<QLabel*>(QStringLiteral("lblCaption"));
+        seen.text = label ? label->text() : QString();
+    }
+
+    QTimer m_poll;
+};
 
 } // namespace
 
@@ -158,29 +223,26 @@ void TestDesktopPrompter::customBox_data()
 {
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<int>("iconNumber");
-    QTest::addColumn<int>("icon");
+    QTest::addColumn<bool>("icon");
     QTest::addColumn<QString>("defaultCaption");
     QTest::addColumn<int>("action");
     QTest::addColumn<QString>("click");
     QTest::addColumn<QString>("answer");
 
     QTest::newRow("question, second caption clicked")
-        << QStringList{"Open It", "Delete It"} << 32514 << int(QMessageBox::Question) << QString() << 0
-        << "Delete It"
+        << QStringList{"Open It", "Delete It"} << 32514 << true << QString() << 0 << "Delete It"
         << "Delete It";
-    QTest::newRow("Cancel answers Escape")
-        << QStringList{"Upload File", "Cancel"} << 32514 << int(QMessageBox::Question) << QString()
-        << int(PressEscape) << QString() << "Cancel";
-    QTest::newRow("Ok is the default")
-        << QStringList{"Ok", "Cancel"} << 32516 << int(QMessageBox::Information) << "Ok" << int(PressReturn)
-        << QString() << "Ok";
+    QTest::newRow("Cancel answers Escape") << QStringList{"Upload File", "Cancel"} << 32514 << true
+                                           << QString() << int(PressEscape) << QString() << "Cancel";
+    // The first caption never becomes the default: Return leaves the box open.
+    QTest::newRow("Ok first is no default") << QStringList{"Ok", "Cancel"} << 32516 << true << QString()
+                                            << int(PressReturnThenEscape) << QString() << "Cancel";
     QTest::newRow("Yes is the default, error icon")
-        << QStringList{"No", "Yes"} << 32513 << int(QMessageBox::Critical) << "Yes" << int(PressReturn)
-        << QString() << "Yes";
-    QTest::newRow("exclamation") << QStringList{"Use Existing Rows", "Insert New Rows"} << 32515
-                                 << int(QMessageBox::Warning) << QString() << 0 << "Use Existing Rows"
+        << QStringList{"No", "Yes"} << 32513 << true << "Yes" << int(PressReturn) << QString() << "Yes";
+    QTest::newRow("exclamation") << QStringList{"Use Existing Rows", "Insert New Rows"} << 32515 << true
+                                 << QString() << 0 << "Use Existing Rows"
                                  << "Use Existing Rows";
-    QTest::newRow("no icon") << QStringList{"A"} << 0 << int(QMessageBox::NoIcon) << QString() << 0 << "A"
+    QTest::newRow("no icon") << QStringList{"A"} << 0 << false << QString() << 0 << "A"
                              << "A";
 }
 
@@ -188,21 +250,21 @@ void TestDesktopPrompter::customBox()
 {
     QFETCH(QStringList, captions);
     QFETCH(int, iconNumber);
-    QFETCH(int, icon);
+    QFETCH(bool, icon);
     QFETCH(QString, defaultCaption);
     QFETCH(int, action);
     QFETCH(QString, click);
     QFETCH(QString, answer);
 
     DesktopPrompter prompter;
-    BoxDriver driver([action, click](QMessageBox* box) { perform(box, action, click); });
+    CustomBoxDriver driver(action, click);
     QCOMPARE(prompter.customBox("A file with that name already exists.", iconNumber, QString(), captions),
              answer);
     QVERIFY(driver.seen.seen);
     QCOMPARE(driver.seen.captions, captions);
-    QCOMPARE(int(driver.seen.icon), icon);
-    if (!defaultCaption.isEmpty())
-        QCOMPARE(driver.seen.defaultCaption, defaultCaption);
+    QCOMPARE(driver.seen.icon, icon);
+    QCOMPARE(driver.seen.defaultCaption, defaultCaption);
+    QCOMPARE(driver.seen.text, QString("A file with that name already exists."));
     // A box given no title shows the program's name.
     QCOMPARE(driver.seen.title, QCoreApplication::applicationName());
 }
@@ -210,7 +272,7 @@ void TestDesktopPrompter::customBox()
 void TestDesktopPrompter::customBoxWithoutButtonsShowsNothing()
 {
     DesktopPrompter prompter;
-    BoxDriver driver([](QMessageBox* box) { box->done(0); });
+    CustomBoxDriver driver(0, "1");
     QCOMPARE(prompter.customBox("x", 0, "Quillo", {}), QString());
     QCOMPARE(prompter.customBox("x", 0, "Quillo", {"1", "2", "3", "4", "5", "6", "7"}), QString());
     QTest::qWait(20);

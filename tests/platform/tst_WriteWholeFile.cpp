@@ -17,6 +17,8 @@ private Q_SLOTS:
     void shortWriteKeepsOldFile();
 };
 
+Q_DECLARE_METATYPE(WriteDurability)
+
 namespace {
 QByteArray readAll(const QString& path)
 {
@@ -35,6 +37,8 @@ void TestWriteWholeFile::writesAndReplaces()
     QCOMPARE(readAll(path), QByteArray("second\r\n"));
     QVERIFY(WriteWholeFile(path, QByteArray(), error));
     QCOMPARE(QFileInfo(path).size(), 0);
+    QVERIFY(WriteWholeFile(path, "third", error, nullptr, WriteDurability::OnDisk));
+    QCOMPARE(readAll(path), QByteArray("third"));
     WriteStage stage = WriteStage::Commit;
     QVERIFY(!WriteWholeFile(dir.filePath("missing/list.txt"), "x", error, &stage));
     QVERIFY(!error.isEmpty());
@@ -45,13 +49,17 @@ void TestWriteWholeFile::shortWriteKeepsOldFile_data()
 {
     // A payload smaller than Qt's write buffer is the case a buffered save file reports as written.
     QTest::addColumn<int>("size");
-    QTest::newRow("smaller than the write buffer") << 10000;
-    QTest::newRow("larger than the write buffer") << 100000;
+    QTest::addColumn<WriteDurability>("durability");
+    QTest::newRow("smaller than the write buffer") << 10000 << WriteDurability::Replaced;
+    QTest::newRow("larger than the write buffer") << 100000 << WriteDurability::Replaced;
+    QTest::newRow("on disk, smaller than the write buffer") << 10000 << WriteDurability::OnDisk;
+    QTest::newRow("on disk, larger than the write buffer") << 100000 << WriteDurability::OnDisk;
 }
 
 void TestWriteWholeFile::shortWriteKeepsOldFile()
 {
     QFETCH(int, size);
+    QFETCH(WriteDurability, durability);
     QTemporaryDir dir;
     const QString path = dir.filePath("batch.KVX");
     QString error;
@@ -60,7 +68,7 @@ void TestWriteWholeFile::shortWriteKeepsOldFile()
     WriteStage stage = WriteStage::Create;
     {
         FileSizeLimit full(4096); // as on a full disk
-        written = WriteWholeFile(path, QByteArray(size, 'x'), error, &stage);
+        written = WriteWholeFile(path, QByteArray(size, 'x'), error, &stage, durability);
     }
     QVERIFY(!written);
     QCOMPARE(int(stage), int(WriteStage::Write));

@@ -5,6 +5,8 @@
 #include "TestRegistry.h"
 #include "clsEvents.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
@@ -45,6 +47,7 @@ private Q_SLOTS:
     void appMsgBoxTitleAndSuppression();
     void appMsgBoxFailureAnswersZero();
     void userSettingsUseUserSection();
+    void userSettingWrittenAtOnce();
     void beepFollowsOption();
     void capsLock();
     void screenUnits_data();
@@ -203,6 +206,23 @@ void TestCommonRoutines::userSettingsUseUserSection()
     m_platform->system.user.clear();
     SaveUserSetting("Quillo", "Recent Files", "1", "a.KVX");
     QCOMPARE(m_platform->store->value("Quillo", "Recent Files_", "1"), QString("a.KVX"));
+}
+
+void TestCommonRoutines::userSettingWrittenAtOnce()
+{
+    QVERIFY(SaveUserSetting("Quillo", "Startup", "DataPath", "/home/tester/Quillo_Files"));
+    const QString file = m_platform->store->fileName("Quillo");
+    QFile onDisk(file);
+    QVERIFY(onDisk.open(QIODevice::ReadOnly));
+    QVERIFY(onDisk.readAll().contains("DataPath=/home/tester/Quillo_Files"));
+    onDisk.close();
+    QVERIFY(!m_platform->store->writeFailed());
+
+    // A store file that cannot be replaced (a folder in its way) makes the write fail, and says so.
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkdir(file));
+    QVERIFY(!SaveUserSetting("Quillo", "Startup", "DataPath", "/elsewhere"));
+    QVERIFY(m_platform->store->writeFailed());
 }
 
 void TestCommonRoutines::beepFollowsOption()

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void showProjectFillsTheForm();
     void storeReadsTheFormStepByStep();
     void showThenStoreKeepsTheHeader();
+    void storeRefusesAnUnsafeLabelName_data();
+    void storeRefusesAnUnsafeLabelName();
 };
 
 void TestProjectHeader::periodRules_data()
@@ -413,3 +415,30 @@ void TestProjectHeader::showThenStoreKeepsTheHeader()
 
 QUILLO_TEST_CLASS(TestProjectHeader)
 #include "tst_ProjectHeader.moc"
+
+void TestProjectHeader::storeRefusesAnUnsafeLabelName_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("safe") << QStringLiteral("1911B3A0012.KVX") << QStringLiteral("1911B3A0012.KVX");
+    QTest::newRow("slash") << QStringLiteral("../1911B3A0012.KVX") << QStringLiteral("1911B3A0012.KVX");
+    QTest::newRow("backslash") << QStringLiteral("x\\y.KVX") << QStringLiteral("1911B3A0012.KVX");
+    QTest::newRow("dots") << QStringLiteral("a..KVX") << QStringLiteral("1911B3A0012.KVX");
+}
+
+void TestProjectHeader::storeRefusesAnUnsafeLabelName()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, stored);
+    ProjectWorld w;
+    Project& p = w.project;
+    StandInHeaderForm form;
+    p.setHeaderForm(&form);
+    ProjectWorld::completeHeader(p);
+    p.setBatchName(QStringLiteral("older.KVX"));
+    p.ShowProject();
+    form.captions[HeaderFormView::lblBatchID] = label;
+    p.Store();
+    // A name that could reach outside the save folder is replaced by the stored header's own name.
+    QCOMPARE(p.BatchName(), stored);
+}

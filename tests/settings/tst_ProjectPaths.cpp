@@ -1,4 +1,5 @@
 #include "CommonRoutines.h"
+#include "DefaultFiles.h"
 #include "TestRegistry.h"
 #include "tst_ProjectSupport.h"
 
@@ -14,6 +15,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void firstStartCreatesAndFillsTheDataFolder();
+    void builtInDefaultsAreTheDataFolderFiles();
+    void firstStartWithoutInstalledFiles();
     void existingFilesAreNeverOverwritten();
     void registeredDataPath_data();
     void registeredDataPath();
@@ -46,26 +49,25 @@ const char* const kLists[] = {
     "Quillo_Supp_Districts_1993.txt",
 };
 
-// A home folder without a desktop, and a shared folder holding the default files.
+// A home folder without a desktop, and a shared folder holding the site's own default files.
 struct PathsWorld : ProjectWorld
 {
     QString home;
     QString common;
+    QString siteDefaults;
 
     PathsWorld()
     {
         home = platform.dir() + QStringLiteral("/home");
         common = platform.dir() + QStringLiteral("/common");
+        siteDefaults = BuildPath(common, QStringLiteral("Quillo_Files/OriginalFiles"));
         QDir().mkpath(home);
         qputenv("HOME", home.toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (platform.dir() + QStringLiteral("/config")).toLocal8Bit());
         for (const char* name : kLists)
-            writeFile(BuildPath(common, QString::fromLatin1(name)), QByteArray("default ") + name);
-        writeFile(BuildPath(common, Project::iniName()), "[Startup]\r\nTranscriber=Default\r\n");
-        writeFile(BuildPath(common, QStringLiteral("Extra.txt")), "extra");
-        // Notes and version-control files beside the defaults in a source tree.
-        writeFile(BuildPath(common, QStringLiteral("SOURCES.md")), "notes");
-        writeFile(BuildPath(common, QStringLiteral(".gitattributes")), "* -text");
+            writeFile(BuildPath(siteDefaults, QString::fromLatin1(name)), QByteArray("default ") + name);
+        writeFile(BuildPath(siteDefaults, Project::iniName()), "[Startup]\r\nTranscriber=Default\r\n");
+        writeFile(BuildPath(siteDefaults, QStringLiteral("Extra.txt")), "extra");
         project.setCommonAppData(common);
         project.setDataPath(QString());
         project.setFilesPath(QString());
@@ -121,6 +123,57 @@ void TestProjectPaths::firstStartCreatesAndFillsTheDataFolder()
     QCOMPARE(ProjectWorld::readFile(BuildPath(data, Project::iniName())),
              QByteArray("[Startup]\r\nTranscriber=Default\r\n"));
     QCOMPARE(p.SavePath(), BuildPath(data, QStringLiteral("Output")));
+}
+
+void TestProjectPaths::builtInDefaultsAreTheDataFolderFiles()
+{
+    QStringList names;
+    for (const char* name : kLists)
+        names << QString::fromLatin1(name);
+    names << Project::iniName();
+    names.sort();
+    QCOMPARE(QDir(DefaultFilesFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+             names);
+    for (const QString& name : names) {
+        const QByteArray built = ProjectWorld::readFile(BuildPath(DefaultFilesFolder(), name));
+        QVERIFY2(!built.isEmpty(), qPrintable(name));
+        QCOMPARE(built, ProjectWorld::readFile(BuildPath(QStringLiteral(QUILLO_SOURCE_DATA_DIR), name)));
+    }
+}
+
+void TestProjectPaths::firstStartWithoutInstalledFiles()
+{
+    // A program moved away from its installation: no shared folder, no folder beside the program.
+    PathsWorld w;
+    Project& p = w.project;
+    p.setCommonAppData(w.platform.dir() + QStringLiteral("/not-installed"));
+    p.setProgramFolder(w.platform.dir() + QStringLiteral("/moved"));
+    bool doExit = false;
+    QVERIFY(p.GetPathToFolders(doExit));
+    QVERIFY(w.prompts.prompts().isEmpty());
+    const QString data = w.dataFolder();
+    const QString source = QStringLiteral(QUILLO_SOURCE_DATA_DIR);
+    QStringList all;
+    for (const char* name : kLists) {
+        const QString list = QString::fromLatin1(name);
+        all << list;
+        QCOMPARE(ProjectWorld::readFile(BuildPath(p.FilesPath(), list)),
+                 ProjectWorld::readFile(BuildPath(source, list)));
+    }
+    all << Project::iniName();
+    all.sort();
+    QCOMPARE(ProjectWorld::readFile(BuildPath(data, Project::iniName())),
+             ProjectWorld::readFile(BuildPath(source, Project::iniName())));
+    // The originals folder holds a copy of every default file, and nothing else.
+    QCOMPARE(QDir(p.GetOriginalFilesPath()).entryList(QDir::Files, QDir::Name), all);
+    for (const QString& name : all) {
+        const QString copy = BuildPath(p.GetOriginalFilesPath(), name);
+        QCOMPARE(ProjectWorld::readFile(copy), ProjectWorld::readFile(BuildPath(source, name)));
+        // The copies are the user's own files, free to change (the built-in ones read as read-only).
+        QVERIFY2(QFile::permissions(copy) & QFileDevice::WriteOwner, qPrintable(copy));
+    }
+    QVERIFY(QFile::permissions(BuildPath(p.FilesPath(), QStringLiteral("Quillo_Name2.txt"))) &
+            QFileDevice::WriteOwner);
 }
 
 void TestProjectPaths::existingFilesAreNeverOverwritten()
@@ -210,12 +263,13 @@ void TestProjectPaths::defaultFileSource()
     ProjectWorld w;
     Project& p = w.project;
     const QString common = w.platform.dir() + QStringLiteral("/common");
-    // Nothing installed: the program folder's originals.
-    QCOMPARE(p.CopyFromPath(), BuildPath(p.ProgramFolder(), QStringLiteral("OriginalFiles")));
-    // The installed folder holds the default files itself.
+    // Nothing installed: the program's built-in files.
+    QCOMPARE(p.CopyFromPath(), DefaultFilesFolder());
+    // Default files lying loose in the shared folder or beside the program are not looked for.
     ProjectWorld::writeFile(BuildPath(common, Project::iniName()), "x");
-    QCOMPARE(p.CopyFromPath(), common);
-    // An originals folder below it wins.
+    ProjectWorld::writeFile(BuildPath(p.ProgramFolder(), QStringLiteral("OriginalFiles/Quilloini.txt")), "x");
+    QCOMPARE(p.CopyFromPath(), DefaultFilesFolder());
+    // A folder of the site's own defaults wins.
     QDir().mkpath(BuildPath(common, QStringLiteral("Quillo_Files/OriginalFiles")));
     QCOMPARE(p.CopyFromPath(), BuildPath(common, QStringLiteral("Quillo_Files/OriginalFiles")));
     QCOMPARE(p.QuilloSysFiles(), BuildPath(common, QStringLiteral("QuilloSystemFiles")));

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "IniSettingsStore.h"
+#include "JournalSettingsStore.h"
 #include "Keyboard.h"
 #include "Screen.h"
 #include "SystemInfo.h"
@@ -49,8 +50,9 @@ public:
     int beeps = 0;
 };
 
-// Installs a fake of every desktop service for the lifetime of the object: a settings store in a temporary
-// folder, a fixed screen, clock, keyboard and user. The desktop ones are put back on destruction.
+// Installs a fake of every desktop service for the lifetime of the object: a settings store and a work store
+// in a temporary folder, a fixed screen, clock, keyboard and user. The desktop ones are put back on
+// destruction.
 class FakePlatform
 {
 public:
@@ -64,6 +66,7 @@ public:
 
     QTemporaryDir tempDir;
     std::unique_ptr<IniSettingsStore> store;
+    std::unique_ptr<JournalSettingsStore> journal;
     FakeScreen screen;
     FakeClock clock;
     FakeKeyboard keyboard;

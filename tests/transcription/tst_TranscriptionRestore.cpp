@@ -60,6 +60,8 @@ private Q_SLOTS:
     void yearsAfter1998AreRefused();
     void year1998Loads();
     void semicolonsSeparateDataFieldsOnly();
+    void semicolonsInSpecialLines_data();
+    void semicolonsInSpecialLines();
     void dataLinesKeepTheirFieldsAndQuotes();
     void creditLinesMoveToTheHeader_data();
     void creditLinesMoveToTheHeader();
@@ -118,6 +120,65 @@ void TestTranscriptionRestore::semicolonsSeparateDataFieldsOnly()
     QCOMPARE(w.row(2), (QStringList{"ADAMS", "John", "Leeds", "9b", "12"}));
     QCOMPARE(w.grid.TextMatrix(3, 1), QString("#COMMENT a; b, c"));
     QCOMPARE(w.grid.TextMatrix(4, 1), QString("# BAKER,Ann,Mary,Leeds,9b,12"));
+}
+
+void TestTranscriptionRestore::semicolonsInSpecialLines_data()
+{
+    // The line read between ADAMS and CLARK; what stands in grid row 3 afterwards (CLARK when the line
+    // takes no row); the credit fields in the header; the line the next save writes for it.
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("row3");
+    QTest::addColumn<QStringList>("credit");
+    QTest::addColumn<QString>("written");
+
+    const QStringList clark{"CLARK", "Ann", "Leeds", "9b", "13"};
+    QTest::newRow("page break") << "+PAGE;13" << QStringList{"+PAGE,13", "", "", "", ""}
+                                << QStringList{"", "", ""} << "+PAGE,13";
+    QTest::newRow("page break in lower case")
+        << "+page;13" << QStringList{"+page,13", "", "", "", ""} << QStringList{"", "", ""} << "+page,13";
+    QTest::newRow("credit line") << "+CREDIT;Jo;jo@x;Helper" << clark << QStringList{"Jo", "jo@x", "Helper"}
+                                 << "+CREDIT,Jo,jo@x,Helper";
+    QTest::newRow("other marker") << "+BREAK;x" << QStringList{"+BREAK,x", "", "", "", ""}
+                                  << QStringList{"", "", ""} << "+BREAK,x";
+    QTest::newRow("comment kept") << "#COMMENT torn; see next page"
+                                  << QStringList{"#COMMENT torn; see next page", "", "", "", ""}
+                                  << QStringList{"", "", ""} << "#COMMENT torn; see next page";
+    QTest::newRow("short comment kept")
+        << "# a; b" << QStringList{"# a; b", "", "", "", ""} << QStringList{"", "", ""} << "# a; b";
+    QTest::newRow("theory kept") << "#THEORY BAKER; or BAXTER"
+                                 << QStringList{"#THEORY BAKER; or BAXTER", "", "", "", ""}
+                                 << QStringList{"", "", ""} << "#THEORY BAKER; or BAXTER";
+    QTest::newRow("data line") << "BAKER;Ann;Leeds;9b;13" << QStringList{"BAKER", "Ann", "Leeds", "9b", "13"}
+                               << QStringList{"", "", ""} << "BAKER,Ann,Leeds,9b,13";
+}
+
+void TestTranscriptionRestore::semicolonsInSpecialLines()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, row3);
+    QFETCH(QStringList, credit);
+    QFETCH(QString, written);
+    TranscriptionWorld w;
+    writeFile(w.savePath("s.KVX"), QByteArray(kHeader) + "ADAMS,John,Leeds,9b,12\r\n" + line.toUtf8() +
+                                       "\r\nCLARK,Ann,Leeds,9b,13\r\n");
+    const bool creditLine = line.startsWith("+CREDIT");
+    if (creditLine)
+        w.prompts.answer(Prompter::Ok);
+    QVERIFY(w.t.Restore(w.savePath("s.KVX")));
+    if (creditLine)
+        QCOMPARE(w.prompts.texts(), QStringList{"+Credit at line 2 moved to Header"}); // accepted
+    QCOMPARE(w.prompts.pending(), 0);
+    QCOMPARE(w.row(3), row3);
+    QCOMPARE(QStringList({w.project.CreditName(), w.project.CreditEmail(), w.project.CreditType()}), credit);
+
+    // The batch saves as it reads: the page break is a page break in order, not a refused format.
+    QVERIFY(w.t.SaveData(false, -10, "out.KVX"));
+    QFile out(w.savePath("out.KVX"));
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(out.readAll()).split("\r\n");
+    QVERIFY2(lines.contains(written), qPrintable(lines.join(" | ")));
+    QCOMPARE(w.t.LastSaveReport(), QString());
+    QVERIFY(!w.project.Invalid());
 }
 
 void TestTranscriptionRestore::dataLinesKeepTheirFieldsAndQuotes()

@@ -83,6 +83,9 @@ private Q_SLOTS:
     void headerBeingEditedSkipsCellChecks();
     void rowNumbersFollowTheNumberColumn();
     void reportShownOnlyWhenAskedFor();
+    void lineBuiltIncompletelyIsNotSaved();
+    void pageNumberBeyondSixteenBits_data();
+    void pageNumberBeyondSixteenBits();
     void readOnlyFolderLeavesTheOldFileIntact();
     void fullDiskLeavesTheOldFileIntact();
     void saveUnderAChosenName();
@@ -315,6 +318,65 @@ void TestTranscriptionSave::reportShownOnlyWhenAskedFor()
     QVERIFY(w.window.reportFocusButton);
     QCOMPARE(w.listServices.forenameBox.periodsAdded, 2);
     QCOMPARE(iCurCol, w.t.colForename);
+}
+
+void TestTranscriptionSave::lineBuiltIncompletelyIsNotSaved()
+{
+    // A header without an event lays out four data columns of which only two name a field: the line of a
+    // data row cannot be built whole.
+    TranscriptionWorld w;
+    w.prompts.setAcceptAllMessages(true); // the layout's own complaints, and one box per missing field
+    w.header("", 1890, 1);
+    w.layOut();
+    w.fill({{"ADAMS", "John", "x", "y"}});
+    QVERIFY(w.t.SaveData(true, -10, "odd.KVX"));
+    QVERIFY(w.prompts.texts().contains(QString("Invalid column in save 3 ") +
+                                       QString::number(w.t.FieldOrder(3))));
+    QCOMPARE(w.window.reportsShown, 1);
+    QCOMPARE(w.window.reportResult, QString("Your file has NOT been saved"));
+    QVERIFY2(w.window.reportInfo.contains("Invalid column in save 3"), qPrintable(w.window.reportInfo));
+    QVERIFY(w.project.Invalid());
+    QVERIFY(readAll(w.savePath("odd.KVX")).contains("\r\nADAMS,John\r\n")); // written all the same
+}
+
+void TestTranscriptionSave::pageNumberBeyondSixteenBits_data()
+{
+    // The page line (grid row 1), the page break in row 3 between two entries, and whether the save asks
+    // for messages. Either number beyond 16 bits refuses the page break of row 3.
+    QTest::addColumn<QString>("pageLine");
+    QTest::addColumn<QString>("pageBreak");
+    QTest::addColumn<bool>("messages");
+    for (const bool messages : {false, true}) {
+        const char* const how = messages ? ", with messages" : ", quiet";
+        QTest::addRow("in the row%s", how) << "+PAGE,12"
+                                           << "+PAGE,40000" << messages;
+        QTest::addRow("in the page line above%s", how) << "+PAGE,99999"
+                                                       << "+PAGE,13" << messages;
+    }
+}
+
+void TestTranscriptionSave::pageNumberBeyondSixteenBits()
+{
+    QFETCH(QString, pageLine);
+    QFETCH(QString, pageBreak);
+    QFETCH(bool, messages);
+    TranscriptionWorld w;
+    w.header("B", 1890, 1);
+    w.layOut();
+    w.fill({{"ADAMS", "John", "Leeds", "9b", "12"}, {pageBreak}, {"BAKER", "Ann", "Leeds", "9b", "13"}});
+    w.grid.setTextMatrix(1, 1, pageLine);
+    if (messages)
+        w.prompts.answer(Prompter::Ok);
+    QVERIFY(w.t.SaveData(messages, -10, QString()));
+
+    // A quiet save shows nothing; a save with messages shows the box as well as the report.
+    QCOMPARE(w.prompts.texts(), messages ? QStringList{"Error in StartofPage Overflow"} : QStringList{});
+    QCOMPARE(w.prompts.pending(), 0);
+    const QStringList report = w.t.LastSaveReport().split("\r\n");
+    QCOMPARE(report, QStringList{"Row 3 Incorrect Page Number"});
+    QVERIFY(w.project.Invalid());
+    QCOMPARE(w.window.reportsShown, messages ? 1 : 0);
+    QVERIFY(readAll(w.savePath(w.project.BatchName())).contains("\r\n" + pageBreak.toUtf8() + "\r\nBAKER,"));
 }
 
 void TestTranscriptionSave::readOnlyFolderLeavesTheOldFileIntact()

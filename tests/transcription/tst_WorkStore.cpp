@@ -1,8 +1,10 @@
 #include "AppServices.h"
 #include "DataEntryGlobals.h"
+#include "FileSizeLimit.h"
 #include "TestRegistry.h"
 #include "TranscriptionWorld.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 #include <csignal>
@@ -57,12 +59,44 @@ public:
     }
     void removeSection(const QString& a, const QString& s) override { m_inner.removeSection(a, s); }
     QStringList keys(const QString& a, const QString& s) const override { return m_inner.keys(a, s); }
-    void sync() override { m_inner.sync(); }
+    bool sync() override { return m_inner.sync(); }
 
 private:
     SettingsStore& m_inner;
     int m_writesLeft;
 };
+
+// A batch of 30 typed rows: entries, comments, a row never typed (row 12).
+void typeBatch(TranscriptionWorld& w)
+{
+    startBatch(w);
+    for (int i = 0; i < 30; ++i) {
+        if (i == 10)
+            continue;
+        if (i % 7 == 3)
+            typeRow(w, i + 2, {QStringLiteral("#COMMENT note %1, checked").arg(i)});
+        else
+            typeRow(w, i + 2, {QStringLiteral("SURNAME%1").arg(i), "Mary, Ann", "Leeds", "9b", "12"});
+    }
+}
+
+// A row inserted: the whole store is rewritten.
+void rewriteStore(TranscriptionWorld& w)
+{
+    w.t.InsertRow(5);
+    w.work->SaveGridToWork();
+}
+
+qint64 fileSize(const QString& path)
+{
+    return QFileInfo(path).size();
+}
+
+bool toldStoreFails(const QString& text)
+{
+    return text.startsWith(QLatin1String("The workfile cannot be written")) &&
+           text.contains(QLatin1String("crash recovery is not working"));
+}
 
 std::unique_ptr<SettingsStore> openStore(const QString& kind, const QString& folder)
 {
@@ -92,10 +126,16 @@ private Q_SLOTS:
     void killedProgramLosesOnlyTheRowBeingEdited();
     void killedWhileTheStoreIsRewrittenKeepsTheOldCopy_data();
     void killedWhileTheStoreIsRewrittenKeepsTheOldCopy();
+    void rewriteCutShortKeepsEveryRow_data();
+    void rewriteCutShortKeepsEveryRow();
+    void toldOnceWhileTheStoreCannotBeWritten();
+    void hugeRowKeyIsSkippedWithOneMessage();
+    void rowKeysBeforeTheDataRowsAreNotRead();
     void storeInTheIniSettingsStoreToo();
     void deletedWhenTheObjectGoes();
     void journalReplaysAndDropsACutLine();
     void journalCompactsWhenItGrows();
+    void journalDropsAnUnfinishedGroupAndGoesOn();
 };
 
 void TestWorkStore::sectionNamedByVersionAndUser()
@@ -354,6 +394,181 @@ void TestWorkStore::killedWhileTheStoreIsRewrittenKeepsTheOldCopy()
     QCOMPARE(next.rows(), typed);
 }
 
+void TestWorkStore::rewriteCutShortKeepsEveryRow_data()
+{
+    QTest::addColumn<bool>("sizeLimit");  // else the journal is cut after the rewrite was written
+    QTest::addColumn<double>("fraction"); // where the cut falls in the bytes of the rewrite
+    QTest::addColumn<int>("bytes");       // further bytes (from the end when negative)
+    const struct
+    {
+        const char* name;
+        double fraction;
+        int bytes;
+    } cuts[] = {
+        {"before its first byte", 0.0, 0},
+        {"after one byte", 0.0, 1},
+        {"after its begin line", 0.0, 2},
+        {"inside its first line", 0.0, 5},
+        {"a tenth in", 0.1, 0},
+        {"a third in", 0.33, 0},
+        {"half way", 0.5, 0},
+        {"two thirds in", 0.67, 7},
+        {"nine tenths in", 0.9, 0},
+        {"before its end line", 1.0, -2},
+        {"inside its end line", 1.0, -1},
+    };
+    for (const auto& cut : cuts) {
+        QTest::addRow("size limit, %s", cut.name) << true << cut.fraction << cut.bytes;
+        QTest::addRow("truncated journal, %s", cut.name) << false << cut.fraction << cut.bytes;
+    }
+}
+
+void TestWorkStore::rewriteCutShortKeepsEveryRow()
+{
+    QFETCH(bool, sizeLimit);
+    QFETCH(double, fraction);
+    QFETCH(int, bytes);
+
+    // How many bytes the rewrite adds to the journal, measured on a twin of the batch.
+    qint64 rewriteBytes = 0;
+    {
+        QTemporaryDir dir;
+        JournalSettingsStore store(dir.path());
+        TranscriptionWorld w(&store);
+        typeBatch(w);
+        const qint64 before = fileSize(store.fileName(kApp));
+        rewriteStore(w);
+        rewriteBytes = fileSize(store.fileName(kApp)) - before;
+    }
+    QVERIFY(rewriteBytes > 1000);
+    const qint64 cut = qint64(rewriteBytes * fraction) + bytes;
+    QVERIFY(cut >= 0 && cut < rewriteBytes);
+
+    QTemporaryDir dir;
+    JournalSettingsStore store(dir.path());
+    TranscriptionWorld w(&store);
+    typeBatch(w);
+    const QList<QStringList> typed = w.rows();
+    const QString journal = store.fileName(kApp);
+    const qint64 before = fileSize(journal);
+    if (sizeLimit) {
+        w.prompts.answer(Prompter::Ok);
+        {
+            FileSizeLimit full(static_cast<rlim_t>(before + cut)); // the disk fills up during the rewrite
+            rewriteStore(w);
+        }
+        QCOMPARE(w.prompts.prompts().size(), 1);
+        QVERIFY(toldStoreFails(w.prompts.texts().first()));
+    } else {
+        rewriteStore(w);
+        QVERIFY(QFile::resize(journal, before + cut)); // only part of it reached the disk
+    }
+
+    // The next start recovers the batch as it was before the rewrite, every row in place.
+    JournalSettingsStore again(dir.path());
+    TranscriptionWorld next(&again);
+    QVERIFY(next.t.Restore(QString()));
+    QCOMPARE(next.rows(), typed);
+    QCOMPARE(next.prompts.prompts().size(), 0);
+}
+
+void TestWorkStore::toldOnceWhileTheStoreCannotBeWritten()
+{
+    QTemporaryDir dir;
+    JournalSettingsStore store(dir.path());
+    TranscriptionWorld w(&store);
+    startBatch(w);
+    typeRow(w, 2, {"ADAMS", "John", "Leeds", "9b", "12"});
+    typeRow(w, 3, {"BAKER", "Ann", "Leeds", "9b", "12"});
+    QVERIFY(w.work->Writable());
+    const auto stored = [&]() {
+        JournalSettingsStore peek(dir.path());
+        QStringList values;
+        for (const QString& key : peek.keys(kApp, w.work->SectionName()))
+            if (key.startsWith('L'))
+                values.append(peek.value(kApp, w.work->SectionName(), key));
+        return values;
+    };
+    const QStringList safe = stored();
+    QCOMPARE(safe.size(), 2);
+
+    // A full disk: rows, a rewrite and the header all fail, and the user hears of it once.
+    w.prompts.answer(Prompter::Ok);
+    {
+        FileSizeLimit full(64);
+        typeRow(w, 4, {"CLARK", "Mary", "Bath", "5c", "12"});
+        typeRow(w, 5, {"DAVIS", "Jane", "Bath", "5c", "12"});
+        rewriteStore(w);
+        w.work->SaveHeaderToWork();
+        QVERIFY(!w.work->Writable());
+    }
+    QCOMPARE(w.prompts.prompts().size(), 1);
+    QVERIFY(toldStoreFails(w.prompts.texts().first()));
+    QCOMPARE(w.prompts.prompts().first().style, int(Prompter::Exclamation));
+    QCOMPARE(stored(), safe); // the store on disk is the last one written whole
+
+    // Room on the disk again: the next row brings the whole store up to date, without a word.
+    typeRow(w, 6, {"EVANS", "Tom", "Bath", "5c", "12"});
+    QVERIFY(w.work->Writable());
+    QCOMPARE(w.prompts.prompts().size(), 1);
+    QStringList all;
+    for (int r = 2; r < w.grid.Rows(); ++r) {
+        QString value;
+        QVERIFY(w.work->ReadSeqRecord(r, value));
+        all.append(value);
+    }
+    QCOMPARE(stored(), all);
+
+    // Should it fail again later, the user is told again.
+    w.prompts.answer(Prompter::Ok);
+    {
+        FileSizeLimit full(64);
+        typeRow(w, 7, {"FOX", "Ann", "Bath", "5c", "12"});
+    }
+    QCOMPARE(w.prompts.prompts().size(), 2);
+}
+
+void TestWorkStore::hugeRowKeyIsSkippedWithOneMessage()
+{
+    TranscriptionWorld w;
+    startBatch(w);
+    typeRow(w, 2, {"ADAMS", "John", "Leeds", "9b", "12"});
+    typeRow(w, 3, {"BAKER", "Ann", "Leeds", "9b", "12"});
+    const QString section = w.work->SectionName();
+    w.journal->setValue(kApp, section, "L50000000", "50000000,CLARK,Mary,Bath,5c,12");
+    w.journal->setValue(kApp, section, "L100002", "100002,DAVIS,Jane,Bath,5c,12");
+    w.journal->setValue(kApp, section, "L99999999", "99999999,EVANS,Tom,Bath,5c,12");
+    w.project.ClearHeader();
+    w.grid.setRows(2);
+    w.prompts.answer(Prompter::Ok);
+
+    QVERIFY(w.t.RestoreWorkfile());
+    QCOMPARE(w.prompts.texts(),
+             QStringList{"The workfile holds rows numbered beyond the 100,000 rows a batch can hold (3 rows, "
+                         "from row 100002); they have been skipped.\r\n"
+                         "Please report to quillo-support@rolvane.org.uk"});
+    QCOMPARE(w.rows(), (QList<QStringList>{{"ADAMS", "John", "Leeds", "9b", "12"},
+                                           {"BAKER", "Ann", "Leeds", "9b", "12"}}));
+    // The store is rewritten from the recovered grid: the damaged keys are gone.
+    QCOMPARE(w.work->RowKeys(), (QList<int>{2, 3}));
+}
+
+void TestWorkStore::rowKeysBeforeTheDataRowsAreNotRead()
+{
+    TranscriptionWorld w;
+    startBatch(w);
+    typeRow(w, 2, {"ADAMS", "John", "Leeds", "9b", "12"});
+    const QString title = w.grid.TextMatrix(0, 1);
+    w.journal->setValue(kApp, w.work->SectionName(), "L00000", "0,JUNK,x,y,z,1");
+    w.journal->setValue(kApp, w.work->SectionName(), "L00001", "1,+PAGE,99");
+    w.project.ClearHeader();
+    QVERIFY(w.t.RestoreWorkfile());
+    QCOMPARE(w.grid.TextMatrix(0, 1), title);
+    QCOMPARE(w.grid.TextMatrix(1, 1), QString("+PAGE,12"));
+    QCOMPARE(w.rows(), (QList<QStringList>{{"ADAMS", "John", "Leeds", "9b", "12"}}));
+    QCOMPARE(w.prompts.prompts().size(), 0);
+}
+
 void TestWorkStore::storeInTheIniSettingsStoreToo()
 {
     QTemporaryDir dir;
@@ -428,6 +643,34 @@ void TestWorkStore::journalCompactsWhenItGrows()
     JournalSettingsStore again(dir.path());
     QCOMPARE(again.value("Quillo", "W", "L00002"), QString("2,row 4999"));
     QCOMPARE(again.value("Quillo", "W", "L00003"), QString("3,last"));
+}
+
+void TestWorkStore::journalDropsAnUnfinishedGroupAndGoesOn()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Quillo.journal";
+    qint64 before = 0;
+    {
+        JournalSettingsStore s(dir.path());
+        s.setValue("Quillo", "A", "k1", "one");
+        s.setValue("Quillo", "A", "k2", "two");
+        QVERIFY(s.sync());
+        before = fileSize(path);
+        s.removeSection("Quillo", "A");
+        s.setValue("Quillo", "A", "k3", "three");
+        QVERIFY(s.sync());
+    }
+    QVERIFY(QFile::resize(path, fileSize(path) - 2)); // the group's end line never reached the disk
+
+    {
+        JournalSettingsStore s(dir.path());
+        QCOMPARE(s.keys("Quillo", "A"), (QStringList{"k1", "k2"}));
+        QCOMPARE(fileSize(path), before); // the unfinished group is cut off
+        s.setValue("Quillo", "A", "k4", "four");
+        QVERIFY(s.sync());
+    }
+    JournalSettingsStore s(dir.path());
+    QCOMPARE(s.keys("Quillo", "A"), (QStringList{"k1", "k2", "k4"}));
 }
 
 QUILLO_TEST_CLASS(TestWorkStore)

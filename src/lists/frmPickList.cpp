@@ -1,0 +1,263 @@
+#include "frmPickList.h"
+
+#include "Project.h"
+#include "Screen.h"
+#include "clsEvents.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+#include <cmath>
+
+namespace {
+
+// The list's text column leaves this much room at its right edge (twips).
+constexpr int TextColumnMargin = 70;
+
+} // namespace
+
+frmPickList::frmPickList(Project& project, clsEvents* events, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_project(&project),
+      m_events(events), m_model([this] { return m_project ? m_project->PickRows() : 0; }),
+      m_lvPick(new QTreeWidget(this))
+{
+    setObjectName(QStringLiteral("frmPickList"));
+    setWindowTitle(FloatingCaption);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFont(QFont(QStringLiteral("Times New Roman"), 8));
+
+    m_lvPick->setObjectName(QStringLiteral("lvPick"));
+    m_lvPick->setColumnCount(2);
+    m_lvPick->setHeaderHidden(true);
+    m_lvPick->setRootIsDecorated(false);
+    m_lvPick->setItemsExpandable(false);
+    m_lvPick->setUniformRowHeights(true);
+    m_lvPick->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lvPick->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lvPick->header()->setStretchLastSection(false);
+    m_lvPick->header()->setMinimumSectionSize(1);
+    m_lvPick->viewport()->installEventFilter(this);
+
+    // The window's load, with events off.
+    EventsOffGuard quiet(this->events());
+    resize(::screen().twipsToPixelsX(project.PickWidth()), ::screen().twipsToPixelsY(project.PickHeight()));
+    Resize_Picklist_LV();
+    if (project.PickRows() <= 0)
+        project.setPickRows(Project::PickMax);
+    PickClear();
+}
+
+clsEvents& frmPickList::events() const
+{
+    return m_events ? *m_events : appEvents();
+}
+
+void frmPickList::setColumnWidths(const QString& numberSample)
+{
+    const int number = QFontMetrics(font()).horizontalAdvance(numberSample);
+    m_lvPick->setColumnWidth(0, number);
+    m_lvPick->setColumnWidth(
+        1, qMax(0, m_lvPick->width() - number - ::screen().twipsToPixelsX(TextColumnMargin)));
+}
+
+void frmPickList::Resize_Picklist_LV()
+{
+    m_lvPick->setGeometry(0, 0, width(), height());
+    setColumnWidths(QStringLiteral("9999"));
+}
+
+void frmPickList::ShowFOptions()
+{
+    PickClear();
+}
+
+void frmPickList::MakeVisible()
+{
+    show();
+}
+
+void frmPickList::NewFontSize()
+{
+    QFont windowFont = font();
+    const QFont listFont = m_lvPick->font();
+    windowFont.setFamily(listFont.family());
+    windowFont.setBold(listFont.bold());
+    windowFont.setPointSizeF(listFont.pointSizeF());
+    setFont(windowFont);
+    const int rows = m_project ? m_project->PickRows() : 0;
+    setColumnWidths(rows > 99 ? QStringLiteral("9999") : QStringLiteral("999"));
+}
+
+void frmPickList::ChangeRows(int iNewMaxRows)
+{
+    if (m_project)
+        m_project->setPickRows(iNewMaxRows);
+    NewFontSize();
+}
+
+void frmPickList::Unload()
+{
+    m_unloading = true;
+    close();
+    m_unloading = false;
+}
+
+void frmPickList::PickClear()
+{
+    m_model.PickClear();
+    m_lvPick->clear();
+}
+
+void frmPickList::setNextText(const QString& sText)
+{
+    const int before = m_model.iCount();
+    m_model.setNextText(sText);
+    const int n = m_model.iCount();
+    if (n == before)
+        return;
+    auto* item = new QTreeWidgetItem(m_lvPick);
+    item->setText(0, QString::number(n));
+    item->setData(0, Qt::UserRole, QStringLiteral("K") + QString::number(n));
+    item->setText(1, m_model.PickText(n));
+}
+
+int frmPickList::iCount() const
+{
+    return m_model.iCount();
+}
+
+QString frmPickList::PickText(int iEntry) const
+{
+    return m_model.PickText(iEntry);
+}
+
+void frmPickList::setNormalState()
+{
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+void frmPickList::Move(double left, double top)
+{
+    move(::screen().twipsToPixelsX(int(std::lround(left))), ::screen().twipsToPixelsY(int(std::lround(top))));
+}
+
+double frmPickList::Left() const
+{
+    return ::screen().pixelsToTwipsX(x());
+}
+
+double frmPickList::Top() const
+{
+    return ::screen().pixelsToTwipsY(y());
+}
+
+double frmPickList::Width() const
+{
+    return ::screen().pixelsToTwipsX(width());
+}
+
+double frmPickList::Height() const
+{
+    return ::screen().pixelsToTwipsY(height());
+}
+
+void frmPickList::lvPick_Click()
+{
+    if (!m_client)
+        return;
+    if (iCount() == 0) {
+        m_client->GiveFocusBack();
+        return;
+    }
+    const QList<QTreeWidgetItem*> selected = m_lvPick->selectedItems();
+    const int n = selected.isEmpty() ? 0 : selected.first()->text(0).toInt();
+    if (n <= 0)
+        return;
+    const int col = m_client->CurrentColumn();
+    if (col == m_client->DistrictColumn()) {
+        m_client->DistrictAddText(PickText(n));
+        m_client->GiveFocusBack();
+    } else if (col == m_client->ForenameColumn()) {
+        m_client->ForenameAddText(PickText(n));
+    }
+}
+
+void frmPickList::lvPick_DblClick()
+{
+    // The first click of the double-click has already taken the entry.
+    if (m_client)
+        m_client->GiveFocusBack();
+}
+
+void frmPickList::Form_Resize()
+{
+    if (events().NoEvents())
+        return;
+    if (windowState() & Qt::WindowMaximized) {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        return;
+    }
+    if (windowState() != m_lastWindowState) {
+        m_lastWindowState = windowState();
+        return;
+    }
+    if (windowState() & Qt::WindowMinimized)
+        return;
+    EventsOffGuard quiet(events());
+    const int minWidth = ::screen().twipsToPixelsX(MinWidthTwips);
+    const int minHeight = ::screen().twipsToPixelsY(MinHeightTwips);
+    if (height() < minHeight || width() < minWidth)
+        resize(qMax(width(), minWidth), qMax(height(), minHeight));
+    Resize_Picklist_LV();
+}
+
+void frmPickList::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmPickList::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
+}
+
+void frmPickList::closeEvent(QCloseEvent* event)
+{
+    setNormalState();
+    if (m_project && !m_project->DropDownPick()) {
+        m_project->setPickHeight(int(std::lround(Height())));
+        m_project->setPickWidth(int(std::lround(Width())));
+    }
+    if (m_unloading)
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool frmPickList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_lvPick->viewport()) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            m_afterDoubleClick = true;
+            lvPick_DblClick();
+        } else if (event->type() == QEvent::MouseButtonRelease &&
+                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            // The release that ends a double-click is no further click.
+            if (m_afterDoubleClick)
+                m_afterDoubleClick = false;
+            else
+                lvPick_Click();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

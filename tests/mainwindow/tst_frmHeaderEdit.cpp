@@ -1,0 +1,339 @@
+#include "HeaderFormWorld.h"
+#include "TestRegistry.h"
+
+#include "DataEntryGlobals.h"
+
+#include <QAction>
+#include <QTest>
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+// Picks a list entry from its drop-down, as a click in the open list does.
+void pickFromPopup(QComboBox* c, int index)
+{
+    c->setCurrentIndex(index);
+    Q_EMIT c->activated(index);
+}
+
+} // namespace
+
+class TestHeaderFormEdit : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void loadShowsTheStoredHeader();
+    void okWithoutChangeIsCancel();
+    void firstChangeShowsCancel();
+    void cancelSkipsThePageCheck();
+    void yearChangeConvertsTheGrid();
+    void formatChangeConvertsVolumes_data();
+    void formatChangeConvertsVolumes();
+    void yearWarnings_data();
+    void yearWarnings();
+    void eventWarnings_data();
+    void eventWarnings();
+};
+
+void TestHeaderFormEdit::loadShowsTheStoredHeader()
+{
+    HeaderFormWorld w;
+    w.storedHeader(QStringLiteral("M"), 1911, 3);
+    w.layOut();
+    QVERIFY(w.open(true));
+    QCOMPARE(w.list("cboEvent")->currentText(), QStringLiteral("MARRIAGES"));
+    QCOMPARE(w.box("tbYear")->text(), QStringLiteral("1911"));
+    QCOMPARE(w.list("cboQuarter")->currentText(), QStringLiteral("September"));
+    QCOMPARE(w.list("cboSource")->currentText(), QStringLiteral("FICHE"));
+    QCOMPARE(w.box("tbBatch")->text(), QStringLiteral("105"));
+    QVERIFY(!w.box("tbBatch")->isHidden());
+    QCOMPARE(w.form->findChild<QLabel*>(QStringLiteral("lbBatch"))->text(), QStringLiteral("Fiche Number"));
+    QCOMPARE(w.list("cboVNF")->currentText(), QStringLiteral("9z"));
+    QCOMPARE(w.box("tbPage")->text(), QStringLiteral("12"));
+    QCOMPARE(w.box("tbPageLetter")->text(), QStringLiteral("A"));
+    QCOMPARE(w.box("tbComments")->text(), QStringLiteral("Second fiche"));
+    QCOMPARE(w.label("lblBatchID")->text(), QStringLiteral("1911M3A0012.KVX"));
+    QCOMPARE(w.label("lblCreated")->text(), QStringLiteral("5-Jan-2024"));
+    QCOMPARE(w.label("lblUpdated")->text(), QStringLiteral("6-Feb-2024"));
+    QVERIFY(w.button("cbOk")->isEnabled());
+    QCOMPARE(w.button("cbOk")->text(), QStringLiteral("Continue Transcribing"));
+    QVERIFY(w.button("cmdCancel")->isHidden());
+    QVERIFY(!w.action("mnuOpen")->isEnabled());
+    QVERIFY(!w.project.GridChange());
+    QCOMPARE(w.prompts.prompts().size(), 0); // the batch's own file is no "existing file"
+}
+
+void TestHeaderFormEdit::okWithoutChangeIsCancel()
+{
+    HeaderFormWorld w;
+    w.storedHeader(QStringLiteral("B"), 1911, 3);
+    w.layOut();
+    const QDateTime modified = w.project.BatchModified();
+    QVERIFY(w.open(true));
+    QCOMPARE(w.ytq(), QStringLiteral("~"));
+    w.clickOk();
+    QCOMPARE(w.finished->count(), 1);
+    QCOMPARE(w.finished->at(0).at(0).toInt(), 3);
+    QCOMPARE(w.project.BatchModified(), modified);
+    QCOMPARE(w.ytq(), QStringLiteral("1911B3"));
+    QVERIFY(w.host.proposed.isEmpty());
+    w.unload();
+    QCOMPARE(w.project.BatchModified(), modified); // no second store for a cancelled edit
+    QCOMPARE(w.finished->count(), 1);
+}
+
+void TestHeaderFormEdit::firstChangeShowsCancel()
+{
+    HeaderFormWorld w;
+    w.storedHeader(QStringLiteral("B"), 1911, 3);
+    w.layOut();
+    QVERIFY(w.open(true));
+    w.type("tbComments", QStringLiteral("Third fiche"));
+    QVERIFY(w.form->bHdrChanged());
+    QCOMPARE(w.button("cbOk")->text(), QStringLiteral("Save and Continue Transcribing"));
+    QVERIFY(!w.button("cmdCancel")->isHidden());
+    QVERIFY(w.button("cmdCancel")->x() + w.button("cmdCancel")->width() < w.button("cbOk")->x());
+    QTest::keyClick(w.box("tbComments"), Qt::Key_Escape); // the window's cancel button
+    QCOMPARE(w.form->HeaderResult(), 3);
+    QCOMPARE(w.finished->count(), 1);
+    QCOMPARE(w.project.CommentLine(), QStringLiteral("Second fiche"));
+}
+
+void TestHeaderFormEdit::cancelSkipsThePageCheck()
+{
+    HeaderFormWorld w;
+    w.storedHeader(QStringLiteral("B"), 1911, 3);
+    w.layOut();
+    QVERIFY(w.open(true));
+    w.prompts.answer(Prompter::Ok);
+    w.type("tbPage", QStringLiteral("A"));
+    QCOMPARE(w.prompts.texts(), QStringList{QStringLiteral("The first character must be numeric")});
+    QTest::mouseClick(w.button("cmdCancel"), Qt::LeftButton);
+    QTest::qWait(20);
+    QCOMPARE(w.prompts.texts().size(), 1);
+    QCOMPARE(w.form->HeaderResult(), 3);
+    QCOMPARE(w.project.Page(), QStringLiteral("12"));
+}
+
+void TestHeaderFormEdit::yearChangeConvertsTheGrid()
+{
+    HeaderFormWorld w;
+    w.storedHeader(QStringLiteral("B"), 1905, 1);
+    w.layOut({{QStringLiteral("SMITH"), QStringLiteral("John"), QStringLiteral("Leeds")}});
+    QCOMPARE(w.t.colMother, 0);
+    QVERIFY(w.open(true));
+    w.prompts.answer(Prompter::Ok);
+    w.type("tbYear", QStringLiteral("1920"));
+    QCOMPARE(
+        w.prompts.texts(),
+        QStringList{QStringLiteral("Births from Quarter 3 1911 have an additional field - Mother's Name.") +
+                    CrLf + QStringLiteral("If you have entered any data already in this batch then after") +
+                    CrLf + QStringLiteral("conversion those names will be blank.") + CrLf + CrLf +
+                    QStringLiteral("Please be sure that you really want to do this!")});
+    QVERIFY(w.button("cbOk")->isEnabled());
+    QCOMPARE(w.label("lblCreated")->text(), QStringLiteral("5-Jan-2024"));
+    QCOMPARE(w.label("lblUpdated")->text(), QStringLiteral("7-Mar-2026"));
+    w.clickOk();
+    QCOMPARE(w.form->HeaderResult(), 2);
+    QCOMPARE(w.finished->at(0).at(0).toInt(), 2);
+    QCOMPARE(w.project.iYear(), 1920);
+    QCOMPARE(w.project.BatchName(), QStringLiteral("1920B1A0012.KVX"));
+    QCOMPARE(w.project.BatchStarted().date(), QDate(2024, 1, 5));
+    QCOMPARE(w.project.BatchModified().date(), QDate(2026, 3, 7));
+    QVERIFY(w.t.colMother > 0);
+    QCOMPARE(w.grid.TextMatrix(2, w.t.colSurname), QStringLiteral("SMITH"));
+    QCOMPARE(w.grid.TextMatrix(2, w.t.colDistrict), QStringLiteral("Leeds"));
+    QCOMPARE(w.ytq(), QStringLiteral("1920B1"));
+    QCOMPARE(w.host.proposed, QStringList{w.savePath(QStringLiteral("1920B1A0012.KVX"))});
+    w.unload();
+    QCOMPARE(w.project.BatchStarted().date(), QDate(2024, 1, 5));
+}
+
+void TestHeaderFormEdit::formatChangeConvertsVolumes_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("district");
+    QTest::newRow("99 to XX converts") << int(Project::iVNF99) << QStringLiteral("Leeds,XII");
+    QTest::newRow("no format before: nothing to convert") << 0 << QStringLiteral("Leeds,12");
+}
+
+void TestHeaderFormEdit::formatChangeConvertsVolumes()
+{
+    QFETCH(int, stored);
+    QFETCH(QString, district);
+    HeaderFormWorld w;
+    w.storedHeader(QStringLiteral("B"), 1845, 2, stored);
+    w.layOut({{QStringLiteral("SMITH"), QStringLiteral("John"), QStringLiteral("Leeds,12")}});
+    QVERIFY(w.open(true));
+    pickFromPopup(w.list("cboVNF"), 2);
+    QCOMPARE(w.prompts.prompts().size(), 0);
+    QVERIFY(w.button("cbOk")->isEnabled());
+    w.clickOk();
+    QCOMPARE(w.form->HeaderResult(), 2);
+    QCOMPARE(w.project.ivnf(), int(Project::iVNFxx));
+    QCOMPARE(w.grid.TextMatrix(2, w.t.colDistrict), district);
+}
+
+void TestHeaderFormEdit::yearWarnings_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("quarter");
+    QTest::addColumn<QString>("newYear");
+    QTest::addColumn<QString>("message");
+
+    const QString blankNames =
+        CrLf + QStringLiteral("If you have entered any data already in this batch then after") + CrLf +
+        QStringLiteral("conversion those names will be blank.");
+    const QString lostNames =
+        CrLf + QStringLiteral("If you have entered any data already in this batch then after") + CrLf +
+        QStringLiteral("conversion those names will be lost.");
+    const QString closing = CrLf + CrLf + QStringLiteral("Please be sure that you really want to do this!");
+    const QString after1992 =
+        CrLf + QStringLiteral("All years after 1992 have unusual fields and the only columns") + CrLf +
+        QStringLiteral(" likely to convert correctly are Surname & Forenames.");
+
+    QTest::newRow("births 1905 to 1920")
+        << "B" << 1905 << 1 << "1920"
+        << QStringLiteral("Births from Quarter 3 1911 have an additional field - Mother's Name.") +
+               blankNames + closing;
+    QTest::newRow("births 1920 to 1905")
+        << "B" << 1920 << 1 << "1905"
+        << QStringLiteral("Births prior to Quarter 3 1911 do not have the field - Mother's Name.") +
+               lostNames + closing;
+    QTest::newRow("births 1920 to 1995: no crossing") << "B" << 1920 << 1 << "1995" << QString();
+    QTest::newRow("deaths 1950 to 1995")
+        << "D" << 1950 << 2 << "1995"
+        << QStringLiteral("Deaths prior to Quarter 2 1969 had a field - Age at Death.") + CrLf +
+               QStringLiteral("From then this was replaced with Date of Birth.") + CrLf +
+               QStringLiteral("If you change from one year range to the other then this field") + CrLf +
+               QStringLiteral("may contain incorrect information.") + after1992 + closing;
+    QTest::newRow("marriages 1912 to 1911")
+        << "M" << 1912 << 1 << "1911"
+        << QStringLiteral("Marriages prior to Quarter 1 1912 do not have the field - Spouse's Name.") +
+               lostNames + closing;
+    QTest::newRow("marriages 1900 to 1930")
+        << "M" << 1900 << 1 << "1930"
+        << QStringLiteral("Marriages from Quarter 1 1912 have an additional field - Spouses's Name.") +
+               blankNames + closing;
+    QTest::newRow("deaths 1950 to 1960: same side") << "D" << 1950 << 2 << "1960" << QString();
+}
+
+void TestHeaderFormEdit::yearWarnings()
+{
+    QFETCH(QString, letter);
+    QFETCH(int, year);
+    QFETCH(int, quarter);
+    QFETCH(QString, newYear);
+    QFETCH(QString, message);
+    HeaderFormWorld w;
+    w.storedHeader(letter, year, quarter);
+    w.layOut();
+    QVERIFY(w.open(true));
+    if (!message.isEmpty())
+        w.prompts.answer(Prompter::Ok);
+    w.type("tbYear", newYear);
+    QCOMPARE(w.prompts.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    if (!message.isEmpty()) {
+        QCOMPARE(w.prompts.prompts().first().style, int(Prompter::Exclamation));
+        QCOMPARE(w.prompts.prompts().first().title, QStringLiteral("Quillo"));
+    }
+}
+
+void TestHeaderFormEdit::eventWarnings_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("event");
+    QTest::addColumn<QString>("message");
+
+    const QString closing = CrLf + QStringLiteral("Please be sure that you really want to do this.");
+    const QString deathLines =
+        QStringLiteral(
+            "Converting to Death Event will result in problems in any data already entered in this "
+            "batch.") +
+        CrLf + QStringLiteral("The field, Age at Death,or , Date of Birth will be blank.");
+    QTest::newRow("births 1920 to deaths")
+        << "B" << 1920 << 1 << deathLines + QStringLiteral("The field Mother's Name will be lost.") + closing;
+    QTest::newRow("births 1900 to deaths") << "B" << 1900 << 1 << deathLines + closing;
+    QTest::newRow("marriages 1920 to deaths")
+        << "M" << 1920 << 1 << deathLines + QStringLiteral("The field Spouse's Name will be lost.") + closing;
+    QTest::newRow("deaths to births")
+        << "D" << 1920 << 0
+        << QStringLiteral("Converting from Deaths to Births can result in Data Loss") + CrLf +
+               QStringLiteral(
+                   "If you have already entered data then the Age at Death or Date of Birth details "
+                   "will be lost.") +
+               closing;
+    QTest::newRow("marriages 1900 to births")
+        << "M" << 1900 << 0
+        << QStringLiteral("Converting from Pre-1912 Marriages to Births can cause data corruption.") + CrLf +
+               QStringLiteral(
+                   "If the Births are Pre-1912 then any data already entered will convert correctly.") +
+               CrLf +
+               QStringLiteral(
+                   "If the Births are Post-1911 then any data already entered will have the Mother's "
+                   "Name blank.") +
+               closing;
+    QTest::newRow("marriages 1920 to births")
+        << "M" << 1920 << 0
+        << QStringLiteral("Converting from Post-1911 Qtr3 Marriages to Births can cause data corruption.") +
+               CrLf +
+               QStringLiteral(
+                   "If the Births are Pre-1912 then any data entered as SpouseName will be lost.") +
+               CrLf +
+               QStringLiteral(
+                   "If the Births are Post-1911 then any data entered as SpouseName will appear as "
+                   "Mother's Name.") +
+               closing;
+    QTest::newRow("births 1920 to marriages")
+        << "B" << 1920 << 2
+        << QStringLiteral("Converting from Post-1910 Births to Marriages can cause data corruption.") + CrLf +
+               QStringLiteral(
+                   "If the Marriages are Pre-1912 then any data entered as Mother's Name will be lost.") +
+               CrLf +
+               QStringLiteral(
+                   "If the Marriages are Post-1911 then any data entered as Mother's Name will appear "
+                   "as Spouse's Name.") +
+               closing;
+    QTest::newRow("births 1900 to marriages")
+        << "B" << 1900 << 2
+        << QStringLiteral("Converting from Pre-1911 Births to Marriages can cause data corruption.") + CrLf +
+               QStringLiteral("If the Marriages are Pre-1912 then any data already entered will convert "
+                              "correctly.") +
+               CrLf +
+               QStringLiteral("If the Marriages are Post-1911 then any data already entered will have the "
+                              "Spouse's Name blank.") +
+               closing;
+    QTest::newRow("deaths to deaths again")
+        << "D" << 1950 << 1
+        << QStringLiteral("Death entries prior to 1969 Q2 held a field Age at Death, from then this") + CrLf +
+               QStringLiteral(
+                   "was replaced with Date of Birth.  If you go from one year range to the other then") +
+               CrLf + QStringLiteral("the field will contain incorrect values.") + closing;
+    QTest::newRow("births to births") << "B" << 1920 << 0 << QString();
+    QTest::newRow("deaths to marriages") << "D" << 1920 << 2 << QString();
+}
+
+void TestHeaderFormEdit::eventWarnings()
+{
+    QFETCH(QString, letter);
+    QFETCH(int, year);
+    QFETCH(int, event);
+    QFETCH(QString, message);
+    HeaderFormWorld w;
+    w.storedHeader(letter, year, 1);
+    w.layOut();
+    QVERIFY(w.open(true));
+    if (!message.isEmpty())
+        w.prompts.answer(Prompter::Ok);
+    pickFromPopup(w.list("cboEvent"), event);
+    QCOMPARE(w.prompts.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QVERIFY(w.project.GridChange());
+    QVERIFY(w.form->bHdrChanged());
+}
+
+QUILLO_TEST_CLASS(TestHeaderFormEdit)
+
+#include "tst_frmHeaderEdit.moc"
