@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CellEditorWindow.h"
+#include "HeaderFormHost.h"
 #include "MainWindowHooks.h"
 #include "MainWindowServices.h"
 #include "PlainEntryBoxes.h"
@@ -31,7 +32,11 @@ class Transcription;
 // Its handlers live in files by subject: Form1.cpp (life, menus), Form1EnterCell.cpp (the cell-entry step),
 // Form1TextBox.cpp (placing the entry box, the scroll bar, pop-ups), Form1Hooks.cpp (wheel, moves, column
 // drags, the timer, resizing).
-class Form1 : public QMainWindow, public MainWindowServices, public MainWindowHooks, public CellEditorWindow
+class Form1 : public QMainWindow,
+              public MainWindowServices,
+              public MainWindowHooks,
+              public CellEditorWindow,
+              public HeaderFormHost
 {
     Q_OBJECT
 
@@ -118,6 +123,18 @@ public:
     // ---- CellEditorWindow ----
     void PopupMenu(bool rowMenu) override;
     void ShowSpecialCharacters() override {}
+
+    // ---- HeaderFormHost (Form1Header.cpp) ----
+    QStringList RecentFileCaptions() const override;
+    QString RecentFileName(int n) const override;
+    void RemoveRecentFile(int n) override;
+    void ProposeRecentFile(const QString& path) override;
+    bool Offers(Command command) const override;
+    void Run(Command command) override;
+    bool OpenScanImage() override;
+    void CloseScanImage() override {}
+    void EnableScanTools() override {}
+    void UnloadScanViewer() override {}
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -1,6 +1,7 @@
 #include "DesktopPrompter.h"
 
 #include "frmCustomMessageBox.h"
+#include "frmPopup1.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -139,4 +140,9 @@ bool DesktopPrompter::chooseColour(const QString& title, QColor& colour)
         return false;
     colour = chosen;
     return true;
+}
+
+int DesktopPrompter::popupBox(const QString& text, bool question, int labelColour)
+{
+    return frmPopup1::Ask(text, question, labelColour, parentWindow());
 }

@@ -15,4 +15,5 @@ public:
     QString folderName(const QString& title, const QString& folder) override;
     bool chooseFont(const QString& title, QFont& font) override;
     bool chooseColour(const QString& title, QColor& colour) override;
+    int popupBox(const QString& text, bool question, int labelColour) override;
 };

@@ -44,6 +44,10 @@ public:
     // Font and colour choosers; false when the user cancelled (the value is then unchanged).
     virtual bool chooseFont(const QString& title, QFont& font) = 0;
     virtual bool chooseColour(const QString& title, QColor& colour) = 0;
+    // The big-text window (frmPopup1): a notice with OK, or a question with Yes and No; labelColour is the
+    // label's blue-green-red colour. Returns Ok for a notice, Yes or No for a question (Y and N also close a
+    // notice, and then answer Yes or No).
+    virtual int popupBox(const QString& text, bool question, int labelColour) = 0;
 };
 
 // The prompter the program uses; the desktop one unless another has been installed.

@@ -8,7 +8,7 @@ const char* kindName(ScriptedPrompter::Kind k)
 {
     static const char* const names[] = {"message box",      "custom box",       "input box",
                                         "open-file dialog", "save-file dialog", "folder dialog",
-                                        "font dialog",      "colour dialog"};
+                                        "font dialog",      "colour dialog",    "big-text window"};
     return names[k];
 }
 
@@ -69,6 +69,12 @@ ScriptedPrompter& ScriptedPrompter::answerFont(const QFont& font)
 ScriptedPrompter& ScriptedPrompter::answerColour(const QColor& colour)
 {
     m_queue.append({Colour, colour});
+    return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::answerPopup(int code)
+{
+    m_queue.append({Popup, code});
     return *this;
 }
 
@@ -179,4 +185,12 @@ bool ScriptedPrompter::chooseColour(const QString& title, QColor& colour)
         return false;
     colour = a.value.value<QColor>();
     return true;
+}
+
+int ScriptedPrompter::popupBox(const QString& text, bool question, int labelColour)
+{
+    Answer a{Popup, {}};
+    if (!take(Popup, {Popup, text, QString(), question ? 1 : 0, {QString::number(labelColour)}}, a))
+        return question ? No : Ok;
+    return a.value.toInt();
 }

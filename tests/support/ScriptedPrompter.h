@@ -13,7 +13,7 @@
 class ScriptedPrompter : public Prompter
 {
 public:
-    enum Kind { Message, Custom, Input, OpenFile, SaveFile, Folder, Font, Colour };
+    enum Kind { Message, Custom, Input, OpenFile, SaveFile, Folder, Font, Colour, Popup };
 
     struct Prompt
     {
@@ -35,6 +35,7 @@ public:
     ScriptedPrompter& answerPath(const QString& path);  // a file or folder dialog (empty = cancelled)
     ScriptedPrompter& answerFont(const QFont& font);
     ScriptedPrompter& answerColour(const QColor& colour);
+    ScriptedPrompter& answerPopup(int code); // the big-text window: Prompter::Ok, Yes or No
 
     // Accept every message box with its first button, without queuing answers.
     void setAcceptAllMessages(bool on) { m_acceptAll = on; }
@@ -54,6 +55,8 @@ public:
     QString folderName(const QString& title, const QString& folder) override;
     bool chooseFont(const QString& title, QFont& font) override;
     bool chooseColour(const QString& title, QColor& colour) override;
+    // Recorded with style 1 for a question, 0 for a notice, and the label colour as its only caption.
+    int popupBox(const QString& text, bool question, int labelColour) override;
 
 private:
     struct Answer
