@@ -50,7 +50,6 @@ frmPopup1::frmPopup1(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
     m_Label1->setWordWrap(true);
     m_Label1->setAutoFillBackground(true);
     m_Label1->setFont(QFont(QStringLiteral("Times New Roman"), 16));
-    m_Label1->setMinimumHeight(::screen().twipsToPixelsY(1245));
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->setContentsMargins(2, 2, 2, 2);
     frameLayout->addWidget(m_Label1);
@@ -67,6 +66,8 @@ frmPopup1::frmPopup1(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
     buttons->addWidget(m_Command1);
     buttons->addWidget(m_PopNo);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
     layout->addWidget(frame, 1);
     layout->addLayout(buttons);
     Prepare(QString(), false);
