@@ -30,6 +30,7 @@ public:
     QString folderName(const QString&, const QString&) override { return {}; }
     bool chooseFont(const QString&, QFont&) override { return false; }
     bool chooseColour(const QString&, QColor&) override { return false; }
+    int popupBox(const QString&, bool question, int) override { return question ? No : Ok; }
 };
 
 // The one application of the process (offscreen unless a platform is set), made on first use.
