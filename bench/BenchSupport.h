@@ -4,10 +4,6 @@
 
 #include <QApplication>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
 // Shared by the benchmarks: a prompter that answers at once, and one widget application for the run.
 namespace bench {
 
@@ -25,6 +21,7 @@ public:
         return c.value(0);
     }
     bool inputBox(const QString&, const QString&, QString&) override { return false; }
+    bool passwordBox(const QString&, const QString&, QString&) override { return false; }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString folderName(const QString&, const QString&) override { return {}; }
@@ -43,23 +40,6 @@ inline QApplication& application()
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(argc, argv);
     return app;
-}
-
-// The median time of one call of `work`, in seconds: run at least `minRuns` times and for at least a
-// fifth of a second. Used to measure a plain baseline beside a benchmark, in the same run.
-template <typename Work> double medianSeconds(Work work, int minRuns = 5)
-{
-    using Clock = std::chrono::steady_clock;
-    std::vector<double> times;
-    const auto start = Clock::now();
-    while (static_cast<int>(times.size()) < minRuns ||
-           Clock::now() - start < std::chrono::milliseconds(200)) {
-        const auto t0 = Clock::now();
-        work();
-        times.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
-    }
-    std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
-    return times[times.size() / 2];
 }
 
 } // namespace bench

@@ -138,15 +138,29 @@ bool plainAtomicWrite(const std::string& path, const QByteArray& bytes)
     return written && synced && ::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
-void reportAgainstPlain(benchmark::State& state, double measuredSeconds, double plainSeconds, int rows)
+// Runs `measured` once per iteration with `plain` run just before it (outside the timing), so that both see
+// the same state of a shared machine; reports the plain time and the ratio as counters.
+template <typename Plain, typename Measured>
+void runAgainstPlain(benchmark::State& state, int rows, Plain plain, Measured measured)
 {
-    const double perCall = measuredSeconds / static_cast<double>(state.iterations());
-    state.counters["plain_ms"] = plainSeconds * 1e3;
-    state.counters["x_plain"] = plainSeconds > 0 ? perCall / plainSeconds : 0;
+    using Clock = std::chrono::steady_clock;
+    double plainSeconds = 0;
+    double measuredSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto t0 = Clock::now();
+        plain();
+        plainSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+        state.ResumeTiming();
+        t0 = Clock::now();
+        measured();
+        measuredSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["plain_ms"] = plainSeconds / n * 1e3;
+    state.counters["x_plain"] = plainSeconds > 0 ? measuredSeconds / plainSeconds : 0;
     state.SetItemsProcessed(state.iterations() * rows);
 }
-
-using BenchClock = std::chrono::steady_clock;
 
 void saveData(benchmark::State& state)
 {
@@ -154,20 +168,13 @@ void saveData(benchmark::State& state)
     const int rows = static_cast<int>(state.range(0));
     BatchWorld w(rows);
     w.t.SaveData(false, -10, QStringLiteral("big.KVX"));
-    const QString path = w.dir.path() + QStringLiteral("/big.KVX");
-    QFile saved(path);
+    QFile saved(w.dir.path() + QStringLiteral("/big.KVX"));
     saved.open(QIODevice::ReadOnly);
     const QByteArray bytes = saved.readAll();
     const std::string plainPath = (w.dir.path() + QStringLiteral("/plain.KVX")).toStdString();
-    const double plain =
-        bench::medianSeconds([&] { benchmark::DoNotOptimize(plainAtomicWrite(plainPath, bytes)); });
-    double measured = 0;
-    for (auto _ : state) {
-        const auto t0 = BenchClock::now();
-        benchmark::DoNotOptimize(w.t.SaveData(false, -10, QStringLiteral("big.KVX")));
-        measured += std::chrono::duration<double>(BenchClock::now() - t0).count();
-    }
-    reportAgainstPlain(state, measured, plain, rows);
+    runAgainstPlain(
+        state, rows, [&] { benchmark::DoNotOptimize(plainAtomicWrite(plainPath, bytes)); },
+        [&] { benchmark::DoNotOptimize(w.t.SaveData(false, -10, QStringLiteral("big.KVX"))); });
 }
 
 void restore(benchmark::State& state)
@@ -178,17 +185,11 @@ void restore(benchmark::State& state)
     w.t.SaveData(false, -10, QStringLiteral("big.KVX"));
     const QString path = w.dir.path() + QStringLiteral("/big.KVX");
     const std::string plainPath = path.toStdString();
-    const double plain =
-        bench::medianSeconds([&] { benchmark::DoNotOptimize(plainReadAndSplit(plainPath)); });
-    double measured = 0;
-    for (auto _ : state) {
-        const auto t0 = BenchClock::now();
-        benchmark::DoNotOptimize(w.t.Restore(path));
-        measured += std::chrono::duration<double>(BenchClock::now() - t0).count();
-    }
+    runAgainstPlain(
+        state, rows, [&] { benchmark::DoNotOptimize(plainReadAndSplit(plainPath)); },
+        [&] { benchmark::DoNotOptimize(w.t.Restore(path)); });
     if (w.grid.Rows() != rows + 2)
         state.SkipWithError("the batch did not load whole");
-    reportAgainstPlain(state, measured, plain, rows);
 }
 
 // One row written to the work store, as when the cursor leaves a changed row, in a batch of range(0) rows.

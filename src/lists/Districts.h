@@ -50,6 +50,11 @@ public:
     bool VnFMsgDone() const { return m_VnFMsgDone; }
     // Loads the list for the current header; false when the district or supplementary file cannot be read.
     bool Read_Districts();
+    // The reader's rules for one line of the district file, without any message. A line is passed over when
+    // it is, once trimmed, a comment ("#...") or 10 characters or fewer; any other line is a district record
+    // and needs at least 10 fields separated by "|".
+    static bool IsDistrictRecordLine(const QString& line);
+    static bool IsDistrictLineValid(const QString& line);
     // The district period 1 to 6 of the batch header.
     int Get_Header_Position() const;
     // Adds a user district "name,code"; NewDist becomes the stored text. False when already in the list.

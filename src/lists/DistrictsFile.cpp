@@ -141,6 +141,19 @@ bool Districts::InPeriod(const QStringList& fields) const
     return false;
 }
 
+bool Districts::IsDistrictRecordLine(const QString& line)
+{
+    const QString t = line.trimmed();
+    return !t.startsWith(QLatin1Char('#')) && t.size() > 10;
+}
+
+bool Districts::IsDistrictLineValid(const QString& line)
+{
+    if (!IsDistrictRecordLine(line))
+        return true;
+    return SplitQuoted(line.trimmed(), QLatin1Char('|')).size() >= 10;
+}
+
 bool Districts::Read_Districts()
 {
     m_records.clear();
@@ -163,13 +176,13 @@ bool Districts::Read_Districts()
 
     for (const QString& rawLine : std::as_const(lines)) {
         const QString line = rawLine.trimmed();
-        if (line.startsWith(QLatin1Char('#')) || line.size() <= 10)
+        if (!IsDistrictRecordLine(line))
             continue;
-        const QStringList fields = SplitQuoted(line, QLatin1Char('|'));
-        if (fields.size() < 10) {
+        if (!IsDistrictLineValid(line)) {
             badLines.append(BadDistrictLine + line);
             continue;
         }
+        const QStringList fields = SplitQuoted(line, QLatin1Char('|'));
         if (!InPeriod(fields))
             continue;
         QString code = fields.size() > period + 4 ? fields.at(period + 4).trimmed() : QStringLiteral("0");

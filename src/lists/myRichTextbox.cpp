@@ -273,7 +273,8 @@ bool myRichTextbox::KeyAllowed(int& KeyAscii)
     }
     if (KeyAscii == KeyStroke::VkBack)
         ok = true;
-    if (!ok && !silent)
+    // A refused digit beeps once, in KeyPress, unless it becomes a ditto.
+    if (!ok && !silent && !isDigit(KeyAscii))
         BeepIfOn();
     return ok;
 }

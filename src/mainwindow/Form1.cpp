@@ -13,6 +13,8 @@
 #include "PickList.h"
 #include "Project.h"
 #include "Prompter.h"
+#include "Screen.h"
+#include "ShowStatus.h"
 #include "Transcription.h"
 #include "clsEvents.h"
 #include "clsWorkFile.h"
@@ -95,7 +97,9 @@ Form1::Form1(Project& project, Transcription& transcription, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(AppTitle);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // No maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("Times New Roman"), 10));
 
     m_central = new QWidget(this);
@@ -108,11 +112,18 @@ Form1::Form1(Project& project, Transcription& transcription, QWidget* parent)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setTabKeyNavigation(false);
     view->setAutoScroll(false);
+    // A click on a title or a row number selects nothing and moves nothing; borders can still be dragged.
+    view->horizontalHeader()->setSectionsClickable(false);
+    view->verticalHeader()->setSectionsClickable(false);
     view->setDragEnabled(false);
     view->setAcceptDrops(false);
     view->viewport()->installEventFilter(this);
     view->horizontalHeader()->viewport()->installEventFilter(this);
     view->verticalHeader()->viewport()->installEventFilter(this);
+    // The grid notes the mouse position before this window acts on a click.
+    for (QWidget* w :
+         {view->viewport(), view->horizontalHeader()->viewport(), view->verticalHeader()->viewport()})
+        w->installEventFilter(m_grid.get());
     connect(view->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int, int, int) { m_columnResized = m_headerPressed; });
 
@@ -154,6 +165,18 @@ Form1::Form1(Project& project, Transcription& transcription, QWidget* parent)
 
 Form1::~Form1()
 {
+    // Nothing of the grid reaches the window while its parts are being taken down.
+    m_timer.stop();
+    m_grid->disconnect(this);
+    m_vscroll->disconnect(this);
+    QTableView* view = m_grid->widget();
+    for (QWidget* w :
+         {view->viewport(), view->horizontalHeader()->viewport(), view->verticalHeader()->viewport()})
+        w->removeEventFilter(this);
+    for (EntryTextBox* box : {m_rtb1, m_tbForeName, m_tbDistrict}) {
+        box->removeEventFilter(this);
+        box->viewport()->removeEventFilter(this);
+    }
     m_project.setMainWindow(nullptr);
 }
 
@@ -228,8 +251,17 @@ void Form1::ShowInputForm()
     }
     if (m_t.workFile())
         m_t.workFile()->SaveGridToWork();
+    // The place and size the window had when it was last moved or sized.
+    const Screen& s = ::screen();
+    if (m_project.Form1Width() > 0 && m_project.Form1Height() > 0) {
+        move(s.twipsToPixelsX(m_project.Form1left()), s.twipsToPixelsY(m_project.Form1Top()));
+        resize(s.twipsToPixelsX(m_project.Form1Width()), s.twipsToPixelsY(m_project.Form1Height()));
+    }
     show();
     layOutGrid();
+    ShowStatus().ShowCodepage();
+    ShowStatus().ShowFile();
+    ShowStatus().ShowDuration(false);
     Hook();
     Set_TextBox();
     if (m_companion) {

@@ -152,6 +152,8 @@ private:
     void VScroll1_Change();
     void fgInput_MouseUp(Qt::MouseButton button);
     void fgInput_Scroll();
+    bool onNamedBox(QObject* watched) const;
+    void namedBox_MouseUp();
     bool wheel(QWheelEvent* e);
     void MainWindowMoved();
     void layOutGrid();

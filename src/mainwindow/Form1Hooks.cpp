@@ -4,6 +4,7 @@
 #include "Form1.h"
 
 #include "DataEntryGlobals.h"
+#include "DataEntryRoutines.h"
 #include "EntryTextBox.h"
 #include "GridControl.h"
 #include "ListServices.h"
@@ -96,6 +97,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* e)
         return onGrid || onNumbers;
     case QEvent::MouseButtonRelease: {
         auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::RightButton && onNamedBox(watched)) {
+            namedBox_MouseUp();
+            return true;
+        }
         if (onHeader && m->button() == Qt::LeftButton) {
             m_headerPressed = false;
             if (m_columnResized) {
@@ -117,6 +122,29 @@ bool Form1::eventFilter(QObject* watched, QEvent* e)
     }
 }
 
+bool Form1::onNamedBox(QObject* watched) const
+{
+    for (EntryTextBox* box : {m_tbForeName, m_tbDistrict})
+        if (watched == box || watched == box->viewport())
+            return true;
+    return false;
+}
+
+void Form1::namedBox_MouseUp()
+{
+    // The forenames and district boxes: the cell menu for their cell (never the row menu, as the box lies
+    // over a data column), after the box is closed without its check.
+    const int col = iCurCol;
+    CloseEntryBoxes(m_t, false);
+    {
+        const EventsOffGuard quiet(appEvents());
+        m_grid->setRow(lEnteredRow);
+        m_grid->setCol(iEnteredCol);
+    }
+    Set_TextBox();
+    PopupMenu(col == 0);
+}
+
 void Form1::MainWindowMoved()
 {
     if (appEvents().NoEvents() || !m_hooked)
@@ -134,11 +162,11 @@ void Form1::MainWindowMoved()
         }
     }
     if (!minimised) {
-        const QRect frame = frameGeometry();
-        m_project.setForm1left(s.pixelsToTwipsX(frame.left()));
-        m_project.setForm1Top(s.pixelsToTwipsY(frame.top()));
-        m_project.setForm1Height(s.pixelsToTwipsY(frame.height()));
-        m_project.setForm1Width(s.pixelsToTwipsX(frame.width()));
+        // The window's place and its inside size, so that the next run shows it the same.
+        m_project.setForm1left(s.pixelsToTwipsX(pos().x()));
+        m_project.setForm1Top(s.pixelsToTwipsY(pos().y()));
+        m_project.setForm1Height(s.pixelsToTwipsY(height()));
+        m_project.setForm1Width(s.pixelsToTwipsX(width()));
         m_lastPos = pos();
         m_lastPosKnown = true;
     }

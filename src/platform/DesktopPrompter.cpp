@@ -72,6 +72,7 @@ int DesktopPrompter::messageBox(const QString& prompt, int style, const QString&
             set = &s;
     }
     QMessageBox box(iconOf(style), title, prompt, QMessageBox::NoButton, parentWindow());
+    box.setTextFormat(Qt::PlainText);
     QMessageBox::StandardButton buttons[3] = {};
     int count = 0;
     for (QMessageBox::StandardButton b : set->standard) {
@@ -104,6 +105,16 @@ bool DesktopPrompter::inputBox(const QString& prompt, const QString& title, QStr
 {
     bool ok = false;
     const QString answer = QInputDialog::getText(parentWindow(), title, prompt, QLineEdit::Normal, text, &ok);
+    if (ok)
+        text = answer;
+    return ok;
+}
+
+bool DesktopPrompter::passwordBox(const QString& prompt, const QString& title, QString& text)
+{
+    bool ok = false;
+    const QString answer =
+        QInputDialog::getText(parentWindow(), title, prompt, QLineEdit::Password, QString(), &ok);
     if (ok)
         text = answer;
     return ok;

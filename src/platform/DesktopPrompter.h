@@ -2,7 +2,8 @@
 
 #include "Prompter.h"
 
-// Prompts shown with Qt's standard dialogs, parented to the active window.
+// Prompts shown with Qt's standard dialogs, parented to the active window. Message texts are always shown
+// as plain text: they may quote what a server or a file said, which must never be read as markup.
 class DesktopPrompter : public Prompter
 {
 public:
@@ -10,6 +11,7 @@ public:
     QString customBox(const QString& prompt, int icon, const QString& title,
                       const QStringList& captions) override;
     bool inputBox(const QString& prompt, const QString& title, QString& text) override;
+    bool passwordBox(const QString& prompt, const QString& title, QString& text) override;
     QString openFileName(const QString& title, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& title, const QString& suggested, const QString& filter) override;
     QString folderName(const QString& title, const QString& folder) override;

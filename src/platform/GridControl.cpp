@@ -158,6 +158,11 @@ QString GridControl::TextMatrix(int row, int col) const
     return m_model->text(row, col);
 }
 
+const QString& GridControl::TextAt(int row, int col) const
+{
+    return m_model->text(row, col);
+}
+
 void GridControl::setTextMatrix(int row, int col, const QString& text)
 {
     m_model->setText(row, col, text);

@@ -65,6 +65,8 @@ public:
     void setTopRow(int row);
 
     QString TextMatrix(int row, int col) const;
+    // The same text without a copy, for reading many cells; valid only until the grid next changes.
+    const QString& TextAt(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
     QString TextArray(int index) const;
     void setTextArray(int index, const QString& text);

@@ -37,6 +37,8 @@ public:
                               const QStringList& captions) = 0;
     // An input box; returns false when the user cancels (the text is then left as it was).
     virtual bool inputBox(const QString& prompt, const QString& title, QString& text) = 0;
+    // The same for a secret (a password): what is typed is shown masked, and the text starts empty.
+    virtual bool passwordBox(const QString& prompt, const QString& title, QString& text) = 0;
     // File and folder choosers; an empty result means the user cancelled.
     virtual QString openFileName(const QString& title, const QString& folder, const QString& filter) = 0;
     virtual QString saveFileName(const QString& title, const QString& suggested, const QString& filter) = 0;

@@ -11,6 +11,8 @@ class QWidget;
 
 // The program's title, used for message boxes that are given none.
 inline const QString AppTitle = QStringLiteral("Quillo");
+// The one address users are asked to write to about a problem.
+inline const QString SupportContact = QStringLiteral("quillo-support@rolvane.org.uk");
 
 // A message box (style and answer codes of Prompter) with control events suppressed while it is shown;
 // the title "Quillo" when none is given. A failure while showing the box answers 0.

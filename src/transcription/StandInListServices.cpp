@@ -1,5 +1,6 @@
 #include "StandInListServices.h"
 
+#include "NumericText.h"
 #include "Project.h"
 
 namespace {
@@ -57,11 +58,10 @@ QString romanText(int n)
     return out;
 }
 
+// A number as the district list reads a volume code.
 bool isNumber(const QString& s)
 {
-    bool ok = false;
-    s.trimmed().toDouble(&ok);
-    return ok;
+    return NumericText::IsNumeric(s);
 }
 
 } // namespace

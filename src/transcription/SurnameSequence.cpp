@@ -27,16 +27,47 @@ bool isMarked(const QString& name)
     return name.startsWith(QLatin1Char('#')) || name.startsWith(QLatin1Char('+'));
 }
 
+// The folded forenames, in upper case, are a sex rather than a name.
 bool isSex(const QString& folded)
 {
-    return folded == QLatin1String("FEMALE") || folded == QLatin1String("MALE");
+    return folded.compare(QLatin1String("FEMALE"), Qt::CaseInsensitive) == 0 ||
+           folded.compare(QLatin1String("MALE"), Qt::CaseInsensitive) == 0;
+}
+
+// A name that folding leaves as it is: letters, blanks where they are kept (single ones, inside the name),
+// and a leading "#" or "+". Most names are such names.
+bool foldsToItself(const QString& text, bool dropBlanks)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
+            continue;
+        if (c == u' ' && !dropBlanks && i > 0 && i + 1 < n && text.at(i + 1) != QLatin1Char(' '))
+            continue;
+        if ((c == u'#' || c == u'+') && i == 0)
+            continue;
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
 QString FoldName(const QString& text, bool dropBlanks)
 {
+    if (foldsToItself(text, dropBlanks))
+        return text;
     const QString s = WildcardSyntax::Compact(text).trimmed();
+    // Most names keep every character as it is: then the name itself is the result.
+    bool unchanged = true;
+    for (qsizetype i = 0; i < s.size() && unchanged; ++i) {
+        const char16_t c = s.at(i).unicode();
+        unchanged = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c == u' ' && !dropBlanks) ||
+                    ((c == u'#' || c == u'+') && i == 0);
+    }
+    if (unchanged)
+        return s;
     // Every character gives at most one: the result is written straight into a buffer of the text's size.
     QString out(s.size(), Qt::Uninitialized);
     char16_t* to = reinterpret_cast<char16_t*>(out.data());
@@ -78,14 +109,21 @@ int compareUpper(const QString& a, const QString& b, qsizetype n)
     return 0;
 }
 
+// Whether a sorts before b once both are in upper case (ASCII, as folded names are).
+bool upperLess(const QString& a, const QString& b)
+{
+    const int order = compareUpper(a, b, qMin(a.size(), b.size()));
+    return order != 0 ? order < 0 : a.size() < b.size();
+}
+
 } // namespace
 
 bool InSequence(const QString& surname, const QString& forenames, const QString& prevSurname,
                 const QString& prevForenames)
 {
-    QString s = surname;
-    if (s.trimmed().isEmpty() || isMarked(s))
+    if (QStringView(surname).trimmed().isEmpty() || isMarked(surname))
         return true;
+    QString s = surname;
     bool surnameCut = false;
     bool forenameCut = false;
     if (!cutAtWildcard(s, surnameCut))
@@ -128,9 +166,10 @@ bool InSequence(const QString& surname, const QString& forenames, const QString&
         f = f.left(n);
         g = g.left(n);
     }
-    const QString uf = FoldName(f, false).toUpper();
-    const QString ug = FoldName(g, false).toUpper();
-    if (!uf.isEmpty() && !ug.isEmpty() && !surnameCut && uf < ug)
+    // Folded names are ASCII: their upper-case order and the sex words are compared in ASCII upper case.
+    const QString uf = FoldName(f, false);
+    const QString ug = FoldName(g, false);
+    if (!uf.isEmpty() && !ug.isEmpty() && !surnameCut && upperLess(uf, ug))
         return isSex(uf) || isSex(ug);
     return true;
 }

@@ -142,6 +142,10 @@ public:
     // the save folder joined with filename (or the batch name when filename is empty); any other value: the
     // caller chose the file, filename is its full path. True when the file was written.
     bool SaveData(bool bMessages, int Filenumber, const QString& filename);
+    // Writes the batch as SaveData does, with its checks and report, into filename in the save folder, as a
+    // copy: the batch's change flags and name, the recent-file list and the companion program's saved notice
+    // are left as they were. True when the copy was written.
+    bool SaveCopy(bool bMessages, const QString& filename);
     // Rows reported incomplete and out of sequence by the last save.
     int IncompleteCount() const { return m_incompleteCount; }
     int SeqErrCnt() const { return m_seqErrCnt; }
@@ -219,7 +223,8 @@ public:
     // "Find Next Warning".
     void CheckRow(int lRow, int& icol, bool& bSeqError, bool& bQM, QString& sOther, int& iBlank);
     // One pass from (lRow, icol) to the end of the grid, special rows skipped: the first finding of
-    // CheckRow. True with its place (lRow, and icol = the column to go to) when one is found; false at the end.
+    // CheckRow. True with its place (lRow, and icol = the column to go to) when one is found; false at the
+    // end.
     bool FindNextWarning(int& lRow, int& icol, bool& bSeqError, bool& bQM, QString& sOther);
 
     // Surname sequence and do-not-validate marks (TranscriptionSequence.cpp).
@@ -265,7 +270,8 @@ private:
     // Writes a fill's value into the cell it starts from and checks it there; false, after the refusal's
     // box, for a value that is not valid or that makes a special row. `cell`: the text the cell then holds.
     bool fillValueAccepted(int lRow, int icol, const QString& sText, QString& cell);
-    QString cellText(int lRow, int icol) const;
+    // The cell's text without a copy (valid until the grid next changes).
+    const QString& cellText(int lRow, int icol) const;
     void setCellQuietly(int lRow, int icol, const QString& text);
 
 public:
@@ -289,6 +295,8 @@ private:
     int GetRowNumber(int lRow) const;
     void colourPageLine(int row);
     // Lines
+    // BuildOutputRow's line, written at the end of `out` (no line end).
+    void appendOutputRow(int iRow, QString& out);
     bool RestoreLine(const QString& sLine, int row);
     bool StoreInputfields(const QStringList& fields);
     // Reading: what a failed read puts back
@@ -325,4 +333,6 @@ private:
     QStringList m_lineProblems;
     // A save without messages is running: its checks show no boxes.
     bool m_quietSave = false;
+    // The save running writes a copy (SaveCopy): the batch's own state is not touched.
+    bool m_copySave = false;
 };

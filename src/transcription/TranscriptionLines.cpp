@@ -21,6 +21,13 @@ const QString kKeptAsComment = QStringLiteral(" and has been kept as a comment r
 
 QString Transcription::BuildOutputRow(int iRow)
 {
+    QString line;
+    appendOutputRow(iRow, line);
+    return line;
+}
+
+void Transcription::appendOutputRow(int iRow, QString& out)
+{
     ClearInputFields();
     const int rememberedCol = iCurCol;
     const GridControl& g = grid();
@@ -30,7 +37,7 @@ QString Transcription::BuildOutputRow(int iRow)
 
     for (int c = 1; c <= iDataCols && c < g.Cols(); ++c) {
         iCurCol = c;
-        const QString text = g.TextMatrix(iRow, c).trimmed();
+        const QString text = g.TextAt(iRow, c).trimmed();
         if (c == colDistrict) {
             if (volInDist) {
                 QString name;
@@ -50,24 +57,25 @@ QString Transcription::BuildOutputRow(int iRow)
             InputFields.Vol = volInDist ? heldCode : text;
     }
 
-    QString line;
-    // Room for the whole line at once: every field, a separator and a pair of quotes each.
+    // The line is written at the end of `out`, from `start`; the surname field starts it afresh.
+    const qsizetype start = out.size();
     qsizetype room = 0;
     for (int k = 1; k <= iDataCols; ++k)
         if (const QString* member = inputMember(InputFields, FieldOrder(k)))
-            room += member->size() + 3;
+            room += member->size() + 3; // the field, a separator and a pair of quotes
+    out.reserve(start + room);
     for (int k = 1; k <= iDataCols; ++k) {
         const int code = FieldOrder(k);
         if (code == GridLayouts::SurnameField) {
+            out.truncate(start);
             if (ItsACommentLine(iRow)) {
-                line = InputFields.Surname;
+                out += InputFields.Surname;
                 break;
             }
-            line = Project::ReQuote(InputFields.Surname);
-            line.reserve(room);
+            out += Project::ReQuote(InputFields.Surname);
         } else if (QString* member = inputMember(InputFields, code)) {
-            line += QLatin1Char(',');
-            line += Project::ReQuote(*member);
+            out += QLatin1Char(',');
+            out += Project::ReQuote(*member);
         } else {
             const QString problem = QStringLiteral("Invalid column in save ") + QString::number(k) +
                                     QLatin1Char(' ') + QString::number(code);
@@ -77,7 +85,6 @@ QString Transcription::BuildOutputRow(int iRow)
         }
     }
     iCurCol = rememberedCol;
-    return line;
 }
 
 bool Transcription::StoreInputfields(const QStringList& fields)

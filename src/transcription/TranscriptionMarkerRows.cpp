@@ -136,7 +136,8 @@ bool Transcription::ValidateSurName(int aCol, int aRow, QString& sMsg)
         statusWarning(QStringLiteral("Likely invalid #Comment"));
         return true;
     case SurnameText::Name:
-        if (text.toLower() == text)
+        // All in lower case (the same as its lower-case form): typed without capitals, so re-cased.
+        if (text.isLower())
             setCellQuietly(aRow, aCol, ConvertName(text, aCol));
         return true;
     }

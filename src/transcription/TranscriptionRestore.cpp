@@ -30,7 +30,7 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 // Where users are asked to report a work store that cannot be read.
-const QString kSupportContact = QStringLiteral("quillo-support@rolvane.org.uk");
+const QString& kSupportContact = SupportContact;
 
 QString rightTrimmed(QString text)
 {

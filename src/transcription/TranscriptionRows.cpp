@@ -8,10 +8,10 @@
 #include "CommonRoutines.h"
 #include "DataEntryGlobals.h"
 #include "GridControl.h"
+#include "MarkerRows.h"
 #include "Project.h"
 #include "Prompter.h"
 #include "ShowStatus.h"
-#include "MarkerRows.h"
 #include "VerticalScrollBar.h"
 #include "clsEvents.h"
 
@@ -274,7 +274,7 @@ bool Transcription::IsRowBlank(int Row) const
 {
     const GridControl& g = grid();
     for (int c = 1; c < g.Cols(); ++c)
-        if (!g.TextMatrix(Row, c).trimmed().isEmpty())
+        if (!QStringView(g.TextAt(Row, c)).trimmed().isEmpty())
             return false;
     return true;
 }

@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFileDevice>
+#include <algorithm>
 
 namespace {
 
@@ -119,7 +120,7 @@ void Transcription::checkRow(int r, QString& report, bool& serious)
     bool incompleteReported = false;
     for (int c = 1; c <= iDataCols && c < g.Cols(); ++c) {
         iCurCol = c;
-        const QString s = g.TextMatrix(r, c).trimmed();
+        const QString s = g.TextAt(r, c).trimmed();
         const bool ageExempt = m_project.bDeath() && c == colAad && m_project.IgnoreAaD();
         if (s.isEmpty() && !ageExempt && !incompleteReported) {
             add(rowName + QStringLiteral(": Row is incomplete"));
@@ -195,14 +196,37 @@ bool Transcription::SaveData(bool bMessages, int Filenumber, const QString& file
         m_project.RememberCols();
         lists().Districts().setVnFMsgDone(false);
 
+        // The file's text is built in one buffer, each data line once, straight into it; the character-set
+        // conversion then runs once over the whole text. A line ends as the converter ends a line on its
+        // own: a line of blanks only is written empty, and a random file leaves out every page break.
+        const bool random = m_project.RandomFile();
         const GridControl& g = grid();
+        QString text;
+        text.reserve(static_cast<qsizetype>(g.Rows()) * (iDataCols + 1) * 12);
+        auto endLine = [&text, random](qsizetype start) {
+            const QStringView line = QStringView(text).mid(start);
+            const bool pageBreak =
+                random && line.startsWith(QLatin1Char('+')) && MarkerRows::IsPageBreak(line.toString());
+            if (pageBreak ||
+                std::all_of(line.begin(), line.end(), [](QChar c) { return c == QLatin1Char(' '); }))
+                text.truncate(start);
+            if (!pageBreak)
+                text += kCrLf;
+        };
+        for (const QString& line : lines) {
+            const qsizetype start = text.size();
+            text += line;
+            endLine(start);
+        }
         for (int r = 2; r < g.Rows(); ++r) {
             lCurRow = r;
             ClearInputFields();
             if (IsRowBlank(r))
                 continue;
             checkRow(r, report, serious);
-            lines.append(BuildOutputRow(r));
+            const qsizetype start = text.size();
+            appendOutputRow(r, text);
+            endLine(start);
         }
         lists().Districts().setVnFMsgDone(false);
         for (const QString& problem : m_lineProblems)
@@ -212,24 +236,20 @@ bool Transcription::SaveData(bool bMessages, int Filenumber, const QString& file
 
         // The whole file goes to a temporary file that replaces the old one only once it is complete, so a
         // failed save leaves the previous batch file as it was.
-        const bool random = m_project.RandomFile();
-        QByteArray bytes;
-        for (const QString& line : lines) {
-            if (random && MarkerRows::IsPageBreak(line))
-                continue;
-            bytes += clsTranslator::StringToBytes(m_translator->Translate(line, false));
-            bytes += "\r\n";
-        }
+        const QByteArray bytes = clsTranslator::StringToBytes(m_translator->Translate(text, false));
         QString error;
         if (!WriteWholeFile(path, bytes, error))
             failure = {static_cast<int>(QFileDevice::WriteError), 11, error};
 
         if (failure.step == 0) {
             ShowStatus().ShowMsg(QStringLiteral("Saved"), false, false, false, true);
-            Frm().Propose(path);
+            if (!m_copySave)
+                Frm().Propose(path);
             m_project.SetRegistryValues();
-            changeMonitor().DataSaved();
-            Frm().Saved(hadChanges);
+            if (!m_copySave) {
+                changeMonitor().DataSaved();
+                Frm().Saved(hadChanges);
+            }
         } else {
             // Said on the status bar even by a quiet save, which shows no report.
             ShowStatus().ShowMsg(kNotSavedResult, true, false, false, true);
@@ -263,4 +283,12 @@ bool Transcription::SaveData(bool bMessages, int Filenumber, const QString& file
         Frm().FocusSaveResultsButton();
     }
     return !failed;
+}
+
+bool Transcription::SaveCopy(bool bMessages, const QString& filename)
+{
+    m_copySave = true;
+    const bool saved = SaveData(bMessages, -10, filename);
+    m_copySave = false;
+    return saved;
 }

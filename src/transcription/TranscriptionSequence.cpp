@@ -16,8 +16,8 @@ bool Transcription::InSequence(int lRow)
 {
     if (lRow < 1 || lRow >= grid().Rows())
         return true;
-    const QString surname = cellText(lRow, colSurname);
-    if (surname.trimmed().isEmpty() || surname.startsWith(QLatin1Char('#')) ||
+    const QString& surname = cellText(lRow, colSurname);
+    if (QStringView(surname).trimmed().isEmpty() || surname.startsWith(QLatin1Char('#')) ||
         surname.startsWith(QLatin1Char('+')))
         return true;
     if (lRow - 1 < 2)

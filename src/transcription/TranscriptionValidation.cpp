@@ -60,9 +60,9 @@ bool answer(const Verdict& v, QString& message)
 
 } // namespace
 
-QString Transcription::cellText(int lRow, int icol) const
+const QString& Transcription::cellText(int lRow, int icol) const
 {
-    return grid().TextMatrix(lRow, icol);
+    return grid().TextAt(lRow, icol);
 }
 
 void Transcription::setCellQuietly(int lRow, int icol, const QString& text)
@@ -77,7 +77,7 @@ bool Transcription::isCommentRow(int lRow) const
 {
     if (lRow < 0 || lRow >= grid().Rows() || colSurname <= 0)
         return false;
-    return cellText(lRow, colSurname).trimmed().startsWith(QLatin1Char('#'));
+    return QStringView(cellText(lRow, colSurname)).trimmed().startsWith(QLatin1Char('#'));
 }
 
 int Transcription::volumeColumn() const

@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 HeaderFormWorld::HeaderFormWorld()

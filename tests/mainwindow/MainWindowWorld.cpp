@@ -29,6 +29,8 @@ MainWindowWorld::MainWindowWorld(const QString& letter, int year, int qtr, Setti
     project.setInputCodePage(Project::ConstantRolvane);
     project.setRowNumbering(QStringLiteral("0"));
     project.setSurnameCase(QStringLiteral("U"));
+    project.setMotherNameCase(QStringLiteral("U"));
+    project.setSpouseNameCase(QStringLiteral("U"));
     project.setKVXLetter(letter);
     project.setiYear(year);
     project.setQtr(qtr);

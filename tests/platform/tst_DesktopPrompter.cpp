@@ -27,6 +27,7 @@ struct SeenBox
     QString defaultCaption;
     QString title;
     QString text;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 // Watches for the modal message box a prompter opens, notes what it shows and hands it to act, which must
@@ -62,6 +63,7 @@ private:
         seen.defaultCaption = box->defaultButton() ? box->defaultButton()->text() : QString();
         seen.title = box->windowTitle();
         seen.text = box->text();
+        seen.format = box->textFormat();
     }
 
     std::function<void(QMessageBox*)> m_act;
@@ -161,6 +163,7 @@ private Q_SLOTS:
     void customBox_data();
     void customBox();
     void customBoxWithoutButtonsShowsNothing();
+    void textsAreNeverMarkup();
 };
 
 void TestDesktopPrompter::messageBoxStyles_data()
@@ -277,6 +280,18 @@ void TestDesktopPrompter::customBoxWithoutButtonsShowsNothing()
     QCOMPARE(prompter.customBox("x", 0, "Quillo", {"1", "2", "3", "4", "5", "6", "7"}), QString());
     QTest::qWait(20);
     QVERIFY(!driver.seen.seen);
+}
+
+// A box may quote what a server or a file said: markup in it is shown as typed, never rendered.
+void TestDesktopPrompter::textsAreNeverMarkup()
+{
+    const QString text = QStringLiteral("<b>Rolvane</b> said <a href=\"x\">this</a>");
+    DesktopPrompter prompter;
+    BoxDriver driver([](QMessageBox* box) { perform(box, QMessageBox::Ok); });
+    prompter.messageBox(text, 0, "Quillo");
+    QVERIFY(driver.seen.seen);
+    QCOMPARE(driver.seen.format, Qt::PlainText);
+    QCOMPARE(driver.seen.text, text);
 }
 
 QUILLO_TEST_CLASS(TestDesktopPrompter)

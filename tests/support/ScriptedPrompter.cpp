@@ -146,6 +146,15 @@ bool ScriptedPrompter::inputBox(const QString& prompt, const QString& title, QSt
     return true;
 }
 
+bool ScriptedPrompter::passwordBox(const QString& prompt, const QString& title, QString& text)
+{
+    Answer a{Input, {}};
+    if (!take(Input, {Input, prompt, title, 0, {}, true}, a) || !a.ok)
+        return false;
+    text = a.value.toString();
+    return true;
+}
+
 QString ScriptedPrompter::pathAnswer(Kind kind, const QString& title)
 {
     Answer a{kind, {}};

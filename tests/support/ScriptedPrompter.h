@@ -22,6 +22,7 @@ public:
         QString title; // the window title
         int style = 0; // the message box style word, or the custom box icon
         QStringList captions;
+        bool masked = false; // an input box that hides what is typed
     };
 
     ScriptedPrompter();           // installs itself as the program's prompter
@@ -30,7 +31,7 @@ public:
     // Queue answers, consumed in order.
     ScriptedPrompter& answer(int code);                 // a message box answer (Prompter::Yes, ...)
     ScriptedPrompter& answerCaption(const QString& c);  // a custom box answer
-    ScriptedPrompter& answerInput(const QString& text); // an input box: OK with this text
+    ScriptedPrompter& answerInput(const QString& text); // an input box (masked or not): OK with this text
     ScriptedPrompter& cancelInput();                    // an input box: Cancel
     ScriptedPrompter& answerPath(const QString& path);  // a file or folder dialog (empty = cancelled)
     ScriptedPrompter& answerFont(const QFont& font);
@@ -50,6 +51,7 @@ public:
     QString customBox(const QString& prompt, int icon, const QString& title,
                       const QStringList& captions) override;
     bool inputBox(const QString& prompt, const QString& title, QString& text) override;
+    bool passwordBox(const QString& prompt, const QString& title, QString& text) override;
     QString openFileName(const QString& title, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& title, const QString& suggested, const QString& filter) override;
     QString folderName(const QString& title, const QString& folder) override;

@@ -103,6 +103,22 @@ private slots:
                               << "ANN"
                               << "SMITH"
                               << "MALE" << true;
+        QTest::newRow("forenames compared in upper case") << "Smith"
+                                                          << "ann"
+                                                          << "SMITH"
+                                                          << "John" << false;
+        QTest::newRow("lower-case female") << "smith"
+                                           << "(female)"
+                                           << "Smith"
+                                           << "John" << true;
+        QTest::newRow("forename a prefix of the one above") << "SMITH"
+                                                            << "JOHN"
+                                                            << "SMITH"
+                                                            << "JOHNNY" << false;
+        QTest::newRow("double blank in forenames") << "SMITH"
+                                                   << "ANN  MARY"
+                                                   << "SMITH"
+                                                   << "ANN MARY" << true;
         QTest::newRow("empty forenames") << "SMITH"
                                          << ""
                                          << "SMITH"

@@ -1,0 +1,156 @@
+#include "DataEntryGlobals.h"
+#include "EntryTextBox.h"
+#include "GridControl.h"
+#include "MainWindowWorld.h"
+#include "TestRegistry.h"
+
+#include <QTest>
+
+// Where the window and the pick list go, and the editing keys that call commands.
+class TestWindowPlaces : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void windowPlaceIsStoredAndRestored();
+    void pickListFollowsTheWindow();
+    void dropDownBelowOrAboveTheCell();
+    void hidingKeepsThePickListState();
+    void functionKeys();
+    void fillKeys();
+};
+
+void TestWindowPlaces::windowPlaceIsStoredAndRestored()
+{
+    QPoint place;
+    QSize size;
+    int left = 0;
+    int width = 0;
+    {
+        MainWindowWorld w;
+        QVERIFY(w.start());
+        w.form->move(120, 90);
+        w.form->resize(640, 330);
+        QTRY_COMPARE(w.form->size(), QSize(640, 330));
+        QTRY_COMPARE(w.project.Form1Width(), 640 * 15);
+        QCOMPARE(w.project.Form1Height(), 330 * 15);
+        place = w.form->pos();
+        size = w.form->size();
+        left = w.project.Form1left();
+        width = w.project.Form1Width();
+        QCOMPARE(left, place.x() * 15);
+    }
+    MainWindowWorld next;
+    next.project.setForm1left(left);
+    next.project.setForm1Top(place.y() * 15);
+    next.project.setForm1Width(width);
+    next.project.setForm1Height(size.height() * 15);
+    QVERIFY(next.start());
+    QTRY_COMPARE(next.form->size(), size);
+    QCOMPARE(next.form->pos(), place);
+}
+
+void TestWindowPlaces::pickListFollowsTheWindow()
+{
+    MainWindowWorld w;
+    w.project.setMovePick(true);
+    QVERIFY(w.start());
+    w.lists.pickList.visible = true;
+    w.lists.pickList.left = 3000;
+    w.lists.pickList.top = 2000;
+    const QPoint before = w.form->pos();
+    w.form->move(before + QPoint(20, 10));
+    QTRY_COMPARE(w.form->pos(), before + QPoint(20, 10));
+    QCOMPARE(w.lists.pickList.left, 3300.0);
+    QCOMPARE(w.lists.pickList.top, 2150.0);
+    // While the hooks are off nothing follows.
+    w.form->UnHook();
+    w.form->move(before);
+    QTRY_COMPARE(w.form->pos(), before);
+    QCOMPARE(w.lists.pickList.left, 3300.0);
+}
+
+void TestWindowPlaces::dropDownBelowOrAboveTheCell()
+{
+    MainWindowWorld w;
+    QVERIFY(w.start({{"SMITH"}, {"JONES"}}));
+    w.moveTo(3, 2);
+    GridControl& g = w.form->fgInput();
+    QWidget* viewport = g.widget()->viewport();
+    const QRect cell = g.CellRectPixels(3, 2);
+    const QPoint below = viewport->mapToGlobal(QPoint(cell.left(), cell.bottom() + 1));
+    const QPoint top = viewport->mapToGlobal(cell.topLeft());
+    w.lists.pickList.height = 2700;
+    w.form->Position_DropDown();
+    QCOMPARE(w.lists.pickList.left, below.x() * 15.0);
+    QCOMPARE(w.lists.pickList.top, below.y() * 15.0);
+    // Too tall to fit below on the screen: above the cell when there is room there.
+    w.platform.screen.height = below.y() + 20;
+    w.lists.pickList.height = top.y() * 15 - 150;
+    w.form->Position_DropDown();
+    QCOMPARE(w.lists.pickList.top, 150.0);
+    // No room above either: it stays below.
+    w.lists.pickList.height = top.y() * 15 + 150;
+    w.form->Position_DropDown();
+    QCOMPARE(w.lists.pickList.top, below.y() * 15.0);
+}
+
+void TestWindowPlaces::hidingKeepsThePickListState()
+{
+    MainWindowWorld w;
+    w.project.setForePick(true);
+    QVERIFY(w.start({{"SMITH", "John"}}));
+    w.moveTo(2, 2);
+    QVERIFY(w.lists.pickList.visible);
+    w.form->HideForm1();
+    QVERIFY(!w.form->isVisible());
+    QVERIFY(!w.lists.pickList.visible);
+    w.form->ShowForm1();
+    QVERIFY(w.form->isVisible());
+    QVERIFY(w.lists.pickList.visible);
+    // A pick list hidden before stays hidden.
+    w.lists.pickList.visible = false;
+    w.form->HideForm1();
+    w.form->ShowForm1();
+    QVERIFY(!w.lists.pickList.visible);
+}
+
+void TestWindowPlaces::functionKeys()
+{
+    MainWindowWorld w(QStringLiteral("B"), 1920, 1); // mother's name in column 3, page in column 6
+    w.project.setBeepit(true);
+    QVERIFY(w.start({{"SMITH", "John", "JOHN HENRY", "Leeds", "9b", "12"}}));
+    w.moveTo(2, 6);
+    w.platform.system.beeps = 0;
+    w.key(Qt::Key_F4); // outside the name columns: a beep
+    QCOMPARE(w.platform.system.beeps, 1);
+    w.moveTo(2, 3);
+    w.key(Qt::Key_F4);
+    QCOMPARE(w.platform.system.beeps, 1);
+    w.key(Qt::Key_F9);
+    QCOMPARE(w.cell(2, 3), QStringLiteral("JOHN "));
+    w.key(Qt::Key_F9, Qt::ShiftModifier);
+    QCOMPARE(w.cell(2, 3), QString());
+    QCOMPARE(w.boxText(), QString());
+    QCOMPARE(iCurCol, 3);
+}
+
+void TestWindowPlaces::fillKeys()
+{
+    MainWindowWorld w;
+    QVERIFY(w.start({{"SMITH", "John"}, {"", "Ann"}}));
+    w.moveTo(3, 1);
+    w.prompts.answer(Prompter::Ok);
+    w.key(Qt::Key_Insert);
+    QCOMPARE(w.prompts.texts(), QStringList{"You can't fill with an empty field - type something first"});
+    w.prompts.clear();
+    w.type(QStringLiteral("SMITH"));
+    w.prompts.cancelInput();
+    w.key(Qt::Key_Insert); // fill down asks how many copies
+    QCOMPARE(w.prompts.prompts().size(), 1);
+    QVERIFY(w.prompts.texts().at(0).startsWith(QLatin1String("How many copies of \"SMITH\"")));
+    QCOMPARE(w.prompts.pending(), 0);
+}
+
+QUILLO_TEST_CLASS(TestWindowPlaces)
+#include "tst_WindowPlaces.moc"

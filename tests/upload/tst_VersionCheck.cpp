@@ -1,0 +1,104 @@
+// Reading the latest program version from the version page.
+#include "TestRegistry.h"
+#include "UploadWorld.h"
+#include "VersionCheck.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestVersionCheck : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void pages_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("version before the tag") << QByteArray("<p>Quillo Version 12.6.1</p>") << "12.6.1";
+        QTest::newRow("lower-case marker") << QByteArray("<p>quillo version 2.0.7</p>") << "2.0.7";
+        QTest::newRow("'<' at once") << QByteArray("<p>Quillo Version <br>") << "";
+        QTest::newRow("no '<' after the marker") << QByteArray("Quillo Version 3.1") << "";
+        QTest::newRow("no marker") << QByteArray("<html>nothing here</html>") << "";
+        QTest::newRow("odd text") << QByteArray("<p>Quillo Version 3.1; rm -rf</p>") << "";
+        QTest::newRow("too long") << QByteArray("<p>Quillo Version 123456789012345678901</p>") << "";
+        QTest::newRow("letters") << QByteArray("<p>Quillo Version 4.0beta2</p>") << "4.0beta2";
+    }
+    void pages()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QString, version);
+        UploadWorld w;
+        w.server.queue(TlsTestServer::reply(page));
+        VersionCheck check(w.project, w.network(2000));
+        QSignalSpy spy(&check, &VersionCheck::VersionReady);
+        check.GetVersion();
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+        QCOMPARE(spy.first().first().toString(), version);
+        const TlsTestServer::Request& r = w.server.requests.first();
+        QCOMPARE(r.method, QByteArray("GET"));
+        QCOMPARE(r.path, QByteArray("/addons/quillo/index.html"));
+        QCOMPARE(w.server.connects.first(), QStringLiteral("www.rolvane.org.uk:443"));
+        QTest::qWait(50);
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("unreachable") << "refuse";
+        QTest::newRow("stall") << "stall";
+        QTest::newRow("http redirect") << "http";
+        QTest::newRow("foreign redirect") << "foreign";
+        QTest::newRow("untrusted certificate") << "untrusted";
+        QTest::newRow("not found") << "404";
+    }
+    void failures()
+    {
+        QFETCH(QString, how);
+        UploadWorld w;
+        if (how == QLatin1String("refuse"))
+            w.server.setRefuse(true);
+        else if (how == QLatin1String("stall"))
+            w.server.queue(TlsTestServer::stall());
+        else if (how == QLatin1String("http"))
+            w.server.queue(
+                TlsTestServer::redirect(302, "http://www.rolvane.org.uk/addons/quillo/index.html"));
+        else if (how == QLatin1String("foreign"))
+            w.server.queue(TlsTestServer::redirect(302, "https://rolvane.evil.example/"));
+        else if (how == QLatin1String("untrusted"))
+            w.server.setUntrusted(true);
+        else
+            w.server.queue(TlsTestServer::answer(404, "<p>Quillo Version 9.9</p>"));
+        // Anything after the first step would be followed: it names a version, so a wrong follow shows.
+        w.server.queue(TlsTestServer::reply("<p>Quillo Version 9.9</p>"));
+        VersionCheck check(w.project, w.network(600));
+        QSignalSpy spy(&check, &VersionCheck::VersionReady);
+        QElapsedTimer timer;
+        timer.start();
+        check.GetVersion();
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+        QVERIFY(timer.elapsed() < 3000);
+        QCOMPARE(spy.first().first().toString(), QString());
+        QVERIFY(w.prompts.prompts().isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void httpsRedirectIsFollowed()
+    {
+        UploadWorld w;
+        w.server.queue(TlsTestServer::redirect(301, "https://www2.rolvane.org.uk/v.html"));
+        w.server.queue(TlsTestServer::reply("<p>Quillo Version 5.4.3</p>"));
+        VersionCheck check(w.project, w.network(2000));
+        QSignalSpy spy(&check, &VersionCheck::VersionReady);
+        check.GetVersion();
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+        QCOMPARE(spy.first().first().toString(), QStringLiteral("5.4.3"));
+        QCOMPARE(w.server.connects.last(), QStringLiteral("www2.rolvane.org.uk:443"));
+        QCOMPARE(w.project.Site(), Project::DefaultSite());
+    }
+};
+
+QUILLO_TEST_CLASS(TestVersionCheck)
+#include "tst_VersionCheck.moc"
