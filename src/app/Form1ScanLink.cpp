@@ -1,0 +1,122 @@
+#include "Form1ScanLink.h"
+
+#include "CommonRoutines.h"
+#include "DataEntryGlobals.h"
+#include "EntryTextBox.h"
+#include "FileRoutines.h"
+#include "Form1.h"
+#include "Project.h"
+#include "Prompter.h"
+#include "Transcription.h"
+#include "frmScanView.h"
+
+#include <QFileInfo>
+#include <QMenu>
+
+Form1ScanLink::Form1ScanLink(Form1& form, Transcription& transcription, Project& project)
+    : m_form(form), m_t(transcription), m_project(project), m_commands(project, *this)
+{
+    if (QMenu* menu = form.menu(QStringLiteral("mnuScan")))
+        m_commands.FillMenu(menu);
+    m_commands.InstallKeyPreview(&form);
+    form.setScanRuler(this);
+}
+
+Form1ScanLink::~Form1ScanLink()
+{
+    m_form.setScanRuler(nullptr);
+}
+
+void Form1ScanLink::MoveRulerToLine(int lLines)
+{
+    if (frmScanView* view = m_commands.ScanView())
+        view->MoveRulerToLine(lLines, 0, false);
+}
+
+void Form1ScanLink::GiveFocusBack()
+{
+    m_t.GiveFocusBack();
+}
+
+void Form1ScanLink::HideForm1()
+{
+    m_form.HideForm1();
+}
+
+void Form1ScanLink::ShowForm1()
+{
+    m_form.ShowForm1();
+}
+
+void Form1ScanLink::CountRows()
+{
+    m_t.CountRows();
+}
+
+int Form1ScanLink::CurrentGridRow() const
+{
+    return lCurRow;
+}
+
+bool Form1ScanLink::IsSpecialRow(int row) const
+{
+    return m_t.ItsACommentLine(row);
+}
+
+QString Form1ScanLink::SelectScanFile()
+{
+    QString folder = m_project.ScanPath().trimmed();
+    if (folder.isEmpty())
+        folder = m_project.DataPath();
+    if (!FolderExists(folder)) {
+        folder = m_project.DataPath();
+        m_project.setScanPath(folder);
+    }
+    const QString path =
+        prompter()
+            .openFileName(
+                AppTitle + QStringLiteral(" - Select Scan File"), folder,
+                QStringLiteral("Tif or JPG Files (*.tif; *.jpg) (*.tif *.tiff *.jpg);;All Files (*.*) (*)"))
+            .trimmed();
+    if (path.isEmpty())
+        return path;
+    m_project.setScanPath(QFileInfo(path).absolutePath());
+    m_project.SetRegistryValues();
+    return path;
+}
+
+QString Form1ScanLink::CopyPasteItem(int) const
+{
+    // The copy/paste window holds the snippets; without it there is nothing to paste.
+    return QString();
+}
+
+bool Form1ScanLink::GeneralBoxVisible() const
+{
+    return m_form.rtb1() && !m_form.rtb1()->isHidden();
+}
+
+bool Form1ScanLink::DistrictBoxVisible() const
+{
+    return m_form.tbDistrict() && !m_form.tbDistrict()->isHidden();
+}
+
+bool Form1ScanLink::ForenameBoxVisible() const
+{
+    return m_form.tbForeName() && !m_form.tbForeName()->isHidden();
+}
+
+void Form1ScanLink::GeneralBoxAddText(const QString& text)
+{
+    m_form.entryBox().AddText(text);
+}
+
+void Form1ScanLink::DistrictBoxAddText(const QString& text, bool)
+{
+    m_form.tbDistrict()->insertPlainText(text);
+}
+
+void Form1ScanLink::ForenameBoxAddText(const QString& text, bool)
+{
+    m_form.tbForeName()->insertPlainText(text);
+}

@@ -1,0 +1,88 @@
+#include "DataEntryGlobals.h"
+#include "EntryTextBox.h"
+#include "Form1ScanLink.h"
+#include "ImageControl.h"
+#include "MainWindowWorld.h"
+#include "TestRegistry.h"
+#include "frmScanView.h"
+
+#include <QAction>
+#include <QImageWriter>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+// A white 1-bit page, 300 x 3000 pixels, written as TIFF; its path.
+QString page(const MainWindowWorld& w)
+{
+    QImage img(300, 3000, QImage::Format_Mono);
+    img.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    img.fill(0);
+    const QString path = w.platform.dir() + QStringLiteral("/scan.tif");
+    QImageWriter(path, "tiff").write(img);
+    return path;
+}
+
+} // namespace
+
+// The scan viewer joined to the real main window: its menu, its keys and the ruler following the grid.
+class TestForm1ScanLink : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void menuKeysAndRuler()
+    {
+        MainWindowWorld w;
+        w.project.setScanWidth(6000);
+        w.project.setScanHeight(6000);
+        w.project.setZoom(1);
+        w.project.setAutoMoveRuler(true);
+        QVERIFY(w.start({{"ADAMS", "John", "Leeds", "9b", "1"},
+                         {"BAKER", "Mary", "Leeds", "9b", "2"},
+                         {"CLARK", "Anne", "Leeds", "9b", "3"},
+                         {"DAVIS", "Paul", "Leeds", "9b", "4"}}));
+        Form1ScanLink link(*w.form, w.t, w.project);
+        QMenu* menu = w.form->menu(QStringLiteral("mnuScan"));
+        QVERIFY(menu);
+        QAction* show = link.commands().item("mnuShowScanImage");
+        QVERIFY(show && menu->actions().contains(show));
+
+        w.prompts.answerPath(page(w));
+        show->trigger();
+        frmScanView* v = link.commands().ScanView();
+        QVERIFY(v);
+        QCOMPARE(show->text(), QStringLiteral("Close Scan"));
+        QCOMPARE(w.prompts.prompts().last().title, QStringLiteral("Quillo - Select Scan File"));
+
+        w.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        w.form->Set_TextBox();
+        QCOMPARE(w.focus(), w.form->rtb1());
+        w.key(Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(v->imageControl()->VScrollPos(), 2);
+        QCOMPARE(lCurRow, 2); // the grid did not move
+        w.key(Qt::Key_F11);
+        QCOMPARE(v->imageControl()->Zoom(), 1.25f);
+
+        v->ShowHideRuler();
+        QVERIFY(!w.form->isVisible());
+        v->DoneRulerSetup(0, 200, 21);
+        QVERIFY(w.form->isVisible());
+        QCOMPARE(v->rulerBar()->value(), 200);
+        w.moveTo(4, 1);
+        QCOMPARE(lCurRow, 4);
+        QCOMPARE(v->rulerBar()->value(), 242); // two entry lines down
+        w.moveTo(2, 1);
+        QCOMPARE(v->rulerBar()->value(), 200);
+
+        show->trigger();
+        QTRY_VERIFY(link.commands().ScanView() == nullptr);
+        QCOMPARE(w.project.ScanFile(), QString());
+    }
+};
+
+QUILLO_TEST_CLASS(TestForm1ScanLink)
+#include "tst_Form1ScanLink.moc"
