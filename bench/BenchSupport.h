@@ -28,6 +28,7 @@ public:
     bool chooseFont(const QString&, QFont&) override { return false; }
     bool chooseColour(const QString&, QColor&) override { return false; }
     int popupBox(const QString&, bool question, int) override { return question ? No : Ok; }
+    bool choosePrinter(const QString&, QPrinter&) override { return false; }
 };
 
 // The one application of the process (offscreen unless a platform is set), made on first use.

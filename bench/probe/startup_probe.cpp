@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
     setPrompter(&prompts);
     QuilloApp quillo;
     quillo.setEndHook([](int) {});
-    const bool shown = quillo.MyMain() && quillo.myFrmHeader && quillo.myFrmHeader->isVisible();
+    const bool shown = quillo.MyMain() && quillo.myFrmHeader() && quillo.myFrmHeader()->isVisible();
     QCoreApplication::processEvents();
     if (shown)
         ::shown();

@@ -20,6 +20,7 @@ class JournalSettingsStore;
 class ListServicesAdapter;
 class Project;
 class QAction;
+class Recent_files;
 class QWidget;
 class ScanOpener;
 class ShowStatusBar;
@@ -78,10 +79,6 @@ public:
     void setScanOpener(ScanOpener* opener) { m_scanOpener = opener; }
     // The running program's version (the build's by default).
     void setVersion(int major, int minor, int revision);
-    // The batch loader of the File menu (LoadFile): opens the named file, or asks for one when the name is
-    // empty; it sets HeaderResult to 5 when it ends the program and 0 when it loaded the batch. Without one,
-    // a file chosen on the header form counts as a cancelled open.
-    void setLoadFile(std::function<void(const QString& sFileName)> loadFile) { m_loadFile = std::move(loadFile); }
     // What ends the process; by default the event loop is left (or, before it runs, main() sees Ended()).
     void setEndHook(std::function<void(int code)> hook) { m_endHook = std::move(hook); }
 
@@ -141,8 +138,8 @@ public:
     QString QuilloSysFiles() const override;
     QString DataPath() const override;
 
-    // ---- The header form's result while it was opened by start-up or for a new batch ----
-    void HeaderFormFinished(int iResult);
+    // The header form while it is open (the main window's), else null.
+    frmHeader* myFrmHeader() const;
 
     // ---- The global objects, created in this order ----
     clsEvents* oEvents = nullptr; // the program's event counter (appEvents)
@@ -158,8 +155,8 @@ public:
     std::unique_ptr<Districts> oDistricts;
     std::unique_ptr<DistrictBox> oDistrictBox; // the district box's rules; its window is Form1's
     std::unique_ptr<clsTranslator> oTranslator;
+    std::unique_ptr<Recent_files> oRecentFiles;
     std::unique_ptr<Form1> MainWindow;
-    QPointer<frmHeader> myFrmHeader;
     // The menu item of a name: the main window's, else one a test added; null when there is none.
     QAction* MenuItem(const QString& name) const;
     void addMenuItem(const QString& name, QAction* item);
@@ -174,7 +171,6 @@ private:
     void failStart(bool releaseCheck);
     void ReleaseGlobals();
     void wireWindow();
-    bool newBatchAccepted();
     void versionAnswered(const QString& version);
     int popup(const QString& text, bool question, int colour);
 
@@ -188,7 +184,6 @@ private:
     HelpViewer* m_helpViewer = nullptr;
     ScanOpener* m_scanOpener = nullptr;
     std::function<void(int)> m_endHook;
-    std::function<void(const QString&)> m_loadFile;
     QList<QPair<QString, QPointer<QAction>>> m_extraItems;
     int m_major;
     int m_minor;

@@ -75,11 +75,8 @@ bool QuilloApp::ChooseStartBatch()
         if (m_ended)
             return false;
         if (loaded) {
-            if (!p.HeaderIsComplete()) {
-                t.bEditing = true;
-                HeaderMode = 1;
-                WaitForHeaderForm();
-            }
+            if (!p.HeaderIsComplete())
+                MainWindow->Edit_Header(true);
             return true;
         }
     }
@@ -99,11 +96,8 @@ bool QuilloApp::ChooseStartBatch()
             const bool loaded = t.Restore(QString());
             if (m_ended || !loaded)
                 return false;
-            if (!p.HeaderIsComplete()) {
-                t.bEditing = true;
-                HeaderMode = 1;
-                WaitForHeaderForm();
-            }
+            if (!p.HeaderIsComplete())
+                MainWindow->Edit_Header(true);
             if (!p.ScanFile().isEmpty())
                 OfferReopenScan();
             SetOptionMenus();
@@ -126,8 +120,8 @@ void QuilloApp::OfferReopenScan()
     const QString path = BuildPath(p.ScanPath(), p.ScanFile());
     if (!FileExists(path))
         return;
-    popup(QStringLiteral("Would you like to Reopen Scan ") + kCrLf + p.ScanFile() + QStringLiteral(" ?"), true,
-          frmPopup1::TealColour);
+    popup(QStringLiteral("Would you like to Reopen Scan ") + kCrLf + p.ScanFile() + QStringLiteral(" ?"),
+          true, frmPopup1::TealColour);
     if (bPopYes)
         OpenScan(path);
     else
@@ -147,108 +141,14 @@ void QuilloApp::OpenScan(const QString& sPath)
 
 void QuilloApp::WaitForHeaderForm()
 {
-    if (!myFrmHeader) {
-        myFrmHeader = new frmHeader(*oProject, *oTranscription, *oDistricts, *oChangeMonitor, *oVorsel,
-                                    *MainWindow);
-        myFrmHeader->setAttribute(Qt::WA_DeleteOnClose, false);
-        connect(myFrmHeader.data(), &frmHeader::HeaderFormFinished, this, &QuilloApp::HeaderFormFinished,
-                Qt::QueuedConnection);
+    MainWindow->WaitForHeaderForm();
+    if (frmHeader* form = MainWindow->myFrmHeader()) {
+        form->raise();
+        form->activateWindow();
     }
-    myFrmHeader->show();
-    myFrmHeader->raise();
-    myFrmHeader->activateWindow();
 }
 
-bool QuilloApp::newBatchAccepted()
+frmHeader* QuilloApp::myFrmHeader() const
 {
-    Transcription& t = *oTranscription;
-    StartNewBatch();
-    oWorkFile->SaveHeaderToWork();
-    oWorkFile->SaveGridToWork();
-    MainWindow->ShowForm1();
-    oChangeMonitor->DataSaved();
-    bRecovered = false;
-    if (!t.SetupInputGrid()) {
-        RaiseError(rcNoSaveExit, QString(), QString());
-        EndProgram(rcNoSaveExit);
-        return false;
-    }
-    t.AddLine1();
-    oProject->SaveProject();
-    ShowInputForm();
-    return true;
-}
-
-void QuilloApp::HeaderFormFinished(int iResult)
-{
-    if (m_raised)
-        return;
-    Project& p = *oProject;
-    Transcription& t = *oTranscription;
-    HeaderResult = iResult;
-    QString fileToOpen;
-    if (frmHeader* form = myFrmHeader.data()) {
-        fileToOpen = form->sFileToOpen();
-        myFrmHeader = nullptr;
-        form->Unload();
-        form->deleteLater();
-    }
-    if (iResult == frmHeader::hrQuit) {
-        RaiseError(rcNormalExit, QString(), QString());
-        EndProgram(rcNormalExit);
-        return;
-    }
-    switch (iResult) {
-    case frmHeader::hrNewHeaderOk:
-        if (!newBatchAccepted())
-            return;
-        break;
-    case frmHeader::hrEditOk:
-        // The completed header of a batch that never reached data entry (a recovered or loaded one): the
-        // work store takes the new header and the batch carries on, still marked changed.
-        oWorkFile->SaveHeaderToWork();
-        oWorkFile->SaveGridToWork();
-        oChangeMonitor->Changed();
-        t.bEditing = false;
-        ShowInputForm();
-        break;
-    case frmHeader::hrCancel:
-        if (HeaderMode == 0 || HeaderMode == 1) {
-            oWorkFile->SaveHeaderToWork();
-            oWorkFile->SaveGridToWork();
-        }
-        break;
-    default:
-        break;
-    }
-
-    if (HeaderMode == 2) {
-        HeaderMode = -1;
-        if (iResult == frmHeader::hrOpenFile) {
-            p.HidePickList();
-            oWorkFile->DeleteWork();
-            if (m_loadFile) {
-                m_loadFile(fileToOpen);
-                if (m_ended || HeaderResult == 5 || HeaderResult == 0)
-                    return;
-            }
-            p.SetRegistryValues();
-        }
-        if (p.HeaderIsComplete()) {
-            ShowStatus().ShowDuration(false);
-            ShowInputForm();
-        } else {
-            t.bEditing = false;
-            HeaderMode = 2;
-            WaitForHeaderForm();
-        }
-    } else if (HeaderMode == 0 || HeaderMode == 1) {
-        if (p.HeaderIsComplete()) {
-            HeaderMode = -1;
-            MainWindow->ShowForm1();
-        } else {
-            t.bEditing = true;
-            WaitForHeaderForm();
-        }
-    }
+    return MainWindow ? MainWindow->myFrmHeader() : nullptr;
 }

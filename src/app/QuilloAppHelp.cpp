@@ -57,7 +57,8 @@ void QuilloApp::SetHelpContext()
 
 QString QuilloApp::HelpPath(int topic) const
 {
-    const QString folder = BuildPath(oProject ? oProject->QuilloSysFiles() : QString(), QStringLiteral("help"));
+    const QString folder =
+        BuildPath(oProject ? oProject->QuilloSysFiles() : QString(), QStringLiteral("help"));
     return BuildPath(folder, topic > 0 ? QString::number(topic) + QStringLiteral(".html")
                                        : QStringLiteral("index.html"));
 }

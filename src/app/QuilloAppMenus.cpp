@@ -169,10 +169,11 @@ void QuilloApp::SetOptionMenus()
             rows->setEnabled(false);
     }
     if (p.bDeath() && p.iYear() > 1865 && p.IgnoreAaD()) {
-        const int answer = AppMsgBox(QStringLiteral("You have Option Ignore AaD selected but this is normally "
-                                                    "only used prior to 1866.\r\n"
-                                                    "Would you like to turn off that Option?"),
-                                     Prompter::YesNo | Prompter::Question, AppTitle);
+        const int answer =
+            AppMsgBox(QStringLiteral("You have Option Ignore AaD selected but this is normally "
+                                     "only used prior to 1866.\r\n"
+                                     "Would you like to turn off that Option?"),
+                      Prompter::YesNo | Prompter::Question, AppTitle);
         if (answer == Prompter::Yes)
             p.setIgnoreAaD(false);
     }
@@ -216,8 +217,9 @@ void QuilloApp::SetOptionMenus()
 
     if (QAction* defPath = item("mnuDefPath")) {
         const QString folder = p.SavePath();
-        defPath->setText(folder.isEmpty() ? QStringLiteral("&Define Save Path")
-                                          : QStringLiteral("&Define Save Path (") + folder + QLatin1Char(')'));
+        defPath->setText(folder.isEmpty()
+                             ? QStringLiteral("&Define Save Path")
+                             : QStringLiteral("&Define Save Path (") + folder + QLatin1Char(')'));
     }
     if (!bRecovered)
         oChangeMonitor->DataSaved();

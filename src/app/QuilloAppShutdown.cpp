@@ -3,8 +3,8 @@
 #include "QuilloApp.h"
 
 #include "Change_Monitor.h"
-#include "DataEntryGlobals.h"
 #include "CommonRoutines.h"
+#include "DataEntryGlobals.h"
 #include "DistrictBox.h"
 #include "Districts.h"
 #include "FileRoutines.h"
@@ -14,6 +14,7 @@
 #include "Logging.h"
 #include "Project.h"
 #include "Prompter.h"
+#include "Recent_files.h"
 #include "Screen.h"
 #include "ShowStatusBar.h"
 #include "StartupCheck.h"
@@ -93,15 +94,15 @@ void QuilloApp::RaiseError(int lErrCode, const QString& sErrTitle, const QString
     }
 
     // The windows go at once; the objects are released when the run ends.
-    if (myFrmHeader) {
-        myFrmHeader->Unload();
-        myFrmHeader->hide();
+    if (frmHeader* form = myFrmHeader()) {
+        form->Unload();
+        form->hide();
     }
     if (PickListWindow)
         PickListWindow->hide();
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != MainWindow.get() && w->isVisible() && w->objectName().compare(QLatin1String("Form1"),
-                                                                                 Qt::CaseInsensitive) != 0)
+        if (w != MainWindow.get() && w->isVisible() &&
+            w->objectName().compare(QLatin1String("Form1"), Qt::CaseInsensitive) != 0)
             w->hide();
     if (MainWindow) {
         MainWindow->ClearObjects();
@@ -144,24 +145,25 @@ void QuilloApp::ReleaseGlobals()
         oTranscription->setChangeMonitor(nullptr);
         oTranscription->setWorkFile(nullptr);
     }
-    oChangeMonitor.reset();
     oWorkFile.reset();
-    oForenames.reset();
-    setLists(nullptr);
-    m_lists.reset();
-    oDistrictBox.reset();
-    oDistricts.reset(); // writes the district most-recently-used lists
+    // The windows go before the lists and the batch they show: nothing of theirs may outlive those.
     setShowStatus(nullptr);
     oShowStatus.reset();
-    delete myFrmHeader.data();
+    setLists(nullptr);
+    m_lists.reset();
     if (oProject)
         oProject->setPickListWindow(nullptr);
-    PickListWindow.reset();
     MainWindow.reset();
+    PickListWindow.reset();
+    oChangeMonitor.reset();
+    oForenames.reset();
+    oDistrictBox.reset();
+    oDistricts.reset(); // writes the district most-recently-used lists
     if (oProject)
         oProject->setGridLayout(nullptr);
     m_gridContext.reset();
     oTranscription.reset();
+    oRecentFiles.reset();
     m_companion.reset();
     oVorsel.reset(); // empties the companion program's values
     oProject.reset();

@@ -20,6 +20,7 @@
 #include "Logging.h"
 #include "Project.h"
 #include "Prompter.h"
+#include "Recent_files.h"
 #include "Screen.h"
 #include "ShowStatusBar.h"
 #include "StartupCheck.h"
@@ -78,8 +79,6 @@ QuilloApp::QuilloApp(const QString& commandLine, QObject* parent)
     ResetINI();
     appEvents().Clear();
     lCurRow = iCurCol = lEnteredRow = iEnteredCol = 0;
-    HeaderMode = -1;
-    HeaderResult = 0;
     setAppServices(this);
     setLifeCycle(this);
 }
@@ -140,8 +139,8 @@ bool QuilloApp::MyMain()
         const int answer = AppMsgBox(
             QStringLiteral("Some Files are missing and Quillo hasn't been able to replace them") + kCrLf +
                 QStringLiteral("A list of missing items follows.  If you are able to replace them,") + kCrLf +
-                QStringLiteral("for example by copying them from the Quillo folder below ") +
-                common + kCrLf + QStringLiteral(" otherwise install Quillo again, this should") + kCrLf +
+                QStringLiteral("for example by copying them from the Quillo folder below ") + common + kCrLf +
+                QStringLiteral(" otherwise install Quillo again, this should") + kCrLf +
                 QStringLiteral("replace them.  Otherwise contact ") + SupportAddress + kCrLf +
                 QStringLiteral("To see the list of missing files click OK, else click NO"),
             Prompter::Critical | Prompter::YesNo, AppTitle);
@@ -156,7 +155,6 @@ bool QuilloApp::MyMain()
         return false;
     }
 
-    HeaderMode = -1;
     const int extent = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     lHScrollHeight = qRound(extent * ::screen().twipsPerPixelY());
     lVScrollWidth = qRound(extent * ::screen().twipsPerPixelX());
@@ -208,20 +206,20 @@ bool QuilloApp::MyMain()
         return true;
 
     if (!oProject->InitialHelp()) {
-        AppMsgBox(QStringLiteral("Welcome to Quillo") + kCrLf + QStringLiteral("Help is available for every entry box.") +
-                      kCrLf +
-                      QStringLiteral("If ever you don't know what to type, or don't know the format then") +
-                      kCrLf +
-                      QStringLiteral("go into the box in question (either by Tab, Return, Arrow Key, or Mouse "
-                                     "click),") +
-                      kCrLf + QStringLiteral("then press the F1 key.") + kCrLf + kCrLf +
-                      QStringLiteral("On the input form there are a number of Menus.  You may find it helpful") +
-                      kCrLf +
-                      QStringLiteral("to read the helpfile for the Options Menu which has items intended for you") +
-                      kCrLf +
-                      QStringLiteral("to customise Quillo so that it works in a way that you find comfortable.") +
-                      kCrLf + kCrLf + QStringLiteral("You can browse the help file via the Help Menu."),
-                  Prompter::Information, AppTitle);
+        AppMsgBox(
+            QStringLiteral("Welcome to Quillo") + kCrLf +
+                QStringLiteral("Help is available for every entry box.") + kCrLf +
+                QStringLiteral("If ever you don't know what to type, or don't know the format then") + kCrLf +
+                QStringLiteral("go into the box in question (either by Tab, Return, Arrow Key, or Mouse "
+                               "click),") +
+                kCrLf + QStringLiteral("then press the F1 key.") + kCrLf + kCrLf +
+                QStringLiteral("On the input form there are a number of Menus.  You may find it helpful") +
+                kCrLf +
+                QStringLiteral("to read the helpfile for the Options Menu which has items intended for you") +
+                kCrLf +
+                QStringLiteral("to customise Quillo so that it works in a way that you find comfortable.") +
+                kCrLf + kCrLf + QStringLiteral("You can browse the help file via the Help Menu."),
+            Prompter::Information, AppTitle);
         oProject->setInitialHelp(true);
     }
     if (oProject->GetDistrictFile())
@@ -231,7 +229,8 @@ bool QuilloApp::MyMain()
         oProject->setTranslator(oTranslator.get());
     }
 
-    HeaderResult = 0;
+    MainWindow->HeaderMode = Form1::hmNone;
+    MainWindow->HeaderResult = 0;
     const bool loaded = ChooseStartBatch();
     if (m_ended)
         return true;
@@ -242,14 +241,14 @@ bool QuilloApp::MyMain()
             // A recovered batch with an incomplete header: the header form opens to complete it; the work
             // store stays and the batch stays marked changed.
             oTranscription->bEditing = true;
-            HeaderMode = 1;
+            MainWindow->HeaderMode = Form1::hmEditHeader;
             WaitForHeaderForm();
         }
         return true;
     }
     oTranscription->bEditing = false;
     oProject->setiYear(0);
-    HeaderMode = 2;
+    MainWindow->HeaderMode = Form1::hmStartup;
     WaitForHeaderForm();
     return true;
 }
@@ -263,8 +262,8 @@ bool QuilloApp::MakeFileFolder()
         AppMsgBox(QStringLiteral("Error in MakeFileFolder, Line: ") + QString::number(line) +
                       QStringLiteral(" #") + QString::number(76) + kCrLf + why + kCrLf +
                       QStringLiteral("Dirpath=") + dataPathLong +
-                      (outputThere ? QStringLiteral(" (Exists)") : QStringLiteral(" (Does not Exist)")) + kCrLf +
-                      QStringLiteral("Quillo can try to continue but may fail"),
+                      (outputThere ? QStringLiteral(" (Exists)") : QStringLiteral(" (Does not Exist)")) +
+                      kCrLf + QStringLiteral("Quillo can try to continue but may fail"),
                   Prompter::Exclamation, AppTitle);
         return false;
     };
@@ -295,7 +294,8 @@ void QuilloApp::SwitchToHttps()
 
 void QuilloApp::CheckVersion()
 {
-    const int count = leadingNumber(GetUserSetting(AppTitle, kStartup, kVersionCheck, QStringLiteral("0")).trimmed()) + 1;
+    const int count =
+        leadingNumber(GetUserSetting(AppTitle, kStartup, kVersionCheck, QStringLiteral("0")).trimmed()) + 1;
     SaveUserSetting(AppTitle, kStartup, kVersionCheck, QString::number(count));
     if (count <= 3 || !m_versionSource)
         return;
@@ -333,8 +333,8 @@ void QuilloApp::CreateObjects()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     oProject->setColType(6);
 
-    oChangeMonitor = std::make_unique<Change_Monitor>([] { return lCurRow; },
-                                                      [this] { return ChangeWarningChecked(); });
+    oChangeMonitor =
+        std::make_unique<Change_Monitor>([] { return lCurRow; }, [this] { return ChangeWarningChecked(); });
     oProject->setChangeMonitor(oChangeMonitor.get());
     oTranscription = std::make_unique<Transcription>(*oProject);
     Transcription& t = *oTranscription;
@@ -376,6 +376,19 @@ void QuilloApp::CreateObjects()
     oDistricts->setPickList(PickListWindow.get());
     oDistricts->setGridContext(m_gridContext.get());
     oDistricts->setCreateAllNeededFiles([&p](const QString& path) { FileCreator::CreateFor(p, path); });
+    oRecentFiles = std::make_unique<Recent_files>(p);
+    MainWindow->setFileServices(*oRecentFiles, *oDistricts, *oVorsel);
+    MainWindow->setDataFolderCheck(
+        [&p](const QString& folder) {
+            StartupCheck check;
+            check.setaProject(&p);
+            return check.AllFilesPresent(folder);
+        },
+        [&p](const QString& folder) {
+            StartupCheck check;
+            check.setaProject(&p);
+            return check.ChangeiniPaths(folder);
+        });
     oDistrictBox = std::make_unique<DistrictBox>(p, *oDistricts);
     oDistrictBox->setGridContext(m_gridContext.get());
     m_lists = std::make_unique<ListServicesAdapter>(*oDistricts, *oDistrictBox);

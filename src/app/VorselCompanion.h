@@ -9,7 +9,10 @@ class VorselCompanion : public CompanionNotices
 public:
     explicit VorselCompanion(clsVorsel& vorsel) : m_vorsel(vorsel) {}
     void YTQ(const QString& sYTQ) override { m_vorsel.YTQ(sYTQ); }
-    void District(const QString& sDistrict, const QString& sPage) override { m_vorsel.District(sDistrict, sPage); }
+    void District(const QString& sDistrict, const QString& sPage) override
+    {
+        m_vorsel.District(sDistrict, sPage);
+    }
     void OldRow(const QString& sRow, const QString& sDistrict, const QString& sPage) override
     {
         m_vorsel.OldRow(sRow, sDistrict, sPage);

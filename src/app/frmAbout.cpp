@@ -56,7 +56,8 @@ frmAbout::frmAbout(const QString& version, const Project* project, QWidget* pare
         QImageReader reader(icon);
         const QImage image = reader.read();
         if (image.isNull())
-            AppMsgBox(QStringLiteral("Unable to open icon file:") + icon + QStringLiteral("\r\nNon-fatal error=") +
+            AppMsgBox(QStringLiteral("Unable to open icon file:") + icon +
+                          QStringLiteral("\r\nNon-fatal error=") +
                           QString::number(static_cast<int>(reader.error())) + QLatin1Char(' ') +
                           reader.errorString() + QStringLiteral("\r\nQuillo can continue so Press Ok"),
                       Prompter::Exclamation, AppTitle);

@@ -3,14 +3,17 @@
 #include "Form1.h"
 
 #include "AppServices.h"
+#include "BatchFileOps.h"
 #include "CommonRoutines.h"
 #include "CompanionNotices.h"
 #include "DataEntryGlobals.h"
 #include "DataEntryRoutines.h"
 #include "EntryTextBox.h"
 #include "GridControl.h"
+#include "LifeCycle.h"
 #include "ListServices.h"
 #include "PickList.h"
+#include "PrinterChoice.h"
 #include "Project.h"
 #include "Prompter.h"
 #include "Screen.h"
@@ -18,6 +21,7 @@
 #include "Transcription.h"
 #include "clsEvents.h"
 #include "clsWorkFile.h"
+#include "frmHeader.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -47,19 +51,6 @@ QTableView* makeTable(QWidget* parent)
 }
 
 } // namespace
-
-// One menu item: the menu it belongs to, its name, caption, shortcut, handler, and its initial state.
-struct Form1::MenuItem
-{
-    const char* menu;
-    const char* name;
-    const char* caption;
-    const char* keys;
-    void (Form1::*run)();
-    bool checkable;
-    bool visible;
-    bool enabled;
-};
 
 namespace {
 
@@ -93,7 +84,7 @@ Form1::Form1(Project& project, Transcription& transcription, QWidget* parent)
       m_tbDistrict(makeBox(m_grid->widget(), "tbDistrict",
                            QStringLiteral("Enter a District in the format Name,Code"))),
       m_entryBox(transcription, m_rtb1, this), m_forenameBox(transcription, m_tbForeName),
-      m_districtBox(transcription, m_tbDistrict)
+      m_districtBox(transcription, m_tbDistrict), m_printerChoice(std::make_unique<PrinterChoice>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(AppTitle);
@@ -165,6 +156,9 @@ Form1::Form1(Project& project, Transcription& transcription, QWidget* parent)
 
 Form1::~Form1()
 {
+    if (m_recent)
+        m_recent->removeMenu(this);
+    m_header.reset();
     // Nothing of the grid reaches the window while its parts are being taken down.
     m_timer.stop();
     m_grid->disconnect(this);
@@ -190,7 +184,6 @@ void Form1::buildMenus()
 {
     // The items the data-entry loop uses; the other commands join their menus with their own code.
     static const MenuItem kItems[] = {
-        {"mnuFile", "mnuExit", "E&xit", "", &Form1::menuExit, false, true, true},
         {"mnuEdit", "mnuCopySurname", "Copy Surname", "Ctrl+M", nullptr, false, false, true},
         {"mnuOptions", "mnuVertical", "&Vertical Tab", "Shift+F2", nullptr, true, true, true},
         {"mnuOptions", "mnuValidateEntry", "Do Not Validate this District", "", nullptr, true, true, false},
@@ -207,6 +200,7 @@ void Form1::buildMenus()
             menuBar()->addMenu(m);
     }
     m_menus.value(QStringLiteral("mnucrash"))->setEnabled(false);
+    buildFileMenu();
     for (const MenuItem& item : kItems) {
         QMenu* m = m_menus.value(QLatin1String(item.menu));
         QAction* a = m->addAction(QString::fromLatin1(item.caption));
@@ -239,6 +233,13 @@ int Form1::CurrentRow() const
 
 void Form1::ShowInputForm()
 {
+    // The program's life cycle enters data entry whole (window place, menus, caption, pick list, timer);
+    // without it (the window's own tests) the window does its part.
+    if (lifeCycleInstalled()) {
+        lifeCycle().ShowInputForm();
+        return;
+    }
+    m_batchOpen = true;
     UnHook();
     {
         const EventsOffGuard quiet(appEvents());

@@ -5,15 +5,22 @@
 #include "MainWindowHooks.h"
 #include "MainWindowServices.h"
 #include "PlainEntryBoxes.h"
+#include "Recent_files.h"
 #include "VerticalScrollBar.h"
 #include "myRichTextbox.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
+class BatchFileOps;
 class CompanionNotices;
+class Districts;
+class PrinterChoice;
+class clsVorsel;
+class frmHeader;
 class EntryTextBox;
 class GridControl;
 class PickList;
@@ -31,12 +38,14 @@ class Transcription;
 //
 // Its handlers live in files by subject: Form1.cpp (life, menus), Form1EnterCell.cpp (the cell-entry step),
 // Form1TextBox.cpp (placing the entry box, the scroll bar, pop-ups), Form1Hooks.cpp (wheel, moves, column
-// drags, the timer, resizing).
+// drags, the timer, resizing), Form1File.cpp (the File menu, opening and saving batches, the header round
+// trip, recent files, printing).
 class Form1 : public QMainWindow,
               public MainWindowServices,
               public MainWindowHooks,
               public CellEditorWindow,
-              public HeaderFormHost
+              public HeaderFormHost,
+              public RecentFileMenu
 {
     Q_OBJECT
 
@@ -48,6 +57,16 @@ public:
     void setCompanion(CompanionNotices* companion) { m_companion = companion; }
     void setPickList(PickList* pickList);
     void setScanRuler(ScanRuler* ruler) { m_scanRuler = ruler; }
+    // What the File menu and the header form need beside the window: the recent-file list, the district
+    // list (its volume formats follow the header) and the companion values. Set once at start-up.
+    void setFileServices(Recent_files& recent, Districts& districts, clsVorsel& vorsel);
+    // The data-folder check of "Select new Quillo_Files folder": the number of missing items of a folder,
+    // and the switch to it (true when done). Unset: the command refuses every folder.
+    void setDataFolderCheck(std::function<int(const QString&)> missingItems,
+                            std::function<bool(const QString&)> changePaths);
+    // The printer "Print" uses (owned by the window).
+    PrinterChoice& printerChoice() { return *m_printerChoice; }
+    BatchFileOps* fileOps() const { return m_fileOps.get(); }
 
     // ---- Controls ----
     GridControl& fgInput() const { return *m_grid; }
@@ -94,7 +113,7 @@ public:
     // Enters data entry: the cursor on row 2, column 1, the header and grid copied to the work store, the
     // window shown, the hooks in place, the entry box placed and the minute timer running.
     void ShowInputForm();
-    void HideForm1();
+    void HideForm1() override;
     void ShowForm1();
     void ClearObjects();
     bool DontCallError = false;
@@ -106,7 +125,7 @@ public:
     bool Visible() const override { return isVisible(); }
     void ShowSaveResults(const QString& resultText, const QString& infoText) override;
     void FocusSaveResultsButton() override {}
-    void Propose(const QString&) override {}
+    void Propose(const QString& sFilename) override;
     void YTQ(const QString& sYTQ) override;
     void Saved(bool bChangeState) override;
 
@@ -120,21 +139,66 @@ public:
     double CopyPasteTop() const override { return 0; }
     double CopyPasteWidth() const override { return 0; }
 
-    // ---- CellEditorWindow ----
-    void PopupMenu(bool rowMenu) override;
-    void ShowSpecialCharacters() override {}
+    // ---- File menu and header round trip (Form1File.cpp) ----
+    // Why the header form is up.
+    enum HeaderModeCode { hmNone = -1, hmNewBatch = 0, hmEditHeader = 1, hmStartup = 2 };
+    int HeaderMode = hmNone;
+    // The header form's last result (codes of frmHeader::HeaderResultCode).
+    int HeaderResult = 0;
+    // The recent file the header form named (empty: ask with the open dialog).
+    QString sFileToOpen;
+    // Opens a batch file (the open dialog when sFile is empty) into the header and the grid and enters data
+    // entry. The file is read before anything is reset: a cancelled dialog or a file that cannot be read
+    // leaves the batch that was open as it was (HeaderResult 3). False when the loaded header is incomplete
+    // and the header form has been opened instead.
+    bool LoadFile(const QString& sFile = QString());
+    // Opens the header form over the open batch (bForce: a loaded batch with an incomplete header; no
+    // checks, save or message).
+    void Edit_Header(bool bForce = false);
+    // Shows the header form (made when there is none), modeless.
+    void WaitForHeaderForm();
+    // The header form in use (null when none).
+    frmHeader* myFrmHeader() const { return m_header.get(); }
+    // The handler of the header form's result.
+    void HeaderFormFinished(int iResult);
+    void eHdrExit();
+    void eHdrEditOk();
+    void eHdrCancel();
+    // The handlers of the File menu and of the header round trip's menu items.
+    void mnuFileOpen_Click();
+    void mnurecent1_Click(int Index);
+    void mnuSaveCont_Click();
+    void mnuSaveExit_Click();
+    void mnuSaveas_Click();
+    void mnuNewPage_Click();
+    void mnuFileLocate_Click();
+    void mnuDefPath_Click();
+    void mnuSelNewFolder_Click();
+    void mnuSetPrinter_Click();
+    void mnuprint_Click();
+    void mnuEditHeader_Click();
+    void mnuTarnNaming_Click();
+    void mnuNoTarnLetter_Click();
 
-    // ---- HeaderFormHost (Form1Header.cpp) ----
+    // ---- HeaderFormHost ----
     QStringList RecentFileCaptions() const override;
     QString RecentFileName(int n) const override;
     void RemoveRecentFile(int n) override;
     void ProposeRecentFile(const QString& path) override;
     bool Offers(Command command) const override;
     void Run(Command command) override;
-    bool OpenScanImage() override;
+    bool OpenScanImage() override { return false; }
     void CloseScanImage() override {}
     void EnableScanTools() override {}
     void UnloadScanViewer() override {}
+
+    // ---- RecentFileMenu ----
+    void ShowRecentFiles(const QStringList& captions) override;
+
+    // ---- CellEditorWindow ----
+    void PopupMenu(bool rowMenu) override;
+    void ShowSpecialCharacters() override {}
+
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -143,8 +207,31 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    struct MenuItem;
+    // One menu item: the menu it belongs to, its name, caption, shortcut, handler, and its initial state.
+    struct MenuItem
+    {
+        const char* menu;
+        const char* name;
+        const char* caption;
+        const char* keys;
+        void (Form1::*run)();
+        bool checkable;
+        bool visible;
+        bool enabled;
+    };
     void buildMenus();
+    void buildFileMenu();
+    // The save question before a batch is replaced: false when the command must stop (Cancel, or a save
+    // that failed).
+    bool askSaveFirst();
+    // The save character set from the "Save Character Set" items, then the status bar's panel.
+    void applySaveCharacterSet();
+    // Starts a batch afresh: input character set emptied, a new work store, validation marks cleared.
+    void StartNewBatch();
+    // The orderly end through the shutdown routine; the program then ends.
+    void endProgram(int code);
+    void SetFormCaption();
+    void saveUnderNewName(const QString& oldName, bool tarnwickOn);
     void menuExit();
     // Sets the grid's row with events on so that the cell-entry step runs, also when the row stays.
     void enterRow(int row);
@@ -189,4 +276,18 @@ private:
     QPoint m_lastPos;
     bool m_lastPosKnown = false;
     bool m_pickWasVisible = false;
+
+    // File menu and header round trip
+    Recent_files* m_recent = nullptr;
+    Districts* m_districts = nullptr;
+    clsVorsel* m_vorsel = nullptr;
+    std::unique_ptr<BatchFileOps> m_fileOps;
+    std::unique_ptr<PrinterChoice> m_printerChoice;
+    std::unique_ptr<frmHeader> m_header;
+    std::function<int(const QString&)> m_missingItems;
+    std::function<bool(const QString&)> m_changePaths;
+    QString sOldBatchName;
+    bool bMovePickSaved = false;
+    // A batch is open in the grid (loaded, or started from an accepted header).
+    bool m_batchOpen = false;
 };

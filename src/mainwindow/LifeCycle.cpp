@@ -14,3 +14,8 @@ void setLifeCycle(LifeCycle* cycle)
 {
     g_lifeCycle = cycle;
 }
+
+bool lifeCycleInstalled()
+{
+    return g_lifeCycle != nullptr;
+}

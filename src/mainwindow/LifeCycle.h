@@ -65,3 +65,5 @@ public:
 LifeCycle& lifeCycle();
 // Installs a life cycle (not owned); nullptr goes back to the stand-in.
 void setLifeCycle(LifeCycle* lifeCycle);
+// True while the program's own life cycle is installed (not the stand-in).
+bool lifeCycleInstalled();

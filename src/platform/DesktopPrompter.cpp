@@ -9,6 +9,7 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 
 namespace {
@@ -127,7 +128,8 @@ QString DesktopPrompter::openFileName(const QString& title, const QString& folde
 
 QString DesktopPrompter::saveFileName(const QString& title, const QString& suggested, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parentWindow(), title, suggested, filter);
+    return QFileDialog::getSaveFileName(parentWindow(), title, suggested, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 QString DesktopPrompter::folderName(const QString& title, const QString& folder)
@@ -156,4 +158,11 @@ bool DesktopPrompter::chooseColour(const QString& title, QColor& colour)
 int DesktopPrompter::popupBox(const QString& text, bool question, int labelColour)
 {
     return frmPopup1::Ask(text, question, labelColour, parentWindow());
+}
+
+bool DesktopPrompter::choosePrinter(const QString& title, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parentWindow());
+    dialog.setWindowTitle(title);
+    return dialog.exec() == QDialog::Accepted;
 }

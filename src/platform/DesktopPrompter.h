@@ -18,4 +18,5 @@ public:
     bool chooseFont(const QString& title, QFont& font) override;
     bool chooseColour(const QString& title, QColor& colour) override;
     int popupBox(const QString& text, bool question, int labelColour) override;
+    bool choosePrinter(const QString& title, QPrinter& printer) override;
 };

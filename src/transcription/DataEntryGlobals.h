@@ -14,11 +14,6 @@ inline int iDataCols = 4;
 inline bool bSaveRunning = false;
 // The last result of Transcription.ValidateBox (3 valid, 1 warning, 2 invalid).
 inline int lLastValidate = 3;
-
-// Why the header form is open (0 new batch, 1 edit, 2 start-up, -1 none) and the result it reported
-// (1 new header accepted, 2 edit accepted, 3 cancelled or unchanged, 4 open a file instead, 5 quit).
-inline int HeaderMode = -1;
-inline int HeaderResult = 0;
 // The system's horizontal scroll-bar height and vertical scroll-bar width in twips, taken at start-up.
 inline int lHScrollHeight = 0;
 inline int lVScrollWidth = 0;

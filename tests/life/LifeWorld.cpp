@@ -15,8 +15,12 @@
 #include "clsWorkFile.h"
 #include "frmHeader.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 LifeWorld::LifeWorld()
@@ -95,27 +99,67 @@ bool LifeWorld::startToHeaderForm(const QString& commandLine)
     prompts.setAcceptAllMessages(true);
     const bool ok = a.MyMain();
     prompts.setAcceptAllMessages(false);
-    return ok && a.myFrmHeader && a.myFrmHeader->isVisible();
+    return ok && a.myFrmHeader() && a.myFrmHeader()->isVisible();
 }
+
+namespace {
+
+bool focusOn(QWidget* w)
+{
+    w->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    return QTest::qWaitFor([w] { return w->hasFocus(); }, 1000);
+}
+
+void choose(frmHeader* form, const char* name, int index)
+{
+    auto* c = form->findChild<QComboBox*>(QLatin1String(name));
+    focusOn(c);
+    QTest::keyClick(c, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(c, Qt::Key_Down);
+}
+
+void type(frmHeader* form, const char* name, const QString& text)
+{
+    auto* e = form->findChild<QLineEdit*>(QLatin1String(name));
+    focusOn(e);
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+} // namespace
 
 void LifeWorld::acceptNewHeader(const QString& letter, int year, int qtr)
 {
-    Project& p = *app().oProject;
-    p.setKVXLetter(letter);
-    p.setiYear(year);
-    p.setQtr(qtr);
-    p.setSourceType(1);
-    p.setSourceRef(QStringLiteral("F12R3"));
-    p.setPage(QStringLiteral("12"));
-    p.setPageLetter(QStringLiteral("S"));
-    p.setWrongPageletter(true);
-    p.setivnf(1);
-    p.setBatchnumber(7);
-    p.setTranscriber(QStringLiteral("A Transcriber"));
-    p.setSyndicate(QStringLiteral("Northshire"));
-    p.setBatchStarted(QDateTime(QDate(2024, 1, 5), QTime(9, 0)));
-    p.setBatchName(p.BuildBatchName());
-    app().HeaderFormFinished(frmHeader::hrNewHeaderOk);
+    // The user fills the header form and presses OK; its questions (no submitter) are accepted.
+    frmHeader* form = app().myFrmHeader();
+    QVERIFY(form);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    const bool acceptAll = prompts.acceptingAll();
+    prompts.setAcceptAllMessages(true);
+    choose(form, "cboEvent", QStringLiteral("BDM").indexOf(letter));
+    type(form, "tbYear", QString::number(year));
+    if (year < Project::FirstYearNoQtrs)
+        choose(form, "cboQuarter", qtr - 1);
+    choose(form, "cboSource", 0);
+    type(form, "tbBatch", QStringLiteral("7"));
+    const auto* vnf = form->findChild<QComboBox*>(QStringLiteral("cboVNF"));
+    if (vnf->isEnabled() && vnf->isVisible())
+        choose(form, "cboVNF", 0);
+    type(form, "tbPage", QStringLiteral("12"));
+    type(form, "tbPageLetter", QStringLiteral("S"));
+    type(form, "tbSourceRef", QStringLiteral("F12R3"));
+    type(form, "tbName", QStringLiteral("A Transcriber"));
+    type(form, "tbSyndicate", QStringLiteral("Northshire"));
+    auto* ok = form->findChild<QPushButton*>(QStringLiteral("cbOk"));
+    QVERIFY(ok && ok->isEnabled());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QTRY_VERIFY(!app().myFrmHeader());
+    prompts.setAcceptAllMessages(acceptAll);
+    // Page letter S agrees with the tests' surnames.
+    app().oProject->setWrongPageletter(true);
 }
 
 void LifeWorld::putRows(const QList<QStringList>& rows)
@@ -163,8 +207,9 @@ bool LifeWorld::workStoreHolds()
 {
     // The work store's first header value, as WorkExists reads it.
     JournalSettingsStore store(configFolder());
-    const QString section = QStringLiteral("WorkFile_%1.%2_").arg(QUILLO_VERSION_MAJOR).arg(QUILLO_VERSION_MINOR) +
-                            systemInfo().userName();
+    const QString section =
+        QStringLiteral("WorkFile_%1.%2_").arg(QUILLO_VERSION_MAJOR).arg(QUILLO_VERSION_MINOR) +
+        systemInfo().userName();
     const QString h1 = store.value(AppTitle, section, QStringLiteral("H1"));
     return !h1.isEmpty() && h1 != QLatin1String("??");
 }

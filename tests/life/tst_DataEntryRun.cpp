@@ -60,7 +60,8 @@ private Q_SLOTS:
         form->close();
         QCOMPARE(w.prompts.texts().value(0), QStringLiteral("Do you want to Save your changes first?"));
         QCOMPARE(w.ends, QList<int>{0});
-        const QStringList saved = QDir(LifeWorld::dataFolder() + QStringLiteral("/Output")).entryList({"*.KVX"});
+        const QStringList saved =
+            QDir(LifeWorld::dataFolder() + QStringLiteral("/Output")).entryList({"*.KVX"});
         QCOMPARE(saved.size(), 1);
         // The batch ended cleanly: no crash-recovery copy is left, now or once the run is released.
         QVERIFY(!LifeWorld::workStoreHolds());

@@ -40,6 +40,15 @@ QString iniValue(const QString& key)
     return QString();
 }
 
+// The main window's item of that name, or, while the window has none yet, the stand-in given.
+QAction* itemOr(QuilloApp& a, const char* name, QAction& standIn)
+{
+    if (QAction* own = a.MenuItem(QLatin1String(name)))
+        return own;
+    a.addMenuItem(QLatin1String(name), &standIn);
+    return &standIn;
+}
+
 } // namespace
 
 class tst_Lifecycle : public QObject
@@ -48,7 +57,8 @@ class tst_Lifecycle : public QObject
 
 private:
     // A run in data entry on a new births batch of 1900, with nothing unsaved.
-    bool enterDataEntry(LifeWorld& w, const QString& letter = QStringLiteral("B"), int year = 1900, int qtr = 1)
+    bool enterDataEntry(LifeWorld& w, const QString& letter = QStringLiteral("B"), int year = 1900,
+                        int qtr = 1)
     {
         if (!w.startToHeaderForm())
             return false;
@@ -75,8 +85,8 @@ private Q_SLOTS:
         QTest::newRow("515 unchanged") << 515 << false << 0 << false << "" << true;
         QTest::newRow("515 changed, No") << 515 << true << int(Prompter::No) << false << "" << true;
         QTest::newRow("518 unchanged")
-            << 518 << false << 0 << false << "Error Number 518\r\nUnable to open Name File\r\nPlease press Ok to exit cleanly"
-            << true;
+            << 518 << false << 0 << false
+            << "Error Number 518\r\nUnable to open Name File\r\nPlease press Ok to exit cleanly" << true;
         QTest::newRow("518 changed, No")
             << 518 << true << int(Prompter::No) << false
             << "Error Number 518\r\nUnable to open Name File\r\nPlease press Ok to exit cleanly" << true;
@@ -142,7 +152,8 @@ private Q_SLOTS:
         w.putRows({{"SMITH", "John", "Leeds,9b"}});
         w.prompts.clear();
         w.prompts.answer(Prompter::No);
-        // The user closes the main window: its close handler runs the shutdown, which does not close it twice.
+        // The user closes the main window: its close handler runs the shutdown, which does not close it
+        // twice.
         w.app().MainWindow->close();
         QCOMPARE(w.ends, QList<int>{0});
         w.app().RaiseError(518, AppTitle, QStringLiteral("Unable to open Name File"));
@@ -267,18 +278,17 @@ private Q_SLOTS:
         LifeWorld w;
         QVERIFY(w.startToHeaderForm());
         QuilloApp& a = w.app();
-        QAction aad;
+        QAction standIn;
+        QAction& aad = *itemOr(a, "mnuAaDIgnore", standIn);
         aad.setCheckable(true);
         aad.setChecked(false);
-        a.addMenuItem(QStringLiteral("mnuAaDIgnore"), &aad);
         a.oProject->setIgnoreAaD(true);
         w.prompts.clear();
-        if (asked)
-            w.prompts.answer(Prompter::Yes);
-        w.prompts.setAcceptAllMessages(false);
+        // Every question of the header form and of entering data entry is answered Yes.
         w.acceptNewHeader(letter, year, 1);
-        const QString question = QStringLiteral("You have Option Ignore AaD selected but this is normally only "
-                                                "used prior to 1866.\r\nWould you like to turn off that Option?");
+        const QString question =
+            QStringLiteral("You have Option Ignore AaD selected but this is normally only "
+                           "used prior to 1866.\r\nWould you like to turn off that Option?");
         QCOMPARE(w.prompts.texts().contains(question), asked);
         QCOMPARE(aad.isVisible(), letter == QLatin1String("D"));
         if (letter == QLatin1String("D"))
@@ -292,16 +302,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("save");
         QTest::addColumn<QString>("checked");
         QTest::addColumn<QString>("warning");
-        const QString tail = QStringLiteral("\r\nYou may want to change the Save Character Set on the Options Menu.");
+        const QString tail =
+            QStringLiteral("\r\nYou may want to change the Save Character Set on the Options Menu.");
         QTest::newRow("new batch as utf-8")
-            << "" << "utf-8" << "mnuSaveUTF8"
+            << ""
+            << "utf-8"
+            << "mnuSaveUTF8"
             << QStringLiteral("This input file is in rolvane format but you are saving as utf-8.") + tail;
-        QTest::newRow("new batch as rolvane") << "" << "rolvane" << "mnuSaveasRolvane" << "";
-        QTest::newRow("original never warns") << "cp437" << "original" << "mnuSaveAsOriginal" << "";
+        QTest::newRow("new batch as rolvane") << ""
+                                              << "rolvane"
+                                              << "mnuSaveasRolvane"
+                                              << "";
+        QTest::newRow("original never warns") << "cp437"
+                                              << "original"
+                                              << "mnuSaveAsOriginal"
+                                              << "";
         QTest::newRow("cp437 as rolvane")
-            << "cp437" << "rolvane" << "mnuSaveasRolvane"
+            << "cp437"
+            << "rolvane"
+            << "mnuSaveasRolvane"
             << QStringLiteral("This input file is in cp437 format but you are saving as rolvane.") + tail;
-        QTest::newRow("cp850 silent") << "utf-8" << "cp850" << "" << "";
+        QTest::newRow("cp850 silent") << "utf-8"
+                                      << "cp850"
+                                      << ""
+                                      << "";
     }
 
     void saveCharacterSets()
@@ -313,10 +337,10 @@ private Q_SLOTS:
         LifeWorld w;
         QVERIFY(enterDataEntry(w));
         QuilloApp& a = w.app();
-        QAction utf, rolvane, original;
-        a.addMenuItem(QStringLiteral("mnuSaveUTF8"), &utf);
-        a.addMenuItem(QStringLiteral("mnuSaveasRolvane"), &rolvane);
-        a.addMenuItem(QStringLiteral("mnuSaveAsOriginal"), &original);
+        QAction standIns[3];
+        QAction& utf = *itemOr(a, "mnuSaveUTF8", standIns[0]);
+        QAction& rolvane = *itemOr(a, "mnuSaveasRolvane", standIns[1]);
+        QAction& original = *itemOr(a, "mnuSaveAsOriginal", standIns[2]);
         a.oProject->setInputCodePage(input);
         a.oProject->setSaveAsCodePage(save);
         w.prompts.clear();
@@ -336,9 +360,9 @@ private Q_SLOTS:
         LifeWorld w;
         QVERIFY(enterDataEntry(w));
         QuilloApp& a = w.app();
-        QAction tarn, noLetter;
-        a.addMenuItem(QStringLiteral("mnuTarnNaming"), &tarn);
-        a.addMenuItem(QStringLiteral("mnuNoTarnLetter"), &noLetter);
+        QAction standIns[2];
+        QAction& tarn = *itemOr(a, "mnuTarnNaming", standIns[0]);
+        QAction& noLetter = *itemOr(a, "mnuNoTarnLetter", standIns[1]);
         a.oProject->setbTarnNoLetter(true);
         a.oProject->setbTarnwick(true);
         a.SetOptionMenus();

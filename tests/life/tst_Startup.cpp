@@ -52,17 +52,18 @@ private Q_SLOTS:
         QVERIFY(log.first().startsWith(QLatin1String("Log file created ")));
         QVERIFY(log.first().endsWith(QLatin1String(" Version ") + Project::VersionText()));
         QCOMPARE(w.prompts.prompts().size(), 1);
-        QVERIFY(w.prompts.texts().first().startsWith(QLatin1String("Welcome to Quillo\r\nHelp is available")));
+        QVERIFY(
+            w.prompts.texts().first().startsWith(QLatin1String("Welcome to Quillo\r\nHelp is available")));
         QCOMPARE(LifeWorld::startupValue(QStringLiteral("VersionCheck")), QStringLiteral("1"));
         QCOMPARE(LifeWorld::startupValue(QStringLiteral("httpSwitched")), QStringLiteral("Y"));
         QCOMPARE(w.version.requests, 0);
-        QVERIFY(a.myFrmHeader && a.myFrmHeader->isVisible());
-        QVERIFY(!a.myFrmHeader->EditMode());
-        QCOMPARE(HeaderMode, 2);
+        QVERIFY(a.myFrmHeader() && a.myFrmHeader()->isVisible());
+        QVERIFY(!a.myFrmHeader()->EditMode());
+        QCOMPARE(a.MainWindow->HeaderMode, int(Form1::hmStartup));
         QVERIFY(!a.MainWindow->isVisible());
 
         // Closing the header form quits: nothing asked, the settings file written.
-        a.myFrmHeader->close();
+        a.myFrmHeader()->close();
         QTRY_COMPARE(w.ends, QList<int>{0});
         QCOMPARE(w.prompts.prompts().size(), 1);
         QVERIFY(FileExists(LifeWorld::dataFolder() + QStringLiteral("/Quilloini.txt")));
@@ -94,13 +95,13 @@ private Q_SLOTS:
         QFETCH(bool, notice);
         LifeWorld w;
         QVERIFY(w.startToHeaderForm());
-        w.app().myFrmHeader->close();
+        w.app().myFrmHeader()->close();
         QTRY_COMPARE(w.ends.size(), 1);
         LifeWorld::setStartupValue(QStringLiteral("VersionCheck"), QStringLiteral("2"));
         // The third start does not ask.
         QVERIFY(w.startToHeaderForm());
         QCOMPARE(w.version.requests, 0);
-        w.app().myFrmHeader->close();
+        w.app().myFrmHeader()->close();
         QTRY_COMPARE(w.ends.size(), 1);
 
         // The fourth start asks, as version 12.6.0.
@@ -112,11 +113,12 @@ private Q_SLOTS:
             w.prompts.answer(Prompter::Ok);
         QVERIFY(a.MyMain());
         QCOMPARE(w.version.requests, 1);
-        QCOMPARE(w.prompts.texts().contains(QStringLiteral("A new version of Quillo is available for download")),
-                 notice);
+        QCOMPARE(
+            w.prompts.texts().contains(QStringLiteral("A new version of Quillo is available for download")),
+            notice);
         QCOMPARE(LifeWorld::startupValue(QStringLiteral("VersionCheck")),
                  notice ? QStringLiteral("0") : QStringLiteral("4"));
-        QVERIFY(a.myFrmHeader && a.myFrmHeader->isVisible());
+        QVERIFY(a.myFrmHeader() && a.myFrmHeader()->isVisible());
     }
 
     void versionSourceThatNeverAnswers()
@@ -131,7 +133,7 @@ private Q_SLOTS:
         QCOMPARE(w.prompts.prompts().size(), shown);
         // An answer after the run has ended shows nothing.
         auto late = w.version.pending;
-        w.app().myFrmHeader->close();
+        w.app().myFrmHeader()->close();
         QTRY_COMPARE(w.ends.size(), 1);
         late(QStringLiteral("99.0.0"));
         QCOMPARE(w.prompts.prompts().size(), shown);
@@ -168,10 +170,12 @@ private Q_SLOTS:
             if (texts[i].startsWith(QLatin1String("Some Files are missing and Quillo hasn't been able")))
                 box = i;
         QVERIFY(box >= 0);
-        QVERIFY(texts[box].endsWith(QLatin1String("To see the list of missing files click OK, else click NO")));
+        QVERIFY(
+            texts[box].endsWith(QLatin1String("To see the list of missing files click OK, else click NO")));
         if (answer == Prompter::Yes) {
             QCOMPARE(texts.size(), box + 2);
-            QVERIFY(texts[box + 1].startsWith(QLatin1String("The following Files & Folders are missing\r\n")));
+            QVERIFY(
+                texts[box + 1].startsWith(QLatin1String("The following Files & Folders are missing\r\n")));
             QVERIFY(texts[box + 1].contains(QLatin1String("Quillo_Districts.txt")));
             QVERIFY(texts[box + 1].endsWith(QLatin1String("\r\nPlease press Ok")));
         } else {
@@ -192,19 +196,20 @@ private Q_SLOTS:
         crashWithRows(w, {{"SMITH", "John", "Leeds,9b"}, {"SMYTH", "Ann", "York,9d"}});
         QuilloApp& a = w.run();
         w.prompts.clear();
-        w.prompts.answer(Prompter::Ok);          // the welcome (the killed run never saved its settings)
-        w.prompts.answer(Prompter::Yes);         // recover?
-        w.prompts.answerPopup(Prompter::Ok);     // the recovery notice
-        w.prompts.setAcceptAllMessages(true);    // what the reloaded batch has to say
+        w.prompts.answer(Prompter::Ok);       // the welcome (the killed run never saved its settings)
+        w.prompts.answer(Prompter::Yes);      // recover?
+        w.prompts.answerPopup(Prompter::Ok);  // the recovery notice
+        w.prompts.setAcceptAllMessages(true); // what the reloaded batch has to say
         QVERIFY(a.MyMain());
-        QVERIFY(w.prompts.texts().contains(
-            QStringLiteral("Your previous run of Quillo did not closedown properly. Would you like me to try a "
-                           "recovery to that point?")));
+        QVERIFY(w.prompts.texts().contains(QStringLiteral(
+            "Your previous run of Quillo did not closedown properly. Would you like me to try a "
+            "recovery to that point?")));
         const auto popups = w.prompts.prompts();
         bool noticeSeen = false;
         for (const auto& p : popups)
             if (p.kind == ScriptedPrompter::Popup &&
-                p.text == QLatin1String("ERROR RECOVERY - QUILLO IS RELOADING THE LAST BATCH") && p.style == 0)
+                p.text == QLatin1String("ERROR RECOVERY - QUILLO IS RELOADING THE LAST BATCH") &&
+                p.style == 0)
                 noticeSeen = true;
         QVERIFY(noticeSeen);
         QVERIFY(a.MainWindow->isVisible());
@@ -230,7 +235,7 @@ private Q_SLOTS:
         w.prompts.answer(Prompter::Ok).answer(Prompter::No);
         QVERIFY(a.MyMain());
         QVERIFY(!LifeWorld::workStoreHolds());
-        QVERIFY(a.myFrmHeader && a.myFrmHeader->isVisible());
+        QVERIFY(a.myFrmHeader() && a.myFrmHeader()->isVisible());
         QVERIFY(!a.InDataEntry());
     }
 
@@ -241,10 +246,9 @@ private Q_SLOTS:
         {
             // A header line the rebuild cannot read.
             JournalSettingsStore store(LifeWorld::configFolder());
-            const QString section = QStringLiteral("WorkFile_%1.%2_")
-                                        .arg(QUILLO_VERSION_MAJOR)
-                                        .arg(QUILLO_VERSION_MINOR) +
-                                    systemInfo().userName();
+            const QString section =
+                QStringLiteral("WorkFile_%1.%2_").arg(QUILLO_VERSION_MAJOR).arg(QUILLO_VERSION_MINOR) +
+                systemInfo().userName();
             store.setValue(AppTitle, section, QStringLiteral("H1"), QStringLiteral("garbage"));
             store.sync();
         }
@@ -276,8 +280,8 @@ private Q_SLOTS:
         w.prompts.setAcceptAllMessages(true);
         QVERIFY(a.MyMain());
         QVERIFY(!a.oProject->HeaderIsComplete());
-        QVERIFY(a.myFrmHeader && a.myFrmHeader->isVisible());
-        QVERIFY(a.myFrmHeader->EditMode());
+        QVERIFY(a.myFrmHeader() && a.myFrmHeader()->isVisible());
+        QVERIFY(a.myFrmHeader()->EditMode());
         QVERIFY(!a.MainWindow->isVisible());
         QVERIFY(LifeWorld::workStoreHolds());
         QVERIFY(a.oChangeMonitor->AnyChange());
@@ -320,7 +324,7 @@ private Q_SLOTS:
             QCOMPARE(a.oProject->iYear(), 1890);
             QCOMPARE(w.row(2).mid(0, 2), (QStringList{"JONES", "Mary"}));
         } else {
-            QVERIFY(a.myFrmHeader && a.myFrmHeader->isVisible());
+            QVERIFY(a.myFrmHeader() && a.myFrmHeader()->isVisible());
         }
     }
 
@@ -353,8 +357,8 @@ private Q_SLOTS:
         const auto prompts = w.prompts.prompts();
         QVERIFY(!prompts.isEmpty());
         QCOMPARE(prompts.first().kind, ScriptedPrompter::Popup);
-        QCOMPARE(prompts.first().text, QStringLiteral("Would you like to continue using batch \r\n") + name +
-                                           QStringLiteral("?"));
+        QCOMPARE(prompts.first().text,
+                 QStringLiteral("Would you like to continue using batch \r\n") + name + QStringLiteral("?"));
         QCOMPARE(prompts.first().style, 1);
         if (answer == Prompter::Yes) {
             QVERIFY(a.InDataEntry());
@@ -362,7 +366,7 @@ private Q_SLOTS:
             QVERIFY(!a.oChangeMonitor->AnyChange());
         } else {
             QVERIFY(!a.InDataEntry());
-            QVERIFY(a.myFrmHeader && a.myFrmHeader->isVisible());
+            QVERIFY(a.myFrmHeader() && a.myFrmHeader()->isVisible());
         }
     }
 

@@ -1,5 +1,6 @@
 #include "ScriptedPrompter.h"
 
+#include <QPrinter>
 #include <QTest>
 
 namespace {
@@ -8,7 +9,8 @@ const char* kindName(ScriptedPrompter::Kind k)
 {
     static const char* const names[] = {"message box",      "custom box",       "input box",
                                         "open-file dialog", "save-file dialog", "folder dialog",
-                                        "font dialog",      "colour dialog",    "big-text window"};
+                                        "font dialog",      "colour dialog",    "printer dialog",
+                                        "big-text window"};
     return names[k];
 }
 
@@ -78,6 +80,12 @@ ScriptedPrompter& ScriptedPrompter::answerPopup(int code)
     return *this;
 }
 
+ScriptedPrompter& ScriptedPrompter::answerPrinter(const QString& pdfPath)
+{
+    m_queue.append({Printer, pdfPath, !pdfPath.isEmpty()});
+    return *this;
+}
+
 QStringList ScriptedPrompter::texts() const
 {
     QStringList out;
@@ -89,6 +97,7 @@ QStringList ScriptedPrompter::texts() const
 void ScriptedPrompter::clear()
 {
     m_prompts.clear();
+    m_dialogs.clear();
     m_queue.clear();
 }
 
@@ -155,27 +164,29 @@ bool ScriptedPrompter::passwordBox(const QString& prompt, const QString& title, 
     return true;
 }
 
-QString ScriptedPrompter::pathAnswer(Kind kind, const QString& title)
+QString ScriptedPrompter::pathAnswer(Kind kind, const QString& title, const QString& folder,
+                                     const QString& filter)
 {
+    m_dialogs.append({kind, title, folder, filter});
     Answer a{kind, {}};
     if (!take(kind, {kind, title, title, 0, {}}, a))
         return QString();
     return a.value.toString();
 }
 
-QString ScriptedPrompter::openFileName(const QString& title, const QString&, const QString&)
+QString ScriptedPrompter::openFileName(const QString& title, const QString& folder, const QString& filter)
 {
-    return pathAnswer(OpenFile, title);
+    return pathAnswer(OpenFile, title, folder, filter);
 }
 
-QString ScriptedPrompter::saveFileName(const QString& title, const QString&, const QString&)
+QString ScriptedPrompter::saveFileName(const QString& title, const QString& suggested, const QString& filter)
 {
-    return pathAnswer(SaveFile, title);
+    return pathAnswer(SaveFile, title, suggested, filter);
 }
 
-QString ScriptedPrompter::folderName(const QString& title, const QString&)
+QString ScriptedPrompter::folderName(const QString& title, const QString& folder)
 {
-    return pathAnswer(Folder, title);
+    return pathAnswer(Folder, title, folder, QString());
 }
 
 bool ScriptedPrompter::chooseFont(const QString& title, QFont& font)
@@ -202,4 +213,14 @@ int ScriptedPrompter::popupBox(const QString& text, bool question, int labelColo
     if (!take(Popup, {Popup, text, QString(), question ? 1 : 0, {QString::number(labelColour)}}, a))
         return question ? No : Ok;
     return a.value.toInt();
+}
+
+bool ScriptedPrompter::choosePrinter(const QString& title, QPrinter& printer)
+{
+    Answer a{Printer, {}};
+    if (!take(Printer, {Printer, title, title, 0, {}}, a) || !a.ok)
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(a.value.toString());
+    return true;
 }

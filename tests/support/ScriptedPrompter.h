@@ -13,7 +13,7 @@
 class ScriptedPrompter : public Prompter
 {
 public:
-    enum Kind { Message, Custom, Input, OpenFile, SaveFile, Folder, Font, Colour, Popup };
+    enum Kind { Message, Custom, Input, OpenFile, SaveFile, Folder, Font, Colour, Printer, Popup };
 
     struct Prompt
     {
@@ -23,6 +23,14 @@ public:
         int style = 0; // the message box style word, or the custom box icon
         QStringList captions;
         bool masked = false; // an input box that hides what is typed
+    };
+    // How a file or folder dialog was set up.
+    struct Dialog
+    {
+        Kind kind;
+        QString title;
+        QString folder; // the start folder, or the proposed file of a save dialog
+        QString filter; // the filter list (empty for a folder)
     };
 
     ScriptedPrompter();           // installs itself as the program's prompter
@@ -37,11 +45,16 @@ public:
     ScriptedPrompter& answerFont(const QFont& font);
     ScriptedPrompter& answerColour(const QColor& colour);
     ScriptedPrompter& answerPopup(int code); // the big-text window: Prompter::Ok, Yes or No
+    // The printer dialog: OK with the printer writing a PDF file at that path; an empty path cancels.
+    ScriptedPrompter& answerPrinter(const QString& pdfPath);
 
     // Accept every message box with its first button, without queuing answers.
     void setAcceptAllMessages(bool on) { m_acceptAll = on; }
+    bool acceptingAll() const { return m_acceptAll; }
 
     const QList<Prompt>& prompts() const { return m_prompts; }
+    // The file and folder dialogs shown so far, in order.
+    const QList<Dialog>& dialogs() const { return m_dialogs; }
     // The texts of all prompts so far, in order.
     QStringList texts() const;
     int pending() const { return m_queue.size(); }
@@ -59,6 +72,7 @@ public:
     bool chooseColour(const QString& title, QColor& colour) override;
     // Recorded with style 1 for a question, 0 for a notice, and the label colour as its only caption.
     int popupBox(const QString& text, bool question, int labelColour) override;
+    bool choosePrinter(const QString& title, QPrinter& printer) override;
 
 private:
     struct Answer
@@ -68,9 +82,10 @@ private:
         bool ok = true;
     };
     bool take(Kind kind, const Prompt& prompt, Answer& out);
-    QString pathAnswer(Kind kind, const QString& title);
+    QString pathAnswer(Kind kind, const QString& title, const QString& folder, const QString& filter);
 
     QList<Prompt> m_prompts;
+    QList<Dialog> m_dialogs;
     QList<Answer> m_queue;
     bool m_acceptAll = false;
 };
