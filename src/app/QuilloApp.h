@@ -2,6 +2,8 @@
 
 #include "AppServices.h"
 #include "LifeCycle.h"
+#include "UploadNetwork.h"
+#include "VersionSource.h"
 
 #include <QObject>
 #include <QPointer>
@@ -27,7 +29,6 @@ class ShowStatusBar;
 class StartupCheck;
 class Transcription;
 class TranscriptionGridContext;
-class VersionSource;
 class VorselCompanion;
 class clsEvents;
 class clsTranslator;
@@ -74,7 +75,9 @@ public:
     QuilloApp& operator=(const QuilloApp&) = delete;
 
     // ---- Seams (not owned; set before MyMain) ----
+    // Without a version source the upload code's reader is used, over this network set-up.
     void setVersionSource(VersionSource* source) { m_versionSource = source; }
+    void setUploadNetwork(const UploadNetwork& network) { m_network = network; }
     void setHelpViewer(HelpViewer* viewer) { m_helpViewer = viewer; }
     void setScanOpener(ScanOpener* opener) { m_scanOpener = opener; }
     // The running program's version (the build's by default).
@@ -181,6 +184,8 @@ private:
     std::unique_ptr<ListServicesAdapter> m_lists;
     std::unique_ptr<VorselCompanion> m_companion;
     VersionSource* m_versionSource = nullptr;
+    std::unique_ptr<VersionSource> m_ownVersionSource;
+    UploadNetwork m_network;
     HelpViewer* m_helpViewer = nullptr;
     ScanOpener* m_scanOpener = nullptr;
     std::function<void(int)> m_endHook;

@@ -166,6 +166,8 @@ void QuilloApp::ReleaseGlobals()
     oRecentFiles.reset();
     m_companion.reset();
     oVorsel.reset(); // empties the companion program's values
+    m_versionSource = nullptr;
+    m_ownVersionSource.reset();
     oProject.reset();
 }
 

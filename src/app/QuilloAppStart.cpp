@@ -26,6 +26,7 @@
 #include "StartupCheck.h"
 #include "Transcription.h"
 #include "TranscriptionGridContext.h"
+#include "UploadVersionSource.h"
 #include "VersionSource.h"
 #include "VorselCompanion.h"
 #include "clsEvents.h"
@@ -297,8 +298,12 @@ void QuilloApp::CheckVersion()
     const int count =
         leadingNumber(GetUserSetting(AppTitle, kStartup, kVersionCheck, QStringLiteral("0")).trimmed()) + 1;
     SaveUserSetting(AppTitle, kStartup, kVersionCheck, QString::number(count));
-    if (count <= 3 || !m_versionSource)
+    if (count <= 3)
         return;
+    if (!m_versionSource) {
+        m_ownVersionSource = std::make_unique<UploadVersionSource>(*oProject, m_network);
+        m_versionSource = m_ownVersionSource.get();
+    }
     // The answer comes when it comes; a run that has ended by then, or a late answer, shows nothing more.
     QPointer<QuilloApp> self(this);
     m_versionSource->GetVersion([self](const QString& version) {

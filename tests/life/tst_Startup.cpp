@@ -17,9 +17,15 @@
 #include "frmHeader.h"
 #include "frmPopup1.h"
 
+#include "UploadNetwork.h"
+
 #include <QDir>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 class tst_Startup : public QObject
@@ -137,6 +143,37 @@ private Q_SLOTS:
         QTRY_COMPARE(w.ends.size(), 1);
         late(QStringLiteral("99.0.0"));
         QCOMPARE(w.prompts.prompts().size(), shown);
+    }
+
+    void aSiteThatAcceptsAndNeverAnswers()
+    {
+        // The real version reader, through a local proxy that takes the connection and says nothing.
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QList<QTcpSocket*> held;
+        connect(&server, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket* s = server.nextPendingConnection())
+                held << s;
+        });
+        QNetworkAccessManager manager;
+        manager.setProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), server.serverPort()));
+        UploadNetwork network;
+        network.manager = &manager;
+        network.versionDeadlineMs = 300;
+
+        LifeWorld w;
+        LifeWorld::setStartupValue(QStringLiteral("VersionCheck"), QStringLiteral("3"));
+        QuilloApp& a = w.run();
+        a.setVersionSource(nullptr);
+        a.setUploadNetwork(network);
+        w.prompts.answer(Prompter::Ok); // the welcome only
+        QVERIFY(a.MyMain());
+        QVERIFY(a.myFrmHeader() && a.myFrmHeader()->isVisible());
+        QTRY_VERIFY(!held.isEmpty());
+        QTest::qWait(600);
+        QCOMPARE(w.prompts.prompts().size(), 1);
+        QCOMPARE(LifeWorld::startupValue(QStringLiteral("VersionCheck")), QStringLiteral("4"));
     }
 
     void missingFiles_data()
