@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppServices.h"
+#include "HelpFile.h"
 #include "LifeCycle.h"
 #include "UploadNetwork.h"
 #include "VersionSource.h"
@@ -23,6 +24,7 @@ class ListServicesAdapter;
 class Project;
 class QAction;
 class Recent_files;
+class Searcher;
 class QWidget;
 class ScanOpener;
 class ShowStatusBar;
@@ -44,7 +46,7 @@ class frmPickList;
 //
 // One object per run: main() makes it, calls MyMain and runs the event loop unless the program has ended.
 // Tests make one per simulated run with a temporary home, config and runtime folder.
-class QuilloApp : public QObject, public AppServices, public LifeCycle
+class QuilloApp : public QObject, public AppServices, public LifeCycle, public HelpFile
 {
     Q_OBJECT
 
@@ -157,6 +159,7 @@ public:
     std::unique_ptr<Transcription> oTranscription;
     std::unique_ptr<Districts> oDistricts;
     std::unique_ptr<DistrictBox> oDistrictBox; // the district box's rules; its window is Form1's
+    std::unique_ptr<Searcher> oSearcher;
     std::unique_ptr<clsTranslator> oTranslator;
     std::unique_ptr<Recent_files> oRecentFiles;
     std::unique_ptr<Form1> MainWindow;

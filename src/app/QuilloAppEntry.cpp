@@ -43,6 +43,7 @@ void QuilloApp::ShowInputForm()
     Form1& f = *MainWindow;
     GridControl& g = f.fgInput();
 
+    f.setBatchOpen(true);
     f.UnHook();
     f.move(::screen().twipsToPixelsX(p.Form1left()), ::screen().twipsToPixelsY(p.Form1Top()));
     if (p.Form1Width() > 0)

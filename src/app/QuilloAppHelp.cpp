@@ -8,6 +8,7 @@
 #include "FileRoutines.h"
 #include "Form1.h"
 #include "HelpViewer.h"
+#include "ModalWindows.h"
 #include "Project.h"
 #include "Transcription.h"
 #include "frmAbout.h"
@@ -82,8 +83,8 @@ void QuilloApp::ShowHelpFile(QWidget*)
 
 void QuilloApp::ShowAbout(QWidget* owner)
 {
-    frmAbout about(Project::VersionText(), oProject.get(), owner);
-    about.exec();
+    frmAbout about(owner, oProject.get());
+    showModal(about);
 }
 
 bool QuilloApp::eventFilter(QObject* watched, QEvent* e)

@@ -16,6 +16,7 @@
 #include "Prompter.h"
 #include "Recent_files.h"
 #include "Screen.h"
+#include "Searcher.h"
 #include "ShowStatusBar.h"
 #include "StartupCheck.h"
 #include "Transcription.h"
@@ -154,6 +155,7 @@ void QuilloApp::ReleaseGlobals()
     if (oProject)
         oProject->setPickListWindow(nullptr);
     MainWindow.reset();
+    oSearcher.reset();
     PickListWindow.reset();
     oChangeMonitor.reset();
     oForenames.reset();

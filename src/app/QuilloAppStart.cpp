@@ -22,6 +22,7 @@
 #include "Prompter.h"
 #include "Recent_files.h"
 #include "Screen.h"
+#include "Searcher.h"
 #include "ShowStatusBar.h"
 #include "StartupCheck.h"
 #include "Transcription.h"
@@ -194,7 +195,7 @@ bool QuilloApp::MyMain()
     }
 
     {
-        frmAbout splash(Project::VersionText(), oProject.get());
+        frmAbout splash(nullptr, oProject.get());
         splash.setObjectName(QStringLiteral("frmSplash"));
         splash.cmdOK()->hide();
         splash.lblDescription()->setText(
@@ -396,6 +397,15 @@ void QuilloApp::CreateObjects()
         });
     oDistrictBox = std::make_unique<DistrictBox>(p, *oDistricts);
     oDistrictBox->setGridContext(m_gridContext.get());
+    // The Edit, Options and Help menus' collaborators: the list editors and Proper Case's forename rule,
+    // the pick-list window, Find, and the help pages.
+    MainWindow->setForenames(oForenames.get());
+    MainWindow->setDistricts(oDistricts.get());
+    MainWindow->setPickListForm(PickListWindow.get());
+    MainWindow->setHelpFile(this);
+    oSearcher = std::make_unique<Searcher>();
+    oSearcher->setgrid(&MainWindow->fgInput());
+    MainWindow->setSearcher(oSearcher.get());
     m_lists = std::make_unique<ListServicesAdapter>(*oDistricts, *oDistrictBox);
     m_lists->setGeneralBox(&MainWindow->entryBox());
     m_lists->setForenameBox(&MainWindow->forenameBox());

@@ -4,6 +4,7 @@
 
 #include "AppServices.h"
 #include "BatchFileOps.h"
+#include "ColumnCase.h"
 #include "CommonRoutines.h"
 #include "CompanionNotices.h"
 #include "DataEntryGlobals.h"
@@ -17,6 +18,7 @@
 #include "Project.h"
 #include "Prompter.h"
 #include "Screen.h"
+#include "Searcher.h"
 #include "ShowStatus.h"
 #include "Transcription.h"
 #include "clsEvents.h"
@@ -184,13 +186,12 @@ void Form1::buildMenus()
 {
     // The items the data-entry loop uses; the other commands join their menus with their own code.
     static const MenuItem kItems[] = {
-        {"mnuEdit", "mnuCopySurname", "Copy Surname", "Ctrl+M", nullptr, false, false, true},
-        {"mnuOptions", "mnuVertical", "&Vertical Tab", "Shift+F2", nullptr, true, true, true},
-        {"mnuOptions", "mnuValidateEntry", "Do Not Validate this District", "", nullptr, true, true, false},
-        {"mnuRowPopup", "mnuDelRow2", "Delete This Row", "", nullptr, false, true, true},
-        {"mnuRowPopup", "mnuInsertRow2", "Insert New Row", "", nullptr, false, true, true},
-        {"mnuCellPopup", "mnuInsertDown2", "Insert Blank - Move others down", "", nullptr, false, true, true},
-        {"mnuCellPopup", "mnuDellUp", "Delete Cell - Move others Up", "", nullptr, false, true, true},
+        {"mnuRowPopup", "mnuDelRow2", "Delete This Row", "", &Form1::mnuDelRow_Click, false, true, true},
+        {"mnuRowPopup", "mnuInsertRow2", "Insert New Row", "", &Form1::mnuInsertRow_Click, false, true, true},
+        {"mnuCellPopup", "mnuInsertDown2", "Insert Blank - Move others down", "",
+         &Form1::mnuInsertDown2_Click, false, true, true},
+        {"mnuCellPopup", "mnuDellUp", "Delete Cell - Move others Up", "", &Form1::mnuDellUp_Click, false,
+         true, true},
     };
     for (const MenuDef& def : kMenus) {
         auto* m = new QMenu(QString::fromLatin1(def.caption), this);
@@ -214,6 +215,7 @@ void Form1::buildMenus()
             connect(a, &QAction::triggered, this, item.run);
         m_actions.insert(QLatin1String(item.name), a);
     }
+    buildEditMenus();
 }
 
 void Form1::menuExit()
@@ -239,6 +241,7 @@ void Form1::ShowInputForm()
         lifeCycle().ShowInputForm();
         return;
     }
+    ShowOptionChecks();
     m_batchOpen = true;
     UnHook();
     {
@@ -304,8 +307,10 @@ void Form1::closeEvent(QCloseEvent* e)
 
 void Form1::setCopySurnameVisible(bool visible)
 {
-    if (QAction* a = menuItem(QStringLiteral("mnuCopySurname")))
-        a->setVisible(visible);
+    for (const char* name : {"mnuCopySurname", "mnuCopySurnameSep"}) {
+        if (QAction* a = menuItem(QLatin1String(name)))
+            a->setVisible(visible);
+    }
 }
 
 bool Form1::VerticalTab() const

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "BoxCommands.h"
 #include "CellEditorWindow.h"
 #include "HeaderFormHost.h"
+#include "ListEditorHost.h"
 #include "MainWindowHooks.h"
 #include "MainWindowServices.h"
 #include "PlainEntryBoxes.h"
@@ -11,17 +13,25 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
 class BatchFileOps;
+class ColumnCase;
 class CompanionNotices;
 class Districts;
 class PrinterChoice;
 class clsVorsel;
 class frmHeader;
 class EntryTextBox;
+class Forenames;
+class HelpFile;
+class Searcher;
+class frmDistricts;
+class frmForenames;
+class frmPickList;
 class GridControl;
 class PickList;
 class Project;
@@ -39,13 +49,15 @@ class Transcription;
 // Its handlers live in files by subject: Form1.cpp (life, menus), Form1EnterCell.cpp (the cell-entry step),
 // Form1TextBox.cpp (placing the entry box, the scroll bar, pop-ups), Form1Hooks.cpp (wheel, moves, column
 // drags, the timer, resizing), Form1File.cpp (the File menu, opening and saving batches, the header round
-// trip, recent files, printing).
+// trip, recent files, printing), Form1Edit.cpp, Form1Options.cpp, Form1Formatting.cpp and Form1Help.cpp (the
+// Edit, Options, Formatting and Help menus).
 class Form1 : public QMainWindow,
               public MainWindowServices,
               public MainWindowHooks,
               public CellEditorWindow,
               public HeaderFormHost,
-              public RecentFileMenu
+              public RecentFileMenu,
+              public ListEditorHost
 {
     Q_OBJECT
 
@@ -113,6 +125,9 @@ public:
     // Enters data entry: the cursor on row 2, column 1, the header and grid copied to the work store, the
     // window shown, the hooks in place, the entry box placed and the minute timer running.
     void ShowInputForm();
+    // Whether a batch is open in data entry (the life cycle says so when it enters data entry).
+    bool BatchOpen() const { return m_batchOpen; }
+    void setBatchOpen(bool open) { m_batchOpen = open; }
     void HideForm1() override;
     void ShowForm1();
     void ClearObjects();
@@ -199,6 +214,57 @@ public:
     void PopupMenu(bool rowMenu) override;
     void ShowSpecialCharacters() override {}
 
+    // ---- Edit, Options, Formatting and Help menus (Form1Edit.cpp, Form1Options.cpp, Form1Formatting.cpp,
+    // Form1Help.cpp) ----
+    // Collaborators (not owned; each may be left unset, its commands then do nothing or use a stand-in).
+    void setForenames(Forenames* forenames) { m_forenames = forenames; }
+    void setDistricts(Districts* districts) { m_districts = districts; }
+    // The searcher of Find Text (the window's own until set).
+    void setSearcher(Searcher* searcher);
+    Searcher& searcher() const { return *m_searcher; }
+    void setPickListForm(frmPickList* form) { m_pickForm = form; }
+    void setHelpFile(HelpFile* help) { m_help = help; }
+    // The boxes' text commands (plain stand-ins over tbForeName and tbDistrict until set).
+    void setForenameCommands(ForenameBoxCommands* commands);
+    void setDistrictCommands(DistrictBoxCommands* commands);
+    // The list editors while one is open (null otherwise).
+    frmForenames* ForenameEditor() const;
+    frmDistricts* DistrictEditor() const;
+    // An editor has closed: the main window, its entry box and its hooks come back.
+    void editExit() override;
+    // Sets every check mark of the Options and Formatting menus from the settings.
+    void ShowOptionChecks();
+
+    // The commands, by their menu items.
+    void mnuInsertRow_Click();
+    void mnuDelRow_Click();
+    void mnuReplaceRow_Click();
+    void mnuInsertDown_Click();
+    void mnuInsertUp_Click();
+    void mnuInsertDown2_Click();
+    void mnuDellUp_Click();
+    void mnuFillUp_Click();
+    void mnuFillDown_Click();
+    void mnuClearBox_Click();
+    void mnuDelWord_Click();
+    void mnuCopySurname_Click();
+    void mnuUppercase_Click();
+    void mnuLowercase_Click();
+    void mnuProperCase_Click();
+    void mnuInvertCase_Click();
+    void mnuFindEmpty_Click();
+    void mnuFindWarning_Click();
+    void mnuFindPageStart_Click();
+    void mnuFindString_Click();
+    void mnuFindNextString_Click();
+    void mnuValidateEntry_Click();
+    void mnuEditDistricts_Click();
+    void mnuEditForenames_Click();
+    void mnuChangeFont_Click();
+    void mnuChangePickFont_Click();
+    void mnuChangePickRows_Click();
+    void mnuQuilloHelp_Click();
+    void mnuAbout_Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -232,6 +298,27 @@ private:
     void endProgram(int code);
     void SetFormCaption();
     void saveUnderNewName(const QString& oldName, bool tarnwickOn);
+    // Builds the items of the Edit, Options, Formatting and Help menus.
+    void buildEditMenus();
+    void buildOptionsMenu();
+    void buildFormattingMenu();
+    void ShowFormattingChecks();
+    void chooseCase(int submenu, int item);
+    QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, const char* keys);
+    void runOption(const struct OptionItem& item);
+    void chooseOption(const QString& groupMember);
+    void pickListChoice(bool standard);
+    void DistrictPicklist_Click();
+    void ForenamePicklist_Click();
+    void DropDownPicklist_Click();
+    void ToggleDistrictValidation();
+    void TogglePageValidation();
+    // The general box's Uppercase, Lowercase and Invert case: f on the selection, or the whole text.
+    void caseOnGeneralBox(QString (*f)(const QString&));
+    bool specialRowAtOrBelow(int row) const;
+    void shiftColumnDown();
+    void shiftColumnUp();
+    void fill(bool bUp);
     void menuExit();
     // Sets the grid's row with events on so that the cell-entry step runs, also when the row stays.
     void enterRow(int row);
@@ -290,4 +377,20 @@ private:
     bool bMovePickSaved = false;
     // A batch is open in the grid (loaded, or started from an accepted header).
     bool m_batchOpen = false;
+
+    // Edit, Options, Formatting and Help menus.
+    Forenames* m_forenames = nullptr;
+    std::unique_ptr<Searcher> m_ownSearcher;
+    Searcher* m_searcher = nullptr;
+    frmPickList* m_pickForm = nullptr;
+    HelpFile* m_help = nullptr;
+    std::unique_ptr<ForenameBoxCommands> m_plainForenameCommands;
+    std::unique_ptr<DistrictBoxCommands> m_plainDistrictCommands;
+    ForenameBoxCommands* m_forenameCommands = nullptr;
+    DistrictBoxCommands* m_districtCommands = nullptr;
+    std::unique_ptr<ColumnCase> m_columnCase;
+    QPointer<frmForenames> m_frmForenames;
+    QPointer<frmDistricts> m_frmDistricts;
+    bool bDistrictAsked = false;
+    bool bPageAsked = false;
 };

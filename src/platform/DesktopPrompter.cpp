@@ -1,12 +1,12 @@
 #include "DesktopPrompter.h"
 
+#include "FontColourDialog.h"
 #include "frmCustomMessageBox.h"
 #include "frmPopup1.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -137,13 +137,16 @@ QString DesktopPrompter::folderName(const QString& title, const QString& folder)
     return QFileDialog::getExistingDirectory(parentWindow(), title, folder);
 }
 
-bool DesktopPrompter::chooseFont(const QString& title, QFont& font)
+bool DesktopPrompter::chooseFont(const QString& title, QFont& font, QColor& colour)
 {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, parentWindow(), title);
-    if (ok)
-        font = chosen;
-    return ok;
+    FontColourDialog dialog(font, colour, parentWindow());
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    font = dialog.chosenFont();
+    colour = dialog.chosenColour();
+    return true;
 }
 
 bool DesktopPrompter::chooseColour(const QString& title, QColor& colour)

@@ -46,8 +46,9 @@ public:
     // The save chooser never asks before overwriting an existing file: its caller asks.
     virtual QString saveFileName(const QString& title, const QString& suggested, const QString& filter) = 0;
     virtual QString folderName(const QString& title, const QString& folder) = 0;
-    // Font and colour choosers; false when the user cancelled (the value is then unchanged).
-    virtual bool chooseFont(const QString& title, QFont& font) = 0;
+    // Font and colour choosers; false when the user cancelled (the values are then unchanged). The font
+    // chooser offers the text colour as well.
+    virtual bool chooseFont(const QString& title, QFont& font, QColor& colour) = 0;
     virtual bool chooseColour(const QString& title, QColor& colour) = 0;
     // The big-text window (frmPopup1): a notice with OK, or a question with Yes and No; labelColour is the
     // label's blue-green-red colour. Returns Ok for a notice, Yes or No for a question (Y and N also close a

@@ -62,9 +62,15 @@ ScriptedPrompter& ScriptedPrompter::answerPath(const QString& path)
     return *this;
 }
 
-ScriptedPrompter& ScriptedPrompter::answerFont(const QFont& font)
+ScriptedPrompter& ScriptedPrompter::answerFont(const QFont& font, const QColor& colour)
 {
-    m_queue.append({Font, font});
+    m_queue.append({Font, QVariantList{font, colour}});
+    return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::cancelFont()
+{
+    m_queue.append({Font, QVariant(), false});
     return *this;
 }
 
@@ -189,12 +195,16 @@ QString ScriptedPrompter::folderName(const QString& title, const QString& folder
     return pathAnswer(Folder, title, folder, QString());
 }
 
-bool ScriptedPrompter::chooseFont(const QString& title, QFont& font)
+bool ScriptedPrompter::chooseFont(const QString& title, QFont& font, QColor& colour)
 {
     Answer a{Font, {}};
-    if (!take(Font, {Font, title, title, 0, {}}, a))
+    if (!take(Font, {Font, title, title, 0, {}}, a) || !a.ok)
         return false;
-    font = a.value.value<QFont>();
+    const QVariantList chosen = a.value.toList();
+    font = chosen.value(0).value<QFont>();
+    const QColor c = chosen.value(1).value<QColor>();
+    if (c.isValid())
+        colour = c;
     return true;
 }
 

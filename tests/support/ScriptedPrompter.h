@@ -42,7 +42,9 @@ public:
     ScriptedPrompter& answerInput(const QString& text); // an input box (masked or not): OK with this text
     ScriptedPrompter& cancelInput();                    // an input box: Cancel
     ScriptedPrompter& answerPath(const QString& path);  // a file or folder dialog (empty = cancelled)
-    ScriptedPrompter& answerFont(const QFont& font);
+    // A font dialog: OK with this font and, when valid, this colour (else the colour stays).
+    ScriptedPrompter& answerFont(const QFont& font, const QColor& colour = QColor());
+    ScriptedPrompter& cancelFont(); // a font dialog: Cancel
     ScriptedPrompter& answerColour(const QColor& colour);
     ScriptedPrompter& answerPopup(int code); // the big-text window: Prompter::Ok, Yes or No
     // The printer dialog: OK with the printer writing a PDF file at that path; an empty path cancels.
@@ -68,7 +70,7 @@ public:
     QString openFileName(const QString& title, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& title, const QString& suggested, const QString& filter) override;
     QString folderName(const QString& title, const QString& folder) override;
-    bool chooseFont(const QString& title, QFont& font) override;
+    bool chooseFont(const QString& title, QFont& font, QColor& colour) override;
     bool chooseColour(const QString& title, QColor& colour) override;
     // Recorded with style 1 for a question, 0 for a notice, and the label colour as its only caption.
     int popupBox(const QString& text, bool question, int labelColour) override;

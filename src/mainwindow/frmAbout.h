@@ -16,8 +16,10 @@ public:
     static inline const QString ThanksText =
         QStringLiteral("Thanks to every volunteer who tested Quillo and told us what it should do.");
 
-    // version: "major.minor.revision"; project gives the icon path (may be null).
-    frmAbout(const QString& version, const Project* project, QWidget* parent = nullptr);
+    // project gives the icon (may be null: no icon).
+    explicit frmAbout(QWidget* parent = nullptr, const Project* project = nullptr);
+    // "Version 1.0.0" for the running program.
+    static QString VersionLine();
 
     QLabel* lblDescription() const { return m_lblDescription; }
     QPushButton* cmdOK() const { return m_cmdOK; }

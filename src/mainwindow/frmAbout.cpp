@@ -3,7 +3,6 @@
 #include "CommonRoutines.h"
 #include "Project.h"
 #include "Prompter.h"
-#include "QuilloApp.h"
 #include "Screen.h"
 
 #include <QDate>
@@ -24,7 +23,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)
 
 } // namespace
 
-frmAbout::frmAbout(const QString& version, const Project* project, QWidget* parent)
+frmAbout::frmAbout(QWidget* parent, const Project* project)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
@@ -33,19 +32,19 @@ frmAbout::frmAbout(const QString& version, const Project* project, QWidget* pare
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    setFixedSize(::screen().twipsToPixelsX(5730), ::screen().twipsToPixelsY(4155));
+    setMinimumSize(::screen().twipsToPixelsX(5730), ::screen().twipsToPixelsY(4155));
 
     auto* picIcon = makeLabel(this, "picIcon", QString());
     auto* lblTitle = makeLabel(this, "lblTitle", AppTitle);
     lblTitle->setFont(QFont(QStringLiteral("MS Sans Serif"), 24));
-    auto* lblVersion = makeLabel(this, "lblVersion", QStringLiteral("Version ") + version);
+    auto* lblVersion = makeLabel(this, "lblVersion", VersionLine());
     auto* lblAuthor = makeLabel(this, "lblAuthor",
-                                QStringLiteral("Author:  ") + QuilloApp::AuthorName + QStringLiteral(" - ") +
-                                    QString::number(QDate::currentDate().year()));
+                                QStringLiteral("Author:  ") + QStringLiteral(QUILLO_AUTHOR) +
+                                    QStringLiteral(" - ") + QString::number(QDate::currentDate().year()));
     m_lblDescription = makeLabel(this, "lblDescription", ThanksText);
-    auto* lblDisclaimer =
-        makeLabel(this, "lblDisclaimer",
-                  QStringLiteral("Comments and suggestions are welcome at ") + QuilloApp::SupportAddress);
+    auto* lblDisclaimer = makeLabel(this, "lblDisclaimer",
+                                    QStringLiteral("Comments and suggestions are welcome at ") +
+                                        QStringLiteral(QUILLO_SUPPORT_ADDRESS));
     m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setDefault(true);
@@ -72,4 +71,9 @@ frmAbout::frmAbout(const QString& version, const Project* project, QWidget* pare
         layout->addWidget(w);
     layout->addStretch(1);
     layout->addWidget(m_cmdOK, 0, Qt::AlignRight);
+}
+
+QString frmAbout::VersionLine()
+{
+    return QStringLiteral("Version ") + Project::VersionText();
 }
