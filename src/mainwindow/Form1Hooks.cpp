@@ -3,6 +3,7 @@
 
 #include "Form1.h"
 
+#include "CompanionNotices.h"
 #include "DataEntryGlobals.h"
 #include "DataEntryRoutines.h"
 #include "EntryTextBox.h"
@@ -55,8 +56,16 @@ bool Form1::wheel(QWheelEvent* e)
         return true;
     const int distance = m_wheelSum;
     m_wheelSum = 0;
-    if (e->buttons() == Qt::RightButton && e->modifiers() == Qt::NoModifier)
-        return true; // scrolls the scan, when one is open
+    if (e->buttons() == Qt::RightButton && e->modifiers() == Qt::NoModifier) {
+        // The right button held: the scan scrolls, when one is loaded, and the rows stay.
+        if (m_scanRuler && m_project.ScanOn()) {
+            if (distance < 0)
+                m_scanRuler->ScrollDown();
+            else
+                m_scanRuler->ScrollUp();
+        }
+        return true;
+    }
     const int key = distance < 0 ? Qt::Key_Down : Qt::Key_Up;
     QWidget* target = QApplication::focusWidget();
     if (!target)

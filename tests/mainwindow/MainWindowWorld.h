@@ -73,7 +73,10 @@ class RecordingRuler : public ScanRuler
 {
 public:
     void MoveRulerToLine(int lLines) override { moves << lLines; }
+    void ScrollUp() override { scrolls << QStringLiteral("up"); }
+    void ScrollDown() override { scrolls << QStringLiteral("down"); }
     QList<int> moves;
+    QStringList scrolls;
 };
 
 // The main window over a real grid, work store and batch header, with fake desktop services, scripted

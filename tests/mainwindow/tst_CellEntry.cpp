@@ -21,6 +21,7 @@ private Q_SLOTS:
     void validateEntryItem();
     void companionValues();
     void rulerCountsEntryLines();
+    void rowTurnedSpecialMovesNoRuler();
 };
 
 void TestCellEntry::leavingACellShowsItsFinding()
@@ -160,6 +161,25 @@ void TestCellEntry::rulerCountsEntryLines()
     w.project.setAutoMoveRuler(false);
     w.moveTo(3, 1);
     QCOMPARE(w.ruler.moves.size(), 3);
+}
+
+void TestCellEntry::rowTurnedSpecialMovesNoRuler()
+{
+    MainWindowWorld w;
+    w.project.setAutoMoveRuler(true);
+    QVERIFY(w.start({{"ADAMS"}, {"BAKER"}, {}}));
+    w.moveTo(4, 1);
+    QCOMPARE(w.ruler.moves, (QList<int>{2}));
+    // "#" typed into the fresh row makes it a special row: the move down from it is no entry line.
+    w.type(QStringLiteral("#note"));
+    w.key(Qt::Key_Down);
+    QCOMPARE(lCurRow, 5);
+    QCOMPARE(w.ruler.moves, (QList<int>{2}));
+    // Back up over it to the row above it: one entry line.
+    w.key(Qt::Key_Up);
+    w.key(Qt::Key_Up);
+    QCOMPARE(lCurRow, 3);
+    QCOMPARE(w.ruler.moves, (QList<int>{2, -1}));
 }
 
 QUILLO_TEST_CLASS(TestCellEntry)

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void enterWalksOnAndAppendsRows();
     void workStoreGetsEachChangedRowOnce();
     void hiddenVolumeColumnIsSteppedOver();
+    void rowMovesCountTheRows();
 };
 
 void TestDataEntry::boxOpensOnRow2Column1()
@@ -126,6 +127,43 @@ void TestDataEntry::hiddenVolumeColumnIsSteppedOver()
     QCOMPARE(iCurCol, 5);
     w.key(Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(iCurCol, 3);
+    // Backspace in an empty cell and Left at the start step over it too.
+    w.moveTo(3, 5);
+    QCOMPARE(w.boxText(), QString());
+    w.key(Qt::Key_Backspace);
+    QCOMPARE(iCurCol, 3);
+    QCOMPARE(lCurRow, 3);
+    w.moveTo(3, 5);
+    w.key(Qt::Key_Left);
+    QCOMPARE(iCurCol, 3);
+    QCOMPARE(lCurRow, 3);
+}
+
+void TestDataEntry::rowMovesCountTheRows()
+{
+    MainWindowWorld w;
+    QVERIFY(w.start({{"ADAMS", "Ann"}, {"#COMMENT"}, {"+PAGE,13"}, {"BAKER", "Bob"}, {}}));
+    w.status.panel3.clear();
+    w.status.fileRefreshes = 0;
+    // Within the row: no count, no file panel.
+    w.moveTo(2, 2);
+    QCOMPARE(w.status.panel3, QString());
+    QCOMPARE(w.status.fileRefreshes, 0);
+    // To another row: the data rows (blank ones too; the page line and special rows not) and the page of
+    // the last page row at or above the row entered.
+    w.moveTo(5, 1);
+    QCOMPARE(w.status.panel3, QStringLiteral("Datarows = 3"));
+    QCOMPARE(w.status.fileRefreshes, 1);
+    QCOMPARE(w.project.DataLines(), 3);
+    QCOMPARE(w.project.LastPageString(), QStringLiteral("13"));
+    w.moveTo(2, 1);
+    QCOMPARE(w.status.fileRefreshes, 2);
+    QCOMPARE(w.project.LastPageString(), w.cell(1, 1).mid(6));
+    // A row typed into a special row is counted out at the next row move.
+    w.moveTo(6, 1);
+    w.type(QStringLiteral("#note"));
+    w.key(Qt::Key_Up);
+    QCOMPARE(w.status.panel3, QStringLiteral("Datarows = 2"));
 }
 
 QUILLO_TEST_CLASS(TestDataEntry)

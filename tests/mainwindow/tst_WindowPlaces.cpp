@@ -150,6 +150,13 @@ void TestWindowPlaces::fillKeys()
     QCOMPARE(w.prompts.prompts().size(), 1);
     QVERIFY(w.prompts.texts().at(0).startsWith(QLatin1String("How many copies of \"SMITH\"")));
     QCOMPARE(w.prompts.pending(), 0);
+    // Shift+Insert reaches the box's Fill Up while no menu item takes it.
+    w.prompts.clear();
+    w.prompts.cancelInput();
+    QTest::keyClick(w.focus(), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(w.prompts.prompts().size(), 1);
+    QCOMPARE(w.prompts.prompts().at(0).title, QStringLiteral("Quillo FillUp"));
+    QCOMPARE(w.prompts.pending(), 0);
 }
 
 QUILLO_TEST_CLASS(TestWindowPlaces)
