@@ -16,6 +16,7 @@
 #include "Screen.h"
 #include "ShowStatus.h"
 #include "Transcription.h"
+#include "VorselNotices.h"
 #include "clsEvents.h"
 #include "clsWorkFile.h"
 
@@ -178,6 +179,17 @@ Form1::~Form1()
         box->viewport()->removeEventFilter(this);
     }
     m_project.setMainWindow(nullptr);
+    setPickListWindow(nullptr);
+}
+
+void Form1::setVorsel(clsVorsel* vorsel)
+{
+    m_companion = nullptr;
+    m_vorselNotices.reset();
+    if (vorsel) {
+        m_vorselNotices = std::make_unique<VorselNotices>(*vorsel);
+        m_companion = m_vorselNotices.get();
+    }
 }
 
 void Form1::setPickList(PickList* pickList)

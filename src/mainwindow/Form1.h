@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 
@@ -23,6 +24,8 @@ class QScrollBar;
 class QStatusBar;
 class ScanRuler;
 class Transcription;
+class clsVorsel;
+class frmPickList;
 
 // The main window: the input grid fgInput with the entry box laid over its current cell, the own vertical
 // scroll bar, the status bar and the menu bar. It binds itself to Transcription (grid, scroll bar, window
@@ -43,6 +46,10 @@ public:
     void setCompanion(CompanionNotices* companion) { m_companion = companion; }
     void setPickList(PickList* pickList);
     void setScanRuler(ScanRuler* ruler) { m_scanRuler = ruler; }
+    // The companion values go to clsVorsel (null: nowhere); replaces any companion set before.
+    void setVorsel(clsVorsel* vorsel);
+    // The floating pick-list window: its moves and resizes reach PickListMoved (null: none).
+    void setPickListWindow(frmPickList* window);
 
     // ---- Controls ----
     GridControl& fgInput() const { return *m_grid; }
@@ -80,6 +87,9 @@ public:
     void Hook();
     void UnHook();
     bool Hooked() const { return m_hooked; }
+    // The pick-list window was moved or sized: its place and size are stored while the hooks are in
+    // place, events are on and both windows are visible.
+    void PickListMoved();
     // One timer tick: a minute more on the status bar unless the menus are blocked.
     void TimerTick();
     // Sets the grid's height to whole rows (at least 2) above the status bar; the scroll bar follows.
@@ -172,4 +182,6 @@ private:
     QPoint m_lastPos;
     bool m_lastPosKnown = false;
     bool m_pickWasVisible = false;
+    std::unique_ptr<CompanionNotices> m_vorselNotices;
+    QPointer<frmPickList> m_pickWindow;
 };

@@ -15,6 +15,7 @@
 #include "ShowStatus.h"
 #include "Transcription.h"
 #include "clsEvents.h"
+#include "frmPickList.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -24,6 +25,8 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QWheelEvent>
+
+#include <cmath>
 
 void Form1::Hook()
 {
@@ -181,6 +184,29 @@ void Form1::MainWindowMoved()
     }
     if (!m_project.DropDownPick() && !minimised)
         m_project.SavePickPosition();
+}
+
+void Form1::setPickListWindow(frmPickList* window)
+{
+    if (m_pickWindow)
+        m_pickWindow->setMovedHook({});
+    m_pickWindow = window;
+    if (window)
+        window->setMovedHook([this] { PickListMoved(); });
+}
+
+void Form1::PickListMoved()
+{
+    if (appEvents().NoEvents() || !m_hooked)
+        return;
+    const PickListWindow& pick =
+        m_pickWindow ? static_cast<const PickListWindow&>(*m_pickWindow) : lists().frmPickList();
+    if (!isVisible() || !pick.Visible())
+        return;
+    m_project.setPickHeight(int(std::lround(pick.Height())));
+    m_project.setPickleft(int(std::lround(pick.Left())));
+    m_project.setPicktop(int(std::lround(pick.Top())));
+    m_project.setPickWidth(int(std::lround(pick.Width())));
 }
 
 void Form1::moveEvent(QMoveEvent* e)

@@ -48,7 +48,11 @@ public:
     {
         return form ? static_cast<GeneralEntry&>(form->entryBox()) : generalBox;
     }
+    PickListWindow& frmPickList() override { return window ? *window : pickList; }
+    // A real pick-list window in place of the stand-in (null: the stand-in again).
+    void setPickListWindow(PickListWindow* w) { window = w; }
     Form1* form = nullptr;
+    PickListWindow* window = nullptr;
 };
 
 // Records what the companion program is told.
