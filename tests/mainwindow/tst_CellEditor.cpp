@@ -438,6 +438,20 @@ void TestCellEditor::shortcutsLeftToTheWindow()
     QCOMPARE(found.count(), 1);
     QCOMPARE(filled.count(), 1);
     QCOMPARE(box->Text(), QStringLiteral("SMITH"));
+    // Escape and other control characters never enter the text.
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(QChar(7)), Qt::NoModifier);
+    QCOMPARE(box->Text(), QStringLiteral("SMITH"));
+    QCOMPARE(w.cell(2, 1), QStringLiteral("SMITH"));
+    // F9 and Shift+F9 are the box's own even when a menu item has them.
+    QAction deleteWord(w.form.get());
+    deleteWord.setShortcut(QKeySequence(Qt::Key_F9));
+    w.form->addAction(&deleteWord);
+    QSignalSpy deleted(&deleteWord, &QAction::triggered);
+    w.type(QStringLiteral(" JONES"));
+    QTest::keyClick(box, Qt::Key_F9);
+    QCOMPARE(deleted.count(), 0);
+    QCOMPARE(w.cell(2, 1), QStringLiteral("SMITH "));
 }
 
 void TestCellEditor::preTaxAaDNoticeOnce()
