@@ -2,9 +2,13 @@
 #include "EntryTextBox.h"
 #include "GridControl.h"
 #include "MainWindowWorld.h"
+#include "ShowStatusBar.h"
 #include "TestRegistry.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTest>
 
 // The typing path through the real window: keys into the focused entry box, the cell-entry step, the work
@@ -20,6 +24,7 @@ private Q_SLOTS:
     void workStoreGetsEachChangedRowOnce();
     void hiddenVolumeColumnIsSteppedOver();
     void rowMovesCountTheRows();
+    void statusMessagesKeepTheWindowsSize();
 };
 
 void TestDataEntry::boxOpensOnRow2Column1()
@@ -164,6 +169,29 @@ void TestDataEntry::rowMovesCountTheRows()
     w.type(QStringLiteral("#note"));
     w.key(Qt::Key_Up);
     QCOMPARE(w.status.panel3, QStringLiteral("Datarows = 2"));
+}
+
+void TestDataEntry::statusMessagesKeepTheWindowsSize()
+{
+    MainWindowWorld w;
+    ShowStatusBar bar(w.form->StatusBar1(), w.project);
+    setShowStatus(&bar);
+    QVERIFY(w.start({{"SMITH", "John"}}));
+    w.form->resize(480, 233);
+    QTRY_COMPARE(w.form->width(), 480);
+    bar.ShowFile();
+    bar.ShowCodepage();
+    bar.ShowDuration(false);
+    bar.ShowPanel3(QStringLiteral("Datarows = 1"));
+    bar.ShowMsg(QStringLiteral("Invalid District"), true, false, false, false);
+    QTest::qWait(50);
+    // The panels cut their texts off; the window keeps the size it was given.
+    QCOMPARE(w.form->width(), 480);
+    QVERIFY(w.form->minimumSizeHint().width() <= 480);
+    // The message panel gives way last.
+    const QFontMetrics metrics(w.form->StatusBar1()->font());
+    QVERIFY(bar.Panel(1)->width() >= metrics.horizontalAdvance(QStringLiteral("Invalid District")));
+    setShowStatus(&w.status);
 }
 
 QUILLO_TEST_CLASS(TestDataEntry)
