@@ -25,8 +25,9 @@ public:
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString folderName(const QString&, const QString&) override { return {}; }
-    bool chooseFont(const QString&, QFont&) override { return false; }
+    bool chooseFont(const QString&, QFont&, QColor&) override { return false; }
     bool chooseColour(const QString&, QColor&) override { return false; }
+    bool choosePrinter(const QString&, QPrinter&) override { return false; }
 };
 
 // The one application of the process (offscreen unless a platform is set), made on first use.

@@ -1,5 +1,6 @@
 // The checks a save runs over a batch: every cell of a 10,000-row batch through ValidateBox (quietly, as
 // the save report calls it), plus the sequence and odd-character checks of each row.
+// Target: at most 0.5 microseconds a cell ("s_per_cell").
 
 #include "BenchSupport.h"
 #include "DataEntryGlobals.h"
@@ -97,6 +98,9 @@ void validateBatch(benchmark::State& state)
         benchmark::DoNotOptimize(invalid);
     }
     state.SetItemsProcessed(state.iterations() * (rows - 2) * (cols - 1));
+    state.counters["s_per_cell"] =
+        benchmark::Counter(static_cast<double>((rows - 2) * (cols - 1)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["findings"] = invalid; // 0: the batch is clean, so every check runs to its end
 }
 

@@ -1,5 +1,8 @@
 #include "DataEntrySession.h"
 
+#include "Recent_files.h"
+#include "clsVorsel.h"
+
 #include "Change_Monitor.h"
 #include "CommonRoutines.h"
 #include "DataEntryGlobals.h"
@@ -115,6 +118,23 @@ bool DataEntrySession::Start()
 
     m_form = std::make_unique<Form1>(p, t);
     m_form->setPickList(&m_pickList);
+    m_vorsel = std::make_unique<clsVorsel>(p);
+    m_recentFiles = std::make_unique<Recent_files>(p);
+    m_form->setFileServices(*m_recentFiles, *m_districts, *m_vorsel);
+    // The list editors of the Edit menu, and Proper Case's forename rule.
+    m_form->setForenames(m_forenames.get());
+    m_form->setDistricts(m_districts.get());
+    m_form->setDataFolderCheck(
+        [&p](const QString& folder) {
+            StartupCheck check;
+            check.setaProject(&p);
+            return check.AllFilesPresent(folder);
+        },
+        [&p](const QString& folder) {
+            StartupCheck check;
+            check.setaProject(&p);
+            return check.ChangeiniPaths(folder);
+        });
     m_status = std::make_unique<ShowStatusBar>(m_form->StatusBar1(), p);
     setShowStatus(m_status.get());
     m_lists->setGeneralBox(&m_form->entryBox());

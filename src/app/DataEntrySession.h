@@ -16,6 +16,8 @@ class ShowStatusBar;
 class Transcription;
 class TranscriptionGridContext;
 class clsWorkFile;
+class clsVorsel;
+class Recent_files;
 
 // The program's objects from start-up to shutdown, in their creation order, as far as data entry needs
 // them: the data folder and settings, the lists, the batch grid with its work store, and the main window.
@@ -56,6 +58,8 @@ private:
     std::unique_ptr<DistrictBox> m_districtRules;
     std::unique_ptr<Forenames> m_forenames;
     std::unique_ptr<ListServicesAdapter> m_lists;
+    std::unique_ptr<clsVorsel> m_vorsel;
+    std::unique_ptr<Recent_files> m_recentFiles;
     std::unique_ptr<Form1> m_form;
     std::unique_ptr<ShowStatusBar> m_status;
     std::unique_ptr<clsWorkFile> m_workFile;

@@ -5,6 +5,7 @@
 #include "EntryTextBox.h"
 #include "FileRoutines.h"
 #include "Form1.h"
+#include "OpenDialog.h"
 #include "Project.h"
 #include "Prompter.h"
 #include "Transcription.h"
@@ -79,23 +80,10 @@ bool Form1ScanLink::IsSpecialRow(int row) const
 
 QString Form1ScanLink::SelectScanFile()
 {
-    QString folder = m_project.ScanPath().trimmed();
-    if (folder.isEmpty())
-        folder = m_project.DataPath();
-    if (!FolderExists(folder)) {
-        folder = m_project.DataPath();
-        m_project.setScanPath(folder);
-    }
-    const QString path =
-        prompter()
-            .openFileName(
-                AppTitle + QStringLiteral(" - Select Scan File"), folder,
-                QStringLiteral("Tif or JPG Files (*.tif; *.jpg) (*.tif *.tiff *.jpg);;All Files (*.*) (*)"))
-            .trimmed();
-    if (path.isEmpty())
-        return path;
-    m_project.setScanPath(QFileInfo(path).absolutePath());
-    m_project.SetRegistryValues();
+    // The program's one scan-picture dialog: the scan folder (the data folder when it is gone), and the
+    // chosen picture's folder remembered.
+    QString path;
+    ::SelectScanFile(path, m_project);
     return path;
 }
 

@@ -75,6 +75,9 @@ public:
     // on entry shows findings as boxes; otherwise it receives the short text of the finding.
     bool ValidateDistrict(const QString& InsDist, bool bAllowWilds, bool bOnly1VNFMSG, QString& sMessage);
     bool ValidateDistrict(const QString& InsDist, bool bAllowWilds);
+    // The same checks of a "name,code" text on its own, whatever row the grid is on: no row's
+    // do-not-validate mark, no volume cell joined in (the district editor's check of a typed district).
+    bool ValidateDistrictText(const QString& InsDist, bool bAllowWilds, bool bOnly1VNFMSG, QString& sMessage);
     // Brings the code of a district text into the header's format; true when the result fits it.
     bool ConvertDistrictVNF(const QString& sOldDistrict, QString& sNewDistrict);
     // Converts the codes of the loaded list between numbers and Roman numerals for the header's format.
@@ -106,6 +109,7 @@ public:
     static inline const QString ZeroRoman = QStringLiteral("Zero has no equivalent");
 
 private:
+    bool checkDistrictText(const QString& text, bool bAllowWilds, QString& sMessage);
     void EnsureDistrictFile();
     void SortDistricts(int lo, int hi);
     static bool DistrictLess(const DistrictRecord& a, const DistrictRecord& b);

@@ -61,6 +61,12 @@ bool Districts::ValidateDistrict(const QString& InsDist, bool bAllowWilds, bool 
     if (!bOnly1VNFMSG)
         m_VnFMsgDone = false;
     sMessage.clear();
+    // The text checks below tell by this marker that they show their findings as boxes.
+    auto passOn = [&](const QString& checked) {
+        if (boxMode)
+            sMessage = MissingMarker;
+        return checkDistrictText(checked, bAllowWilds, sMessage);
+    };
 
     const int row = grid.CurrentRow();
     if (!grid.IsDistrictValidated(row))
@@ -81,6 +87,34 @@ bool Districts::ValidateDistrict(const QString& InsDist, bool bAllowWilds, bool 
         if (comma <= 1)
             return finding(QStringLiteral("Missing Volume Code"), QString());
     }
+
+    return passOn(text);
+}
+
+bool Districts::ValidateDistrictText(const QString& InsDist, bool bAllowWilds, bool bOnly1VNFMSG,
+                                     QString& sMessage)
+{
+    if (!bOnly1VNFMSG)
+        m_VnFMsgDone = false;
+    const bool boxMode = sMessage == MissingMarker;
+    sMessage = boxMode ? MissingMarker : QString();
+    return checkDistrictText(InsDist, bAllowWilds, sMessage);
+}
+
+// The checks of a whole "name,code" text: the code's format against the header's, the code's own rule, and
+// the name's characters. sMessage comes in as "Missing" for boxes, else empty.
+bool Districts::checkDistrictText(const QString& text, bool bAllowWilds, QString& sMessage)
+{
+    const bool boxMode = sMessage == MissingMarker;
+    if (boxMode)
+        sMessage.clear();
+    auto finding = [&](const QString& quiet, const QString& box) {
+        if (boxMode && !box.isEmpty())
+            AppMsgBox(box, Prompter::Critical, AppTitle);
+        else
+            sMessage = quiet;
+        return false;
+    };
 
     QString name, code;
     int format = 0;

@@ -300,9 +300,13 @@ QString Forenames::InvertCase(const QString& sNames)
 
 QString Forenames::CaseOneChar(const QString& text, int position) const
 {
+    return CaseOneChar(text, position, keyboard().shiftDown());
+}
+
+QString Forenames::CaseOneChar(const QString& text, int position, bool shift) const
+{
     if (position <= 0 || position > text.size())
         return text;
-    const bool shift = keyboard().shiftDown();
     const QChar c = text.at(position - 1);
     auto upper = [&](bool wantUpper) { return wantUpper ? c.toUpper() : c.toLower(); };
     QChar result = c;
@@ -333,6 +337,17 @@ QString Forenames::FormatForeName(const QString& sNames, bool bDoEveryChar, int 
     QString text = sNames;
     for (int p = iChar; p <= text.size(); ++p)
         text = CaseOneChar(text, p);
+    return text;
+}
+
+QString Forenames::ProperCaseName(const QString& sNames) const
+{
+    const QString upper = sNames.toUpper();
+    if (upper == QLatin1String("(FEMALE)") || upper == QLatin1String("(MALE)"))
+        return sNames;
+    QString text = sNames;
+    for (int p = 1; p <= text.size(); ++p)
+        text = CaseOneChar(text, p, false);
     return text;
 }
 

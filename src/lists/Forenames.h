@@ -52,6 +52,9 @@ public:
     bool TestForName(const QString& sName) const;
     // Applies the forename case rule at position iChar (1-based), or from there to the end.
     QString FormatForeName(const QString& sNames, bool bDoEveryChar, int iChar = 0) const;
+    // The whole text re-cased by the forename case rule as Proper Case does it: Caps Lock counts, a held
+    // Shift key does not.
+    QString ProperCaseName(const QString& sNames) const;
     // The names for the forename editor's list.
     QStringList ListAllForenames() const;
 
@@ -68,6 +71,7 @@ public:
 private:
     bool readFile();
     QString CaseOneChar(const QString& text, int position) const;
+    QString CaseOneChar(const QString& text, int position, bool shift) const;
     bool Savenames();
     void IndexNames(int start);
     void SortNames(int first, int last);

@@ -3,6 +3,8 @@
 #include "Form1.h"
 
 #include "AppServices.h"
+#include "BatchFileOps.h"
+#include "ColumnCase.h"
 #include "CommonRoutines.h"
 #include "CompanionNotices.h"
 #include "DataEntryGlobals.h"
@@ -11,14 +13,17 @@
 #include "GridControl.h"
 #include "ListServices.h"
 #include "PickList.h"
+#include "PrinterChoice.h"
 #include "Project.h"
 #include "Prompter.h"
 #include "Screen.h"
+#include "Searcher.h"
 #include "ShowStatus.h"
 #include "Transcription.h"
 #include "VorselNotices.h"
 #include "clsEvents.h"
 #include "clsWorkFile.h"
+#include "frmHeader.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -48,19 +53,6 @@ QTableView* makeTable(QWidget* parent)
 }
 
 } // namespace
-
-// One menu item: the menu it belongs to, its name, caption, shortcut, handler, and its initial state.
-struct Form1::MenuItem
-{
-    const char* menu;
-    const char* name;
-    const char* caption;
-    const char* keys;
-    void (Form1::*run)();
-    bool checkable;
-    bool visible;
-    bool enabled;
-};
 
 namespace {
 
@@ -94,7 +86,7 @@ Form1::Form1(Project& project, Transcription& transcription, QWidget* parent)
       m_tbDistrict(makeBox(m_grid->widget(), "tbDistrict",
                            QStringLiteral("Enter a District in the format Name,Code"))),
       m_entryBox(transcription, m_rtb1, this), m_forenameBox(transcription, m_tbForeName),
-      m_districtBox(transcription, m_tbDistrict)
+      m_districtBox(transcription, m_tbDistrict), m_printerChoice(std::make_unique<PrinterChoice>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(AppTitle);
@@ -166,6 +158,9 @@ Form1::Form1(Project& project, Transcription& transcription, QWidget* parent)
 
 Form1::~Form1()
 {
+    if (m_recent)
+        m_recent->removeMenu(this);
+    m_header.reset();
     // Nothing of the grid reaches the window while its parts are being taken down.
     m_timer.stop();
     m_grid->disconnect(this);
@@ -202,14 +197,12 @@ void Form1::buildMenus()
 {
     // The items the data-entry loop uses; the other commands join their menus with their own code.
     static const MenuItem kItems[] = {
-        {"mnuFile", "mnuExit", "E&xit", "", &Form1::menuExit, false, true, true},
-        {"mnuEdit", "mnuCopySurname", "Copy Surname", "Ctrl+M", nullptr, false, false, true},
-        {"mnuOptions", "mnuVertical", "&Vertical Tab", "Shift+F2", nullptr, true, true, true},
-        {"mnuOptions", "mnuValidateEntry", "Do Not Validate this District", "", nullptr, true, true, false},
-        {"mnuRowPopup", "mnuDelRow2", "Delete This Row", "", nullptr, false, true, true},
-        {"mnuRowPopup", "mnuInsertRow2", "Insert New Row", "", nullptr, false, true, true},
-        {"mnuCellPopup", "mnuInsertDown2", "Insert Blank - Move others down", "", nullptr, false, true, true},
-        {"mnuCellPopup", "mnuDellUp", "Delete Cell - Move others Up", "", nullptr, false, true, true},
+        {"mnuRowPopup", "mnuDelRow2", "Delete This Row", "", &Form1::mnuDelRow_Click, false, true, true},
+        {"mnuRowPopup", "mnuInsertRow2", "Insert New Row", "", &Form1::mnuInsertRow_Click, false, true, true},
+        {"mnuCellPopup", "mnuInsertDown2", "Insert Blank - Move others down", "",
+         &Form1::mnuInsertDown2_Click, false, true, true},
+        {"mnuCellPopup", "mnuDellUp", "Delete Cell - Move others Up", "", &Form1::mnuDellUp_Click, false,
+         true, true},
     };
     for (const MenuDef& def : kMenus) {
         auto* m = new QMenu(QString::fromLatin1(def.caption), this);
@@ -219,6 +212,7 @@ void Form1::buildMenus()
             menuBar()->addMenu(m);
     }
     m_menus.value(QStringLiteral("mnucrash"))->setEnabled(false);
+    buildFileMenu();
     for (const MenuItem& item : kItems) {
         QMenu* m = m_menus.value(QLatin1String(item.menu));
         QAction* a = m->addAction(QString::fromLatin1(item.caption));
@@ -232,6 +226,7 @@ void Form1::buildMenus()
             connect(a, &QAction::triggered, this, item.run);
         m_actions.insert(QLatin1String(item.name), a);
     }
+    buildEditMenus();
 }
 
 void Form1::menuExit()
@@ -251,6 +246,8 @@ int Form1::CurrentRow() const
 
 void Form1::ShowInputForm()
 {
+    ShowOptionChecks();
+    m_batchOpen = true;
     UnHook();
     {
         const EventsOffGuard quiet(appEvents());
@@ -315,8 +312,10 @@ void Form1::closeEvent(QCloseEvent* e)
 
 void Form1::setCopySurnameVisible(bool visible)
 {
-    if (QAction* a = menuItem(QStringLiteral("mnuCopySurname")))
-        a->setVisible(visible);
+    for (const char* name : {"mnuCopySurname", "mnuCopySurnameSep"}) {
+        if (QAction* a = menuItem(QLatin1String(name)))
+            a->setVisible(visible);
+    }
 }
 
 bool Form1::VerticalTab() const

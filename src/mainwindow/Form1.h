@@ -1,9 +1,13 @@
 #pragma once
 
+#include "BoxCommands.h"
 #include "CellEditorWindow.h"
+#include "HeaderFormHost.h"
+#include "ListEditorHost.h"
 #include "MainWindowHooks.h"
 #include "MainWindowServices.h"
 #include "PlainEntryBoxes.h"
+#include "Recent_files.h"
 #include "VerticalScrollBar.h"
 #include "myRichTextbox.h"
 
@@ -11,10 +15,23 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
+class BatchFileOps;
+class ColumnCase;
 class CompanionNotices;
+class Districts;
+class PrinterChoice;
+class clsVorsel;
+class frmHeader;
 class EntryTextBox;
+class Forenames;
+class HelpFile;
+class Searcher;
+class frmDistricts;
+class frmForenames;
+class frmPickList;
 class GridControl;
 class PickList;
 class Project;
@@ -24,8 +41,6 @@ class QScrollBar;
 class QStatusBar;
 class ScanRuler;
 class Transcription;
-class clsVorsel;
-class frmPickList;
 
 // The main window: the input grid fgInput with the entry box laid over its current cell, the own vertical
 // scroll bar, the status bar and the menu bar. It binds itself to Transcription (grid, scroll bar, window
@@ -33,8 +48,16 @@ class frmPickList;
 //
 // Its handlers live in files by subject: Form1.cpp (life, menus), Form1EnterCell.cpp (the cell-entry step),
 // Form1TextBox.cpp (placing the entry box, the scroll bar, pop-ups), Form1Hooks.cpp (wheel, moves, column
-// drags, the timer, resizing).
-class Form1 : public QMainWindow, public MainWindowServices, public MainWindowHooks, public CellEditorWindow
+// drags, the timer, resizing), Form1File.cpp (the File menu, opening and saving batches, the header round
+// trip, recent files, printing), Form1Edit.cpp, Form1Options.cpp, Form1Formatting.cpp and Form1Help.cpp (the
+// Edit, Options, Formatting and Help menus).
+class Form1 : public QMainWindow,
+              public MainWindowServices,
+              public MainWindowHooks,
+              public CellEditorWindow,
+              public HeaderFormHost,
+              public RecentFileMenu,
+              public ListEditorHost
 {
     Q_OBJECT
 
@@ -48,8 +71,19 @@ public:
     void setScanRuler(ScanRuler* ruler) { m_scanRuler = ruler; }
     // The companion values go to clsVorsel (null: nowhere); replaces any companion set before.
     void setVorsel(clsVorsel* vorsel);
-    // The floating pick-list window: its moves and resizes reach PickListMoved (null: none).
+    // The floating pick-list window: its moves and resizes reach PickListMoved, and the Edit menu's
+    // pick-list commands act on it (null: none).
     void setPickListWindow(frmPickList* window);
+    // What the File menu and the header form need beside the window: the recent-file list, the district
+    // list (its volume formats follow the header) and the companion values. Set once at start-up.
+    void setFileServices(Recent_files& recent, Districts& districts, clsVorsel& vorsel);
+    // The data-folder check of "Select new Quillo_Files folder": the number of missing items of a folder,
+    // and the switch to it (true when done). Unset: the command refuses every folder.
+    void setDataFolderCheck(std::function<int(const QString&)> missingItems,
+                            std::function<bool(const QString&)> changePaths);
+    // The printer "Print" uses (owned by the window).
+    PrinterChoice& printerChoice() { return *m_printerChoice; }
+    BatchFileOps* fileOps() const { return m_fileOps.get(); }
 
     // ---- Controls ----
     GridControl& fgInput() const { return *m_grid; }
@@ -99,7 +133,7 @@ public:
     // Enters data entry: the cursor on row 2, column 1, the header and grid copied to the work store, the
     // window shown, the hooks in place, the entry box placed and the minute timer running.
     void ShowInputForm();
-    void HideForm1();
+    void HideForm1() override;
     void ShowForm1();
     void ClearObjects();
     bool DontCallError = false;
@@ -111,7 +145,7 @@ public:
     bool Visible() const override { return isVisible(); }
     void ShowSaveResults(const QString& resultText, const QString& infoText) override;
     void FocusSaveResultsButton() override {}
-    void Propose(const QString&) override {}
+    void Propose(const QString& sFilename) override;
     void YTQ(const QString& sYTQ) override;
     void Saved(bool bChangeState) override;
 
@@ -125,9 +159,117 @@ public:
     double CopyPasteTop() const override { return 0; }
     double CopyPasteWidth() const override { return 0; }
 
+    // ---- File menu and header round trip (Form1File.cpp) ----
+    // Why the header form is up.
+    enum HeaderModeCode { hmNone = -1, hmNewBatch = 0, hmEditHeader = 1, hmStartup = 2 };
+    int HeaderMode = hmNone;
+    // The header form's last result (codes of frmHeader::HeaderResultCode).
+    int HeaderResult = 0;
+    // The recent file the header form named (empty: ask with the open dialog).
+    QString sFileToOpen;
+    // Opens a batch file (the open dialog when sFile is empty) into the header and the grid and enters data
+    // entry. The file is read before anything is reset: a cancelled dialog or a file that cannot be read
+    // leaves the batch that was open as it was (HeaderResult 3). False when the loaded header is incomplete
+    // and the header form has been opened instead.
+    bool LoadFile(const QString& sFile = QString());
+    // Opens the header form over the open batch (bForce: a loaded batch with an incomplete header; no
+    // checks, save or message).
+    void Edit_Header(bool bForce = false);
+    // Shows the header form (made when there is none), modeless.
+    void WaitForHeaderForm();
+    // The header form in use (null when none).
+    frmHeader* myFrmHeader() const { return m_header.get(); }
+    // The handler of the header form's result.
+    void HeaderFormFinished(int iResult);
+    void eHdrExit();
+    void eHdrEditOk();
+    void eHdrCancel();
+    // The handlers of the File menu and of the header round trip's menu items.
+    void mnuFileOpen_Click();
+    void mnurecent1_Click(int Index);
+    void mnuSaveCont_Click();
+    void mnuSaveExit_Click();
+    void mnuSaveas_Click();
+    void mnuNewPage_Click();
+    void mnuFileLocate_Click();
+    void mnuDefPath_Click();
+    void mnuSelNewFolder_Click();
+    void mnuSetPrinter_Click();
+    void mnuprint_Click();
+    void mnuEditHeader_Click();
+    void mnuTarnNaming_Click();
+    void mnuNoTarnLetter_Click();
+
+    // ---- HeaderFormHost ----
+    QStringList RecentFileCaptions() const override;
+    QString RecentFileName(int n) const override;
+    void RemoveRecentFile(int n) override;
+    void ProposeRecentFile(const QString& path) override;
+    bool Offers(Command command) const override;
+    void Run(Command command) override;
+    bool OpenScanImage() override { return false; }
+    void CloseScanImage() override {}
+    void EnableScanTools() override {}
+    void UnloadScanViewer() override {}
+
+    // ---- RecentFileMenu ----
+    void ShowRecentFiles(const QStringList& captions) override;
+
     // ---- CellEditorWindow ----
     void PopupMenu(bool rowMenu) override;
     void ShowSpecialCharacters() override {}
+
+    // ---- Edit, Options, Formatting and Help menus (Form1Edit.cpp, Form1Options.cpp, Form1Formatting.cpp,
+    // Form1Help.cpp) ----
+    // Collaborators (not owned; each may be left unset, its commands then do nothing or use a stand-in).
+    void setForenames(Forenames* forenames) { m_forenames = forenames; }
+    void setDistricts(Districts* districts) { m_districts = districts; }
+    // The searcher of Find Text (the window's own until set).
+    void setSearcher(Searcher* searcher);
+    Searcher& searcher() const { return *m_searcher; }
+    void setPickListForm(frmPickList* form) { setPickListWindow(form); }
+    void setHelpFile(HelpFile* help) { m_help = help; }
+    // The boxes' text commands (plain stand-ins over tbForeName and tbDistrict until set).
+    void setForenameCommands(ForenameBoxCommands* commands);
+    void setDistrictCommands(DistrictBoxCommands* commands);
+    // The list editors while one is open (null otherwise).
+    frmForenames* ForenameEditor() const;
+    frmDistricts* DistrictEditor() const;
+    // An editor has closed: the main window, its entry box and its hooks come back.
+    void editExit() override;
+    // Sets every check mark of the Options and Formatting menus from the settings.
+    void ShowOptionChecks();
+
+    // The commands, by their menu items.
+    void mnuInsertRow_Click();
+    void mnuDelRow_Click();
+    void mnuReplaceRow_Click();
+    void mnuInsertDown_Click();
+    void mnuInsertUp_Click();
+    void mnuInsertDown2_Click();
+    void mnuDellUp_Click();
+    void mnuFillUp_Click();
+    void mnuFillDown_Click();
+    void mnuClearBox_Click();
+    void mnuDelWord_Click();
+    void mnuCopySurname_Click();
+    void mnuUppercase_Click();
+    void mnuLowercase_Click();
+    void mnuProperCase_Click();
+    void mnuInvertCase_Click();
+    void mnuFindEmpty_Click();
+    void mnuFindWarning_Click();
+    void mnuFindPageStart_Click();
+    void mnuFindString_Click();
+    void mnuFindNextString_Click();
+    void mnuValidateEntry_Click();
+    void mnuEditDistricts_Click();
+    void mnuEditForenames_Click();
+    void mnuChangeFont_Click();
+    void mnuChangePickFont_Click();
+    void mnuChangePickRows_Click();
+    void mnuQuilloHelp_Click();
+    void mnuAbout_Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -136,8 +278,52 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    struct MenuItem;
+    // One menu item: the menu it belongs to, its name, caption, shortcut, handler, and its initial state.
+    struct MenuItem
+    {
+        const char* menu;
+        const char* name;
+        const char* caption;
+        const char* keys;
+        void (Form1::*run)();
+        bool checkable;
+        bool visible;
+        bool enabled;
+    };
     void buildMenus();
+    void buildFileMenu();
+    // The save question before a batch is replaced: false when the command must stop (Cancel, or a save
+    // that failed).
+    bool askSaveFirst();
+    // The save character set from the "Save Character Set" items, then the status bar's panel.
+    void applySaveCharacterSet();
+    // Starts a batch afresh: input character set emptied, a new work store, validation marks cleared.
+    void StartNewBatch();
+    // The orderly end through the shutdown routine; the program then ends.
+    void endProgram(int code);
+    void SetFormCaption();
+    void saveUnderNewName(const QString& oldName, bool tarnwickOn);
+    // Builds the items of the Edit, Options, Formatting and Help menus.
+    void buildEditMenus();
+    void buildOptionsMenu();
+    void buildFormattingMenu();
+    void ShowFormattingChecks();
+    void chooseCase(int submenu, int item);
+    QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, const char* keys);
+    void runOption(const struct OptionItem& item);
+    void chooseOption(const QString& groupMember);
+    void pickListChoice(bool standard);
+    void DistrictPicklist_Click();
+    void ForenamePicklist_Click();
+    void DropDownPicklist_Click();
+    void ToggleDistrictValidation();
+    void TogglePageValidation();
+    // The general box's Uppercase, Lowercase and Invert case: f on the selection, or the whole text.
+    void caseOnGeneralBox(QString (*f)(const QString&));
+    bool specialRowAtOrBelow(int row) const;
+    void shiftColumnDown();
+    void shiftColumnUp();
+    void fill(bool bUp);
     void menuExit();
     // Sets the grid's row with events on so that the cell-entry step runs, also when the row stays.
     void enterRow(int row);
@@ -184,4 +370,34 @@ private:
     bool m_pickWasVisible = false;
     std::unique_ptr<CompanionNotices> m_vorselNotices;
     QPointer<frmPickList> m_pickWindow;
+
+    // File menu and header round trip
+    Recent_files* m_recent = nullptr;
+    Districts* m_districts = nullptr;
+    clsVorsel* m_vorsel = nullptr;
+    std::unique_ptr<BatchFileOps> m_fileOps;
+    std::unique_ptr<PrinterChoice> m_printerChoice;
+    std::unique_ptr<frmHeader> m_header;
+    std::function<int(const QString&)> m_missingItems;
+    std::function<bool(const QString&)> m_changePaths;
+    QString sOldBatchName;
+    bool bMovePickSaved = false;
+    // A batch is open in the grid (loaded, or started from an accepted header).
+    bool m_batchOpen = false;
+
+    // Edit, Options, Formatting and Help menus.
+    Forenames* m_forenames = nullptr;
+    std::unique_ptr<Searcher> m_ownSearcher;
+    Searcher* m_searcher = nullptr;
+    frmPickList* m_pickForm = nullptr;
+    HelpFile* m_help = nullptr;
+    std::unique_ptr<ForenameBoxCommands> m_plainForenameCommands;
+    std::unique_ptr<DistrictBoxCommands> m_plainDistrictCommands;
+    ForenameBoxCommands* m_forenameCommands = nullptr;
+    DistrictBoxCommands* m_districtCommands = nullptr;
+    std::unique_ptr<ColumnCase> m_columnCase;
+    QPointer<frmForenames> m_frmForenames;
+    QPointer<frmDistricts> m_frmDistricts;
+    bool bDistrictAsked = false;
+    bool bPageAsked = false;
 };

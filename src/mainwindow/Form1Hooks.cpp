@@ -191,6 +191,7 @@ void Form1::setPickListWindow(frmPickList* window)
     if (m_pickWindow)
         m_pickWindow->setMovedHook({});
     m_pickWindow = window;
+    m_pickForm = window;
     if (window)
         window->setMovedHook([this] { PickListMoved(); });
 }

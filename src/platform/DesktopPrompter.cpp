@@ -1,13 +1,14 @@
 #include "DesktopPrompter.h"
 
+#include "FontColourDialog.h"
 #include "frmCustomMessageBox.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 
 namespace {
@@ -126,7 +127,8 @@ QString DesktopPrompter::openFileName(const QString& title, const QString& folde
 
 QString DesktopPrompter::saveFileName(const QString& title, const QString& suggested, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parentWindow(), title, suggested, filter);
+    return QFileDialog::getSaveFileName(parentWindow(), title, suggested, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 QString DesktopPrompter::folderName(const QString& title, const QString& folder)
@@ -134,13 +136,16 @@ QString DesktopPrompter::folderName(const QString& title, const QString& folder)
     return QFileDialog::getExistingDirectory(parentWindow(), title, folder);
 }
 
-bool DesktopPrompter::chooseFont(const QString& title, QFont& font)
+bool DesktopPrompter::chooseFont(const QString& title, QFont& font, QColor& colour)
 {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, parentWindow(), title);
-    if (ok)
-        font = chosen;
-    return ok;
+    FontColourDialog dialog(font, colour, parentWindow());
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    font = dialog.chosenFont();
+    colour = dialog.chosenColour();
+    return true;
 }
 
 bool DesktopPrompter::chooseColour(const QString& title, QColor& colour)
@@ -150,4 +155,11 @@ bool DesktopPrompter::chooseColour(const QString& title, QColor& colour)
         return false;
     colour = chosen;
     return true;
+}
+
+bool DesktopPrompter::choosePrinter(const QString& title, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parentWindow());
+    dialog.setWindowTitle(title);
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -15,6 +15,7 @@ public:
     QString openFileName(const QString& title, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& title, const QString& suggested, const QString& filter) override;
     QString folderName(const QString& title, const QString& folder) override;
-    bool chooseFont(const QString& title, QFont& font) override;
+    bool chooseFont(const QString& title, QFont& font, QColor& colour) override;
     bool chooseColour(const QString& title, QColor& colour) override;
+    bool choosePrinter(const QString& title, QPrinter& printer) override;
 };

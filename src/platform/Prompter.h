@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
+
 // Every message box, question, input box and file, folder, font or colour dialog the program shows goes
 // through this interface. The desktop implementation uses Qt's dialogs; tests install a scripted one.
 class Prompter
@@ -41,11 +43,16 @@ public:
     virtual bool passwordBox(const QString& prompt, const QString& title, QString& text) = 0;
     // File and folder choosers; an empty result means the user cancelled.
     virtual QString openFileName(const QString& title, const QString& folder, const QString& filter) = 0;
+    // The save chooser never asks before overwriting an existing file: its caller asks.
     virtual QString saveFileName(const QString& title, const QString& suggested, const QString& filter) = 0;
     virtual QString folderName(const QString& title, const QString& folder) = 0;
-    // Font and colour choosers; false when the user cancelled (the value is then unchanged).
-    virtual bool chooseFont(const QString& title, QFont& font) = 0;
+    // Font and colour choosers; false when the user cancelled (the values are then unchanged). The font
+    // chooser offers the text colour as well.
+    virtual bool chooseFont(const QString& title, QFont& font, QColor& colour) = 0;
     virtual bool chooseColour(const QString& title, QColor& colour) = 0;
+    // The printer set-up dialog over the given printer, which takes the choice; false when cancelled (the
+    // printer is then unchanged).
+    virtual bool choosePrinter(const QString& title, QPrinter& printer) = 0;
 };
 
 // The prompter the program uses; the desktop one unless another has been installed.

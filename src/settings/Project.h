@@ -188,6 +188,8 @@ public:
     int BuildHeaderLines(QStringList& sLines);
     // A field prepared for a comma-separated line.
     static QString ReQuote(const QString& sString);
+    // ReQuote's result written at the end of `out`, after the separator unless that is null.
+    static void AppendReQuoted(QString& out, QStringView field, QChar separator = QChar());
     // Reads the header lines of a batch file open for reading at its start; leaves the file on the first data
     // line (or closes it when the file is refused). The result is in Invalid().
     void GetProjFromFile(QIODevice& file);

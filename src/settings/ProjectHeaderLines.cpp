@@ -11,6 +11,7 @@
 #include "clsTranslator.h"
 
 #include <QIODevice>
+#include <algorithm>
 
 using namespace ProjectConversions;
 
@@ -66,15 +67,31 @@ QString Project::VersionText()
 
 QString Project::ReQuote(const QString& sString)
 {
-    QString t = sString.trimmed();
+    QString t;
+    AppendReQuoted(t, sString);
+    return t;
+}
+
+void Project::AppendReQuoted(QString& out, QStringView field, QChar separator)
+{
+    QStringView t = field.trimmed();
     if (t.startsWith(QLatin1Char('"')))
-        t.remove(0, 1);
+        t = t.mid(1);
     if (t.endsWith(QLatin1Char('"')))
         t.chop(1);
-    t.replace(QLatin1Char('"'), QLatin1Char('\''));
-    if (t.contains(QLatin1Char(',')))
-        t = QLatin1Char('"') + t + QLatin1Char('"');
-    return t;
+    const bool wrap = std::any_of(t.begin(), t.end(), [](QChar c) { return c == QLatin1Char(','); });
+    // Written straight into the line's buffer: a line is built from many short fields.
+    const qsizetype at = out.size();
+    out.resize(at + (separator.isNull() ? 0 : 1) + (wrap ? 2 : 0) + t.size());
+    char16_t* to = reinterpret_cast<char16_t*>(out.data()) + at;
+    if (!separator.isNull())
+        *to++ = separator.unicode();
+    if (wrap)
+        *to++ = u'"';
+    for (const QChar c : t)
+        *to++ = c == QLatin1Char('"') ? u'\'' : c.unicode();
+    if (wrap)
+        *to++ = u'"';
 }
 
 QString Project::BuildProjLine(int iLine) const

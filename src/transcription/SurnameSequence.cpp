@@ -2,6 +2,8 @@
 
 #include "WildcardSyntax.h"
 
+#include <array>
+
 namespace SurnameSequence {
 
 namespace {
@@ -54,10 +56,10 @@ bool foldsToItself(const QString& text, bool dropBlanks)
 
 } // namespace
 
-QString FoldName(const QString& text, bool dropBlanks)
+namespace {
+
+QString foldAnew(const QString& text, bool dropBlanks)
 {
-    if (foldsToItself(text, dropBlanks))
-        return text;
     const QString s = WildcardSyntax::Compact(text).trimmed();
     // Most names keep every character as it is: then the name itself is the result.
     bool unchanged = true;
@@ -87,6 +89,33 @@ QString FoldName(const QString& text, bool dropBlanks)
         }
     }
     out.truncate(n);
+    return out;
+}
+
+} // namespace
+
+QString FoldName(const QString& text, bool dropBlanks)
+{
+    if (foldsToItself(text, dropBlanks))
+        return text;
+    // The sequence check folds each name twice, as its row's name and as the name of the row above the next
+    // row: the last few results are kept. A kept input holds on to its characters, so the same characters
+    // are the same text.
+    struct Folded
+    {
+        QString in;
+        bool dropBlanks = false;
+        QString out;
+    };
+    thread_local std::array<Folded, 4> recent;
+    thread_local size_t next = 0;
+    for (const Folded& f : recent)
+        if (!f.in.isNull() && f.in.constData() == text.constData() && f.in.size() == text.size() &&
+            f.dropBlanks == dropBlanks)
+            return f.out;
+    QString out = foldAnew(text, dropBlanks);
+    recent[next] = {text, dropBlanks, out};
+    next = (next + 1) % recent.size();
     return out;
 }
 

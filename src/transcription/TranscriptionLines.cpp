@@ -72,10 +72,9 @@ void Transcription::appendOutputRow(int iRow, QString& out)
                 out += InputFields.Surname;
                 break;
             }
-            out += Project::ReQuote(InputFields.Surname);
+            Project::AppendReQuoted(out, InputFields.Surname);
         } else if (QString* member = inputMember(InputFields, code)) {
-            out += QLatin1Char(',');
-            out += Project::ReQuote(*member);
+            Project::AppendReQuoted(out, *member, QLatin1Char(','));
         } else {
             const QString problem = QStringLiteral("Invalid column in save ") + QString::number(k) +
                                     QLatin1Char(' ') + QString::number(code);

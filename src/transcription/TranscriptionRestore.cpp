@@ -339,7 +339,8 @@ bool Transcription::Restore(const QString& sOpt_FileName)
         if (!line.startsWith(QLatin1Char('#')))
             line.replace(QLatin1Char(';'), QLatin1Char(','));
 
-        if (line.left(7).toUpper() == QLatin1String("+CREDIT")) {
+        // A credit line starts with "+": other lines are spared the upper-case copy.
+        if (line.startsWith(QLatin1Char('+')) && line.left(7).toUpper() == QLatin1String("+CREDIT")) {
             QString name, email, credit;
             SplitCredit(line, name, email, credit);
             m_project.setCreditName(name);

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileDevice>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -65,6 +66,28 @@ bool mayHoldUnusualPattern(const QString& text)
     return false;
 }
 
+// A finding's "Row n", made only when a finding names it: most rows have none.
+class RowName
+{
+public:
+    explicit RowName(std::function<QString()> make) : m_make(std::move(make)) {}
+    friend QString operator+(const RowName& name, const QString& tail) { return name.text() + tail; }
+
+private:
+    const QString& text() const
+    {
+        if (!m_made) {
+            m_text = m_make();
+            m_made = true;
+        }
+        return m_text;
+    }
+
+    std::function<QString()> m_make;
+    mutable QString m_text;
+    mutable bool m_made = false;
+};
+
 // What went wrong while writing: a number, the step it happened at and the system's description.
 struct SaveFailure
 {
@@ -79,7 +102,7 @@ void Transcription::checkRow(int r, QString& report, bool& serious)
 {
     const GridControl& g = grid();
     const QString first = g.TextMatrix(r, 1);
-    const QString rowName = QStringLiteral("Row ") + QString::number(GetRowNumber(r));
+    const RowName rowName([this, r] { return QStringLiteral("Row ") + QString::number(GetRowNumber(r)); });
     auto add = [&report](const QString& finding) { report += kCrLf + finding; };
 
     if (first.startsWith(QLatin1Char('+'))) {

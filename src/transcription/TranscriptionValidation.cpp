@@ -18,6 +18,8 @@
 #include "WildcardSyntax.h"
 #include "clsEvents.h"
 
+#include <algorithm>
+
 using namespace FieldValidators;
 
 // The field rules name fields by the layout's codes.
@@ -369,8 +371,13 @@ bool Transcription::checkStringAt(const QString& aString, int lRow, int icol)
         return true;
     if (!CheckQM(aString, false, lRow, icol))
         return false;
+    // A text without brackets balances in every kind.
+    const bool brackets = std::any_of(aString.cbegin(), aString.cend(), [](QChar c) {
+        return c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char('[') ||
+               c == QLatin1Char(']') || c == QLatin1Char('{') || c == QLatin1Char('}');
+    });
     for (const QString& bracket : WildcardSyntax::BracketKinds) {
-        if (!CheckBalancedBrackets(aString, bracket))
+        if (brackets && !CheckBalancedBrackets(aString, bracket))
             return false;
     }
     return wildcardsAt(aString, lRow);

@@ -80,7 +80,7 @@ void TestDataEntrySession::closingAsksToSaveAndEndsCleanly()
     const QStringList saved = QDir(dataFolder() + QStringLiteral("/Output")).entryList({"*.KVX"});
     QCOMPARE(saved.size(), 1);
     // The batch ended cleanly: no crash-recovery copy is left.
-    const QStringList left = m_platform->store->keys(QStringLiteral("Quillo"), workSection);
+    const QStringList left = m_platform->journal->keys(QStringLiteral("Quillo"), workSection);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
 }
 

@@ -424,15 +424,15 @@ void TestCellEditor::shortcutsLeftToTheWindow()
     // Ctrl+Z undoes nothing.
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(box->Text(), QStringLiteral("SMITH"));
-    // Ctrl+C and Shift+Insert go to the window's shortcuts when it has them.
-    QAction find(w.form.get());
-    find.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    QAction fillUp(w.form.get());
-    fillUp.setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Insert));
-    w.form->addAction(&find);
-    w.form->addAction(&fillUp);
-    QSignalSpy found(&find, &QAction::triggered);
-    QSignalSpy filled(&fillUp, &QAction::triggered);
+    // Ctrl+C and Shift+Insert go to the window's menu items "Find Next Text" and "Fill Up" (their commands
+    // are taken off here: only where the keys go is looked at).
+    QAction* find = w.form->menuItem(QStringLiteral("mnuFindNextString"));
+    QAction* fillUp = w.form->menuItem(QStringLiteral("mnuFillUp"));
+    QVERIFY(find && fillUp);
+    find->disconnect(w.form.get());
+    fillUp->disconnect(w.form.get());
+    QSignalSpy found(find, &QAction::triggered);
+    QSignalSpy filled(fillUp, &QAction::triggered);
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(found.count(), 1);

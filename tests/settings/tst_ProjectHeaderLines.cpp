@@ -95,6 +95,10 @@ void TestProjectHeaderLines::reQuote_data()
                                        << "\"a,b\"";
     QTest::newRow("empty") << ""
                            << "";
+    QTest::newRow("quote and comma inside") << " a\"b,c "
+                                            << "\"a'b,c\"";
+    QTest::newRow("tab and line end trimmed") << "\tSmith\r\n"
+                                              << "Smith";
 }
 
 void TestProjectHeaderLines::reQuote()
@@ -102,6 +106,12 @@ void TestProjectHeaderLines::reQuote()
     QFETCH(QString, given);
     QFETCH(QString, result);
     QCOMPARE(Project::ReQuote(given), result);
+    // Appended after what a line already holds, the same text.
+    QString line = QStringLiteral("ADAMS,");
+    Project::AppendReQuoted(line, given);
+    QCOMPARE(line, QStringLiteral("ADAMS,") + result);
+    Project::AppendReQuoted(line, given, QLatin1Char(','));
+    QCOMPARE(line, QStringLiteral("ADAMS,") + result + QLatin1Char(',') + result);
 }
 
 void TestProjectHeaderLines::writesTheSampleHeader()

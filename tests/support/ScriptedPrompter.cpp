@@ -1,5 +1,6 @@
 #include "ScriptedPrompter.h"
 
+#include <QPrinter>
 #include <QTest>
 
 namespace {
@@ -8,7 +9,7 @@ const char* kindName(ScriptedPrompter::Kind k)
 {
     static const char* const names[] = {"message box",      "custom box",       "input box",
                                         "open-file dialog", "save-file dialog", "folder dialog",
-                                        "font dialog",      "colour dialog"};
+                                        "font dialog",      "colour dialog",    "printer dialog"};
     return names[k];
 }
 
@@ -60,15 +61,27 @@ ScriptedPrompter& ScriptedPrompter::answerPath(const QString& path)
     return *this;
 }
 
-ScriptedPrompter& ScriptedPrompter::answerFont(const QFont& font)
+ScriptedPrompter& ScriptedPrompter::answerFont(const QFont& font, const QColor& colour)
 {
-    m_queue.append({Font, font});
+    m_queue.append({Font, QVariantList{font, colour}});
+    return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::cancelFont()
+{
+    m_queue.append({Font, QVariant(), false});
     return *this;
 }
 
 ScriptedPrompter& ScriptedPrompter::answerColour(const QColor& colour)
 {
     m_queue.append({Colour, colour});
+    return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::answerPrinter(const QString& pdfPath)
+{
+    m_queue.append({Printer, pdfPath, !pdfPath.isEmpty()});
     return *this;
 }
 
@@ -83,6 +96,7 @@ QStringList ScriptedPrompter::texts() const
 void ScriptedPrompter::clear()
 {
     m_prompts.clear();
+    m_dialogs.clear();
     m_queue.clear();
 }
 
@@ -149,35 +163,41 @@ bool ScriptedPrompter::passwordBox(const QString& prompt, const QString& title, 
     return true;
 }
 
-QString ScriptedPrompter::pathAnswer(Kind kind, const QString& title)
+QString ScriptedPrompter::pathAnswer(Kind kind, const QString& title, const QString& folder,
+                                     const QString& filter)
 {
+    m_dialogs.append({kind, title, folder, filter});
     Answer a{kind, {}};
     if (!take(kind, {kind, title, title, 0, {}}, a))
         return QString();
     return a.value.toString();
 }
 
-QString ScriptedPrompter::openFileName(const QString& title, const QString&, const QString&)
+QString ScriptedPrompter::openFileName(const QString& title, const QString& folder, const QString& filter)
 {
-    return pathAnswer(OpenFile, title);
+    return pathAnswer(OpenFile, title, folder, filter);
 }
 
-QString ScriptedPrompter::saveFileName(const QString& title, const QString&, const QString&)
+QString ScriptedPrompter::saveFileName(const QString& title, const QString& suggested, const QString& filter)
 {
-    return pathAnswer(SaveFile, title);
+    return pathAnswer(SaveFile, title, suggested, filter);
 }
 
-QString ScriptedPrompter::folderName(const QString& title, const QString&)
+QString ScriptedPrompter::folderName(const QString& title, const QString& folder)
 {
-    return pathAnswer(Folder, title);
+    return pathAnswer(Folder, title, folder, QString());
 }
 
-bool ScriptedPrompter::chooseFont(const QString& title, QFont& font)
+bool ScriptedPrompter::chooseFont(const QString& title, QFont& font, QColor& colour)
 {
     Answer a{Font, {}};
-    if (!take(Font, {Font, title, title, 0, {}}, a))
+    if (!take(Font, {Font, title, title, 0, {}}, a) || !a.ok)
         return false;
-    font = a.value.value<QFont>();
+    const QVariantList chosen = a.value.toList();
+    font = chosen.value(0).value<QFont>();
+    const QColor c = chosen.value(1).value<QColor>();
+    if (c.isValid())
+        colour = c;
     return true;
 }
 
@@ -187,5 +207,15 @@ bool ScriptedPrompter::chooseColour(const QString& title, QColor& colour)
     if (!take(Colour, {Colour, title, title, 0, {}}, a))
         return false;
     colour = a.value.value<QColor>();
+    return true;
+}
+
+bool ScriptedPrompter::choosePrinter(const QString& title, QPrinter& printer)
+{
+    Answer a{Printer, {}};
+    if (!take(Printer, {Printer, title, title, 0, {}}, a) || !a.ok)
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(a.value.toString());
     return true;
 }

@@ -13,7 +13,7 @@
 class ScriptedPrompter : public Prompter
 {
 public:
-    enum Kind { Message, Custom, Input, OpenFile, SaveFile, Folder, Font, Colour };
+    enum Kind { Message, Custom, Input, OpenFile, SaveFile, Folder, Font, Colour, Printer };
 
     struct Prompt
     {
@@ -23,6 +23,14 @@ public:
         int style = 0; // the message box style word, or the custom box icon
         QStringList captions;
         bool masked = false; // an input box that hides what is typed
+    };
+    // How a file or folder dialog was set up.
+    struct Dialog
+    {
+        Kind kind;
+        QString title;
+        QString folder; // the start folder, or the proposed file of a save dialog
+        QString filter; // the filter list (empty for a folder)
     };
 
     ScriptedPrompter();           // installs itself as the program's prompter
@@ -34,13 +42,19 @@ public:
     ScriptedPrompter& answerInput(const QString& text); // an input box (masked or not): OK with this text
     ScriptedPrompter& cancelInput();                    // an input box: Cancel
     ScriptedPrompter& answerPath(const QString& path);  // a file or folder dialog (empty = cancelled)
-    ScriptedPrompter& answerFont(const QFont& font);
+    // A font dialog: OK with this font and, when valid, this colour (else the colour stays).
+    ScriptedPrompter& answerFont(const QFont& font, const QColor& colour = QColor());
+    ScriptedPrompter& cancelFont(); // a font dialog: Cancel
     ScriptedPrompter& answerColour(const QColor& colour);
+    // The printer dialog: OK with the printer writing a PDF file at that path; an empty path cancels.
+    ScriptedPrompter& answerPrinter(const QString& pdfPath);
 
     // Accept every message box with its first button, without queuing answers.
     void setAcceptAllMessages(bool on) { m_acceptAll = on; }
 
     const QList<Prompt>& prompts() const { return m_prompts; }
+    // The file and folder dialogs shown so far, in order.
+    const QList<Dialog>& dialogs() const { return m_dialogs; }
     // The texts of all prompts so far, in order.
     QStringList texts() const;
     int pending() const { return m_queue.size(); }
@@ -54,8 +68,9 @@ public:
     QString openFileName(const QString& title, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& title, const QString& suggested, const QString& filter) override;
     QString folderName(const QString& title, const QString& folder) override;
-    bool chooseFont(const QString& title, QFont& font) override;
+    bool chooseFont(const QString& title, QFont& font, QColor& colour) override;
     bool chooseColour(const QString& title, QColor& colour) override;
+    bool choosePrinter(const QString& title, QPrinter& printer) override;
 
 private:
     struct Answer
@@ -65,9 +80,10 @@ private:
         bool ok = true;
     };
     bool take(Kind kind, const Prompt& prompt, Answer& out);
-    QString pathAnswer(Kind kind, const QString& title);
+    QString pathAnswer(Kind kind, const QString& title, const QString& folder, const QString& filter);
 
     QList<Prompt> m_prompts;
+    QList<Dialog> m_dialogs;
     QList<Answer> m_queue;
     bool m_acceptAll = false;
 };

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void missingFileKeepsThePreviousBatch();
     void unreadableHeaderKeepsThePreviousBatch();
     void readBatchIsInTheWorkStore();
+    void longFileFillsOneRowALine();
     void emptyNameRecoversTheWorkStore();
     void districtListUnreadableEndsTheProgram();
 };
@@ -340,6 +341,45 @@ void TestTranscriptionRestore::readBatchIsInTheWorkStore()
     QVERIFY(w.work->ReadSeqRecord(-6, value));
     QCOMPARE(value, QString("+PAGE,12"));
     QVERIFY(!w.work->ReadSeqRecord(-5, value)); // no credit
+}
+
+void TestTranscriptionRestore::longFileFillsOneRowALine()
+{
+    // Blank lines and a credit line among 2,000 data lines take no row; the grid ends at the last line,
+    // every row numbered and coloured, and the work store holds every row and no other.
+    TranscriptionWorld w;
+    const int lines = 2000;
+    QByteArray bytes(kHeader);
+    for (int i = 0; i < lines; ++i) {
+        if (i == 700)
+            bytes += "+CREDIT,Jo Bloggs,jo@example.org,Typed by\r\n\r\n";
+        if (i % 100 == 99)
+            bytes += "#COMMENT note " + QByteArray::number(i) + "\r\n\n";
+        else
+            bytes += "SMITH" + QByteArray::number(i) + ",John,Leeds,9b,12\r\n";
+    }
+    writeFile(w.savePath("long.KVX"), bytes);
+    w.prompts.answer(Prompter::Ok);
+    QVERIFY(w.t.Restore(w.savePath("long.KVX")));
+    QCOMPARE(w.project.CreditName(), QString("Jo Bloggs"));
+    QCOMPARE(w.grid.Rows(), lines + 2);
+    QCOMPARE(w.row(2), (QStringList{"SMITH0", "John", "Leeds", "9b", "12"}));
+    QCOMPARE(w.row(lines), (QStringList{"SMITH1998", "John", "Leeds", "9b", "12"}));
+    QCOMPARE(w.grid.TextMatrix(lines + 1, 1), QString("#COMMENT note 1999"));
+    QCOMPARE(w.grid.TextMatrix(101, 1), QString("#COMMENT note 99"));
+    QCOMPARE(w.grid.CellBackColorAt(101, 1), Transcription::SpecialCellColour);
+    const int first = w.grid.TextMatrix(2, 0).toInt();
+    QCOMPARE(w.grid.TextMatrix(lines + 1, 0).toInt(), first + lines - 1);
+    for (const int r : {2, 3, 1000, lines}) {
+        const int stripe =
+            w.project.Stripes() && r % 2 == 0 ? Transcription::StripeColour : Transcription::White;
+        QCOMPARE(w.grid.CellBackColorAt(r, 2), stripe);
+    }
+    QCOMPARE(w.project.DataLines(), lines - lines / 100);
+    const QList<int> keys = w.work->RowKeys();
+    QCOMPARE(keys.size(), lines);
+    QCOMPARE(keys.first(), 2);
+    QCOMPARE(keys.last(), lines + 1);
 }
 
 void TestTranscriptionRestore::emptyNameRecoversTheWorkStore()

@@ -29,12 +29,27 @@ private slots:
         QTest::newRow("digits dropped") << "SMITH2" << true << "SMITH";
         QTest::newRow("hash first") << "#COMMENT#" << true << "#COMMENT";
         QTest::newRow("outside code page") << QStringLiteral("\u0141AD") << true << "AD";
+        QTest::newRow("single blanks kept as they are") << "ANN MARY" << false << "ANN MARY";
+        QTest::newRow("leading blank") << " ANN" << false << "ANN";
+        QTest::newRow("plus first") << "+PAGE" << true << "+PAGE";
     }
     void fold()
     {
         QFETCH(QString, text);
         QFETCH(bool, dropBlanks);
         QTEST(FoldName(text, dropBlanks), "folded");
+        // Folded again, and folded the other way (results are kept for the same text), the same.
+        QTEST(FoldName(text, dropBlanks), "folded");
+        QCOMPARE(FoldName(text, !dropBlanks), FoldName(QString(text.constData(), text.size()), !dropBlanks));
+    }
+    void foldAfterTheTextChanged()
+    {
+        QString name = QStringLiteral("Zo\u00EB2");
+        QCOMPARE(FoldName(name, true), QString("Zoe"));
+        name[0] = QLatin1Char('X');
+        QCOMPARE(FoldName(name, true), QString("Xoe"));
+        name.chop(1);
+        QCOMPARE(FoldName(name, true), QString("Xoe"));
     }
 
     void inSequence_data()

@@ -1,0 +1,251 @@
+#include "frmForenames.h"
+
+#include "Change_Monitor.h"
+#include "CommonRoutines.h"
+#include "EditorWidgets.h"
+#include "Forenames.h"
+#include "GridControl.h"
+#include "ListEditorHost.h"
+#include "Prompter.h"
+#include "Transcription.h"
+#include "clsEvents.h"
+#include "clsWorkFile.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace EditorWidgets;
+
+frmForenames::frmForenames(Forenames& forenames, Transcription& transcription, ListEditorHost* host,
+                           QWidget* parent)
+    : QWidget(parent, Qt::Window), m_forenames(forenames), m_t(transcription), m_host(host)
+{
+    setObjectName(QStringLiteral("frmForenames"));
+    setWindowTitle(QStringLiteral("Quillo Forename Editor"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setFont(QFont(QStringLiteral("Times New Roman"), 10));
+    const QRect client = twipsRect(0, 0, 3765, 5655);
+    resize(client.size());
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("lbForenames"));
+    m_list->setGeometry(twipsRect(600, 120, 2775, 2985));
+    m_list->setSortingEnabled(true);
+    m_edit = new QLineEdit(this);
+    m_edit->setObjectName(QStringLiteral("tbEdit"));
+    m_edit->setGeometry(twipsRect(600, 3480, 2775, 405));
+    m_doAdd = makeButton(this, "cmdDoAdd", QStringLiteral("Add this Name"), twipsRect(240, 4080, 1095, 615));
+    m_delName =
+        makeButton(this, "cmdDelName", QStringLiteral("Delete Name"), twipsRect(1440, 4080, 1095, 615));
+    m_cancelAdd =
+        makeButton(this, "cmdCancelAdd", QStringLiteral("Cancel Add"), twipsRect(2640, 4080, 1095, 615));
+    m_addNew =
+        makeButton(this, "cmdAddNew", QStringLiteral("Add &New Name"), twipsRect(240, 4920, 1095, 615));
+    m_exit = makeButton(this, "cmdExit", QStringLiteral("E&xit"), twipsRect(2640, 4920, 1095, 615));
+
+    if (m_host)
+        m_host->HideForm1();
+    m_anchor = std::make_unique<EditorAnchor>(client.size());
+    m_anchor->AddItem(m_list, EditorAnchor::Stretch);
+    m_anchor->AddItem(m_edit, EditorAnchor::FixedHeight);
+    for (QPushButton* b : {m_doAdd, m_delName, m_cancelAdd, m_addNew, m_exit})
+        m_anchor->AddItem(b, EditorAnchor::FixedSize);
+
+    m_list->addItems(m_forenames.ListAllForenames());
+    watchFocus(m_edit, this);
+
+    connect(m_list, &QListWidget::itemClicked, this, [this] { lbForenames_Click(); });
+    connect(m_edit, &QLineEdit::textChanged, this, [this] { tbEdit_Change(); });
+    connect(m_addNew, &QPushButton::clicked, this, [this] { cmdAddNew_Click(); });
+    connect(m_cancelAdd, &QPushButton::clicked, this, [this] { cmdCancelAdd_Click(); });
+    connect(m_delName, &QPushButton::clicked, this, [this] { cmdDelName_Click(); });
+    connect(m_doAdd, &QPushButton::clicked, this, [this] { cmdDoAdd_Click(); });
+    connect(m_exit, &QPushButton::clicked, this, [this] { close(); });
+
+    SetNameButtons(Idle);
+}
+
+frmForenames::~frmForenames() = default;
+
+void frmForenames::SetNameButtons(int mode)
+{
+    m_mode = mode;
+    const bool editing = mode == Edit || mode == Add;
+    switch (mode) {
+    case Edit:
+        m_doAdd->setText(QStringLiteral("Ok"));
+        m_doAdd->setEnabled(false);
+        m_cancelAdd->setText(QStringLiteral("Cancel"));
+        break;
+    case Add:
+        m_doAdd->setText(QStringLiteral("Add this Name"));
+        m_doAdd->setEnabled(!m_edit->text().trimmed().isEmpty());
+        m_cancelAdd->setText(QStringLiteral("Cancel Add"));
+        break;
+    case Selected:
+        m_doAdd->setText(QStringLiteral("Edit Name"));
+        m_doAdd->setEnabled(true);
+        m_cancelAdd->setText(QStringLiteral("Cancel"));
+        m_delName->setText(QStringLiteral("Delete Name"));
+        break;
+    default:
+        m_doAdd->setEnabled(false);
+        break;
+    }
+    m_doAdd->setVisible(mode != Idle);
+    m_cancelAdd->setVisible(mode != Idle);
+    m_cancelAdd->setEnabled(mode != Idle);
+    m_delName->setVisible(mode == Selected);
+    m_delName->setEnabled(mode == Selected);
+    m_addNew->setEnabled(mode == Idle);
+    m_exit->setEnabled(mode == Idle);
+    m_edit->setEnabled(editing);
+    m_list->setEnabled(!editing);
+}
+
+void frmForenames::lbForenames_Click()
+{
+    QListWidgetItem* item = m_list->currentItem();
+    if (!item)
+        return;
+    SetNameButtons(Selected);
+    m_edit->setText(item->text());
+}
+
+void frmForenames::tbEdit_Change()
+{
+    const QString trimmed = m_edit->text().trimmed();
+    m_doAdd->setEnabled(!trimmed.isEmpty() && trimmed != m_myName);
+}
+
+void frmForenames::cmdAddNew_Click()
+{
+    m_edit->clear();
+    SetNameButtons(Add);
+    m_myName.clear();
+    m_edit->setFocus();
+}
+
+void frmForenames::cmdCancelAdd_Click()
+{
+    m_edit->clear();
+    SetNameButtons(Idle);
+}
+
+void frmForenames::cmdDelName_Click()
+{
+    m_forenames.DeleteName(m_edit->text());
+    delete m_list->currentItem();
+    SetNameButtons(Idle);
+    m_edit->clear();
+}
+
+void frmForenames::cmdDoAdd_Click()
+{
+    switch (m_mode) {
+    case Selected:
+        m_myName = m_edit->text().trimmed();
+        SetNameButtons(Edit);
+        m_edit->setFocus();
+        break;
+    case Add: {
+        const QString added = m_forenames.AddName(m_edit->text().trimmed());
+        if (added.isEmpty()) {
+            AppMsgBox(QStringLiteral("That name already exists"), Prompter::Exclamation, m_myName);
+            return;
+        }
+        m_list->addItem(added);
+        SetNameButtons(Idle);
+        m_edit->clear();
+        break;
+    }
+    case Edit: {
+        const QString added = m_forenames.AddName(m_edit->text().trimmed());
+        if (added.isEmpty()) {
+            AppMsgBox(QStringLiteral("The new name already exists"), Prompter::Exclamation);
+            return;
+        }
+        m_list->addItem(added);
+        m_forenames.DeleteName(m_myName);
+        delete m_list->currentItem();
+        const int answer = AppMsgBox(QStringLiteral("Would you like me to replace all entries using ") +
+                                         m_myName + QStringLiteral(" with ") + added,
+                                     Prompter::Question + Prompter::YesNo, m_myName);
+        if (answer == Prompter::Yes) {
+            const int count = ReplaceInGrid(m_t, m_myName, added);
+            AppMsgBox(count == 0 ? QStringLiteral("No entries found")
+                                 : QString::number(count) + QStringLiteral(" Entries changed"),
+                      Prompter::Information, m_myName);
+        }
+        m_edit->clear();
+        SetNameButtons(Idle);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+int frmForenames::ReplaceInGrid(Transcription& t, const QString& oldName, const QString& newName)
+{
+    const int col = t.colForename;
+    if (col <= 0)
+        return 0;
+    GridControl& grid = t.grid();
+    int count = 0;
+    bool changed = false;
+    for (int r = 2; r < grid.Rows(); ++r) {
+        const int index = t.faIndex(r, col);
+        QStringList words = grid.TextArray(index).split(QLatin1Char(' '));
+        bool replaced = false;
+        for (QString& w : words) {
+            if (QString::compare(w, oldName, Qt::CaseInsensitive) == 0) {
+                w = newName;
+                ++count;
+                replaced = true;
+            }
+        }
+        if (replaced) {
+            const EventsOffGuard quiet(appEvents());
+            const QString text = words.join(QLatin1Char(' '));
+            if (text != grid.TextArray(index))
+                changed = true;
+            grid.setTextArray(index, text);
+        }
+    }
+    // The grid now differs from the saved batch and from the crash-recovery copy: keep both in step.
+    if (changed) {
+        t.changeMonitor().Changed();
+        if (t.workFile())
+            t.workFile()->SaveGridToWork();
+    }
+    return count;
+}
+
+void frmForenames::closeEvent(QCloseEvent* e)
+{
+    if (m_mode != Idle) {
+        AppMsgBox(BusyMessage, Prompter::Exclamation, m_myName);
+        e->ignore();
+        return;
+    }
+    e->accept();
+    if (m_host)
+        m_host->editExit();
+}
+
+void frmForenames::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (m_anchor)
+        m_anchor->resize(size());
+}
+
+bool frmForenames::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_edit && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
+        applyFocusColour(m_edit, e->type() == QEvent::FocusIn);
+    return QWidget::eventFilter(watched, e);
+}
