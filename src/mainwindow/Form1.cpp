@@ -21,6 +21,7 @@
 #include "Searcher.h"
 #include "ShowStatus.h"
 #include "Transcription.h"
+#include "VorselNotices.h"
 #include "clsEvents.h"
 #include "clsWorkFile.h"
 #include "frmHeader.h"
@@ -174,6 +175,17 @@ Form1::~Form1()
         box->viewport()->removeEventFilter(this);
     }
     m_project.setMainWindow(nullptr);
+    setPickListWindow(nullptr);
+}
+
+void Form1::setVorsel(clsVorsel* vorsel)
+{
+    m_companion = nullptr;
+    m_vorselNotices.reset();
+    if (vorsel) {
+        m_vorselNotices = std::make_unique<VorselNotices>(*vorsel);
+        m_companion = m_vorselNotices.get();
+    }
 }
 
 void Form1::setPickList(PickList* pickList)

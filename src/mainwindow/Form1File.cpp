@@ -143,6 +143,8 @@ void Form1::setFileServices(Recent_files& recent, Districts& districts, clsVorse
     m_recent = &recent;
     m_districts = &districts;
     m_vorsel = &vorsel;
+    // The data-entry loop tells the companion program through the same object.
+    setVorsel(&vorsel);
     m_fileOps = std::make_unique<BatchFileOps>(m_project, m_t, recent);
     recent.addMenu(this);
     menuItem(QStringLiteral("mnuTarnNaming"))->setChecked(m_project.bTarnwick());
