@@ -27,6 +27,7 @@ public:
     QString folderName(const QString&, const QString&) override { return {}; }
     bool chooseFont(const QString&, QFont&, QColor&) override { return false; }
     bool chooseColour(const QString&, QColor&) override { return false; }
+    int popupBox(const QString&, bool question, int) override { return question ? No : Ok; }
     bool choosePrinter(const QString&, QPrinter&) override { return false; }
 };
 

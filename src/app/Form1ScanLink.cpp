@@ -34,6 +34,20 @@ void Form1ScanLink::MoveRulerToLine(int lLines)
         view->MoveRulerToLine(lLines, 0, false);
 }
 
+void Form1ScanLink::ScrollUp()
+{
+    frmScanView* view = m_commands.ScanView();
+    if (view && m_project.ScanOn())
+        view->ScrollUp();
+}
+
+void Form1ScanLink::ScrollDown()
+{
+    frmScanView* view = m_commands.ScanView();
+    if (view && m_project.ScanOn())
+        view->ScrollDown();
+}
+
 void Form1ScanLink::GiveFocusBack()
 {
     m_t.GiveFocusBack();

@@ -23,6 +23,8 @@ public:
 
     // ---- ScanRuler: the data-entry loop's ruler moves ----
     void MoveRulerToLine(int lLines) override;
+    void ScrollUp() override;
+    void ScrollDown() override;
 
     // ---- ScanMainWindow ----
     void GiveFocusBack() override;

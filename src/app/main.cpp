@@ -1,9 +1,10 @@
 #include "CommonRoutines.h"
-#include "DataEntrySession.h"
 #include "Prompter.h"
+#include "QuilloApp.h"
 #include "SingleInstance.h"
 
 #include <QApplication>
+#include <QStringList>
 
 int main(int argc, char* argv[])
 {
@@ -18,10 +19,15 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    DataEntrySession session;
-    if (!session.Start()) {
-        session.RaiseError(-88, QString(), QString());
+    // The command line is one optional batch file path (or "TRACEON").
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    QuilloApp quillo(args.join(QLatin1Char(' ')));
+    if (!quillo.MyMain()) {
+        quillo.RaiseError(QuilloApp::rcNoSaveExit, QString(), QString());
         return 0;
     }
-    return QApplication::exec();
+    if (quillo.Ended())
+        return 0;
+    QApplication::exec();
+    return 0;
 }

@@ -148,6 +148,14 @@ void frmPickList::Move(double left, double top)
     move(::screen().twipsToPixelsX(int(std::lround(left))), ::screen().twipsToPixelsY(int(std::lround(top))));
 }
 
+void frmPickList::MoveAndSize(double left, double top, double width, double height)
+{
+    const Screen& s = ::screen();
+    setGeometry(s.twipsToPixelsX(int(std::lround(left))), s.twipsToPixelsY(int(std::lround(top))),
+                s.twipsToPixelsX(int(std::lround(width))), s.twipsToPixelsY(int(std::lround(height))));
+    Resize_Picklist_LV();
+}
+
 double frmPickList::Left() const
 {
     return ::screen().pixelsToTwipsX(x());
@@ -222,6 +230,15 @@ void frmPickList::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Form_Resize();
+    if (m_movedHook)
+        m_movedHook();
+}
+
+void frmPickList::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (m_movedHook)
+        m_movedHook();
 }
 
 void frmPickList::changeEvent(QEvent* event)

@@ -4,6 +4,7 @@
 #include "PickListWindow.h"
 
 #include <QWidget>
+#include <functional>
 
 class Project;
 class QTreeWidget;
@@ -44,6 +45,8 @@ public:
 
     // The receiver of clicks (not owned); without one a click does nothing.
     void setClient(PickListClient* client) { m_client = client; }
+    // Called after every move or resize of the window (the main window stores its place and size).
+    void setMovedHook(std::function<void()> hook) { m_movedHook = std::move(hook); }
     // Forgets the settings object once it is released (nothing is stored on close afterwards).
     void setProject(Project* project) { m_project = project; }
     // The list view, whose font the main window sets.
@@ -78,6 +81,8 @@ public:
     double Top() const override;
     double Width() const override;
     double Height() const override;
+    void setCaption(const QString& caption) override { setWindowTitle(caption); }
+    void MoveAndSize(double left, double top, double width, double height) override;
 
     // The list's click and double-click (also run by mouse clicks on the list).
     void lvPick_Click();
@@ -89,6 +94,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -106,4 +112,5 @@ private:
     Qt::WindowStates m_lastWindowState = Qt::WindowNoState;
     bool m_unloading = false;
     bool m_afterDoubleClick = false;
+    std::function<void()> m_movedHook;
 };

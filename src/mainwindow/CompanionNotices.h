@@ -21,4 +21,8 @@ public:
     virtual ~ScanRuler() = default;
     // 0 puts the ruler on the scan's first entry line; any other value moves it by that many lines.
     virtual void MoveRulerToLine(int lLines) = 0;
+    // The wheel turned with only the right button held while a scan is loaded: the scan scrolls up (away
+    // from the user) or down instead of the rows (frmScanView.ScrollUp, ScrollDown).
+    virtual void ScrollUp() {}
+    virtual void ScrollDown() {}
 };

@@ -11,6 +11,7 @@
 #include "DataEntryRoutines.h"
 #include "EntryTextBox.h"
 #include "GridControl.h"
+#include "LifeCycle.h"
 #include "ListServices.h"
 #include "PickList.h"
 #include "PrinterChoice.h"
@@ -20,6 +21,7 @@
 #include "Searcher.h"
 #include "ShowStatus.h"
 #include "Transcription.h"
+#include "VorselNotices.h"
 #include "clsEvents.h"
 #include "clsWorkFile.h"
 #include "frmHeader.h"
@@ -173,6 +175,17 @@ Form1::~Form1()
         box->viewport()->removeEventFilter(this);
     }
     m_project.setMainWindow(nullptr);
+    setPickListWindow(nullptr);
+}
+
+void Form1::setVorsel(clsVorsel* vorsel)
+{
+    m_companion = nullptr;
+    m_vorselNotices.reset();
+    if (vorsel) {
+        m_vorselNotices = std::make_unique<VorselNotices>(*vorsel);
+        m_companion = m_vorselNotices.get();
+    }
 }
 
 void Form1::setPickList(PickList* pickList)
@@ -234,6 +247,12 @@ int Form1::CurrentRow() const
 
 void Form1::ShowInputForm()
 {
+    // The program's life cycle enters data entry whole (window place, menus, caption, pick list, timer);
+    // without it (the window's own tests) the window does its part.
+    if (lifeCycleInstalled()) {
+        lifeCycle().ShowInputForm();
+        return;
+    }
     ShowOptionChecks();
     m_batchOpen = true;
     UnHook();

@@ -80,6 +80,11 @@ public:
     std::unique_ptr<EntryBoxes> CreateEntryBoxes(Forenames& forenames, DistrictBox& districtBox,
                                                  frmPickList* pickList, ListServicesAdapter& lists);
     EntryBoxes* entryBoxes() const { return m_entryBoxes; }
+    // The companion values go to clsVorsel (null: nowhere); replaces any companion set before.
+    void setVorsel(clsVorsel* vorsel);
+    // The floating pick-list window: its moves and resizes reach PickListMoved, and the Edit menu's
+    // pick-list commands act on it (null: none).
+    void setPickListWindow(frmPickList* window);
     // What the File menu and the header form need beside the window: the recent-file list, the district
     // list (its volume formats follow the header) and the companion values. Set once at start-up.
     void setFileServices(Recent_files& recent, Districts& districts, clsVorsel& vorsel);
@@ -127,6 +132,9 @@ public:
     void Hook();
     void UnHook();
     bool Hooked() const { return m_hooked; }
+    // The pick-list window was moved or sized: its place and size are stored while the hooks are in
+    // place, events are on and both windows are visible.
+    void PickListMoved();
     // One timer tick: a minute more on the status bar unless the menus are blocked.
     void TimerTick();
     // Sets the grid's height to whole rows (at least 2) above the status bar; the scroll bar follows.
@@ -136,6 +144,9 @@ public:
     // Enters data entry: the cursor on row 2, column 1, the header and grid copied to the work store, the
     // window shown, the hooks in place, the entry box placed and the minute timer running.
     void ShowInputForm();
+    // Whether a batch is open in data entry (the life cycle says so when it enters data entry).
+    bool BatchOpen() const { return m_batchOpen; }
+    void setBatchOpen(bool open) { m_batchOpen = open; }
     void HideForm1() override;
     void ShowForm1();
     void ClearObjects();
@@ -230,7 +241,7 @@ public:
     // The searcher of Find Text (the window's own until set).
     void setSearcher(Searcher* searcher);
     Searcher& searcher() const { return *m_searcher; }
-    void setPickListForm(frmPickList* form) { m_pickForm = form; }
+    void setPickListForm(frmPickList* form) { setPickListWindow(form); }
     void setHelpFile(HelpFile* help) { m_help = help; }
     // The boxes' text commands (plain stand-ins over tbForeName and tbDistrict until set).
     void setForenameCommands(ForenameBoxCommands* commands);
@@ -375,6 +386,8 @@ private:
     QPoint m_lastPos;
     bool m_lastPosKnown = false;
     bool m_pickWasVisible = false;
+    std::unique_ptr<CompanionNotices> m_vorselNotices;
+    QPointer<frmPickList> m_pickWindow;
 
     // File menu and header round trip
     Recent_files* m_recent = nullptr;

@@ -15,6 +15,8 @@
 #include "Districts.h"
 #include "FileRoutines.h"
 #include "Form1.h"
+
+#include "LifeCycle.h"
 #include "GridControl.h"
 #include "ListServices.h"
 #include "OpenDialog.h"
@@ -30,6 +32,7 @@
 #include "frmHeader.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <algorithm>
@@ -140,6 +143,8 @@ void Form1::setFileServices(Recent_files& recent, Districts& districts, clsVorse
     m_recent = &recent;
     m_districts = &districts;
     m_vorsel = &vorsel;
+    // The data-entry loop tells the companion program through the same object.
+    setVorsel(&vorsel);
     m_fileOps = std::make_unique<BatchFileOps>(m_project, m_t, recent);
     recent.addMenu(this);
     menuItem(QStringLiteral("mnuTarnNaming"))->setChecked(m_project.bTarnwick());
@@ -192,6 +197,10 @@ bool Form1::askSaveFirst()
 
 void Form1::StartNewBatch()
 {
+    if (lifeCycleInstalled()) {
+        lifeCycle().StartNewBatch();
+        return;
+    }
     m_project.setInputCodePage(QString());
     if (m_t.workFile())
         m_t.workFile()->StartNewWorkfile();
@@ -206,6 +215,10 @@ void Form1::endProgram(int code)
 
 void Form1::SetFormCaption()
 {
+    if (lifeCycleInstalled()) {
+        lifeCycle().SetFormCaption();
+        return;
+    }
     setWindowTitle(AppTitle + QStringLiteral(" - ") + m_project.BatchName());
 }
 
@@ -783,13 +796,19 @@ void Form1::ProposeRecentFile(const QString& path)
 
 bool Form1::Offers(Command command) const
 {
-    return command == SelectDataFolder || command == WhereAreMyFiles;
+    return command == SelectDataFolder || command == WhereAreMyFiles || command == HelpContents ||
+           command == AboutQuillo;
 }
 
 void Form1::Run(Command command)
 {
+    QWidget* owner = QApplication::activeWindow() ? QApplication::activeWindow() : this;
     if (command == SelectDataFolder)
         mnuSelNewFolder_Click();
     else if (command == WhereAreMyFiles)
         mnuFileLocate_Click();
+    else if (command == HelpContents)
+        lifeCycle().ShowHelpFile(owner);
+    else if (command == AboutQuillo)
+        lifeCycle().ShowAbout(owner);
 }

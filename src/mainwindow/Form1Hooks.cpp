@@ -3,6 +3,7 @@
 
 #include "Form1.h"
 
+#include "CompanionNotices.h"
 #include "DataEntryGlobals.h"
 #include "DataEntryRoutines.h"
 #include "EntryTextBox.h"
@@ -14,6 +15,7 @@
 #include "ShowStatus.h"
 #include "Transcription.h"
 #include "clsEvents.h"
+#include "frmPickList.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -23,6 +25,8 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QWheelEvent>
+
+#include <cmath>
 
 void Form1::Hook()
 {
@@ -55,8 +59,16 @@ bool Form1::wheel(QWheelEvent* e)
         return true;
     const int distance = m_wheelSum;
     m_wheelSum = 0;
-    if (e->buttons() == Qt::RightButton && e->modifiers() == Qt::NoModifier)
-        return true; // scrolls the scan, when one is open
+    if (e->buttons() == Qt::RightButton && e->modifiers() == Qt::NoModifier) {
+        // The right button held: the scan scrolls, when one is loaded, and the rows stay.
+        if (m_scanRuler && m_project.ScanOn()) {
+            if (distance < 0)
+                m_scanRuler->ScrollDown();
+            else
+                m_scanRuler->ScrollUp();
+        }
+        return true;
+    }
     const int key = distance < 0 ? Qt::Key_Down : Qt::Key_Up;
     QWidget* target = QApplication::focusWidget();
     if (!target)
@@ -172,6 +184,30 @@ void Form1::MainWindowMoved()
     }
     if (!m_project.DropDownPick() && !minimised)
         m_project.SavePickPosition();
+}
+
+void Form1::setPickListWindow(frmPickList* window)
+{
+    if (m_pickWindow)
+        m_pickWindow->setMovedHook({});
+    m_pickWindow = window;
+    m_pickForm = window;
+    if (window)
+        window->setMovedHook([this] { PickListMoved(); });
+}
+
+void Form1::PickListMoved()
+{
+    if (appEvents().NoEvents() || !m_hooked)
+        return;
+    const PickListWindow& pick =
+        m_pickWindow ? static_cast<const PickListWindow&>(*m_pickWindow) : lists().frmPickList();
+    if (!isVisible() || !pick.Visible())
+        return;
+    m_project.setPickHeight(int(std::lround(pick.Height())));
+    m_project.setPickleft(int(std::lround(pick.Left())));
+    m_project.setPicktop(int(std::lround(pick.Top())));
+    m_project.setPickWidth(int(std::lround(pick.Width())));
 }
 
 void Form1::moveEvent(QMoveEvent* e)

@@ -117,7 +117,9 @@ void Form1::Position_DropDown()
         if (candidate > 0)
             top = candidate;
     }
-    pick.Move(s.pixelsToTwipsX(below.x()), top);
+    // Under the cell, as wide as the cell, without a caption.
+    pick.setCaption(QString());
+    pick.MoveAndSize(s.pixelsToTwipsX(below.x()), top, s.pixelsToTwipsX(cell.width()), pick.Height());
 }
 
 void Form1::enterRow(int row)

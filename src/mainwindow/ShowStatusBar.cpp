@@ -34,8 +34,10 @@ ShowStatusBar::ShowStatusBar(QStatusBar* bar, const Project& project, clsEvents*
         auto* panel = new QLabel(m_bar);
         panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        // A fixed height keeps a painted message from growing the bar.
+        // A fixed height keeps a painted message from growing the bar, and a small minimum width keeps a
+        // long text from widening the window: the panel cuts it off instead.
         panel->setFixedHeight(inside + 2 * panel->frameWidth());
+        panel->setMinimumWidth(1);
         m_panels[i] = panel;
         if (i == 0)
             m_bar->addWidget(panel, 1);
@@ -43,6 +45,9 @@ ShowStatusBar::ShowStatusBar(QStatusBar* bar, const Project& project, clsEvents*
             m_bar->addPermanentWidget(panel);
     }
     m_panels[4]->setAlignment(Qt::AlignCenter);
+    // The message panel keeps room for a finding such as this one while the other panels give way.
+    m_panels[0]->setMinimumWidth(
+        QFontMetrics(m_bar->font()).horizontalAdvance(QStringLiteral("Unusual CharacterXX")));
 }
 
 QLabel* ShowStatusBar::Panel(int index) const

@@ -2,6 +2,7 @@
 
 #include "FontColourDialog.h"
 #include "frmCustomMessageBox.h"
+#include "frmPopup1.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -196,6 +197,11 @@ bool DesktopPrompter::chooseColour(const QString& title, QColor& colour)
         return false;
     colour = chosen;
     return true;
+}
+
+int DesktopPrompter::popupBox(const QString& text, bool question, int labelColour)
+{
+    return frmPopup1::Ask(text, question, labelColour, parentWindow());
 }
 
 bool DesktopPrompter::choosePrinter(const QString& title, QPrinter& printer)

@@ -19,6 +19,7 @@ public:
     QString folderName(const QString& title, const QString& folder) override;
     bool chooseFont(const QString& title, QFont& font, QColor& colour) override;
     bool chooseColour(const QString& title, QColor& colour) override;
+    int popupBox(const QString& text, bool question, int labelColour) override;
     bool choosePrinter(const QString& title, QPrinter& printer) override;
 
     // What the Help button of an input box runs with its topic; without one the button does nothing.

@@ -6,8 +6,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
@@ -161,6 +161,16 @@ QString GridControl::TextMatrix(int row, int col) const
 const QString& GridControl::TextAt(int row, int col) const
 {
     return m_model->text(row, col);
+}
+
+const std::vector<int>& GridControl::PlusRows() const
+{
+    return m_model->plusRows();
+}
+
+const std::vector<int>& GridControl::HashRows() const
+{
+    return m_model->hashRows();
 }
 
 void GridControl::setTextMatrix(int row, int col, const QString& text)

@@ -67,6 +67,10 @@ public:
     QString TextMatrix(int row, int col) const;
     // The same text without a copy, for reading many cells; valid only until the grid next changes.
     const QString& TextAt(int row, int col) const;
+    // The rows from 1 whose column-1 text begins with "+" / with "#", in ascending order (kept as the texts
+    // change: no pass over the grid).
+    const std::vector<int>& PlusRows() const;
+    const std::vector<int>& HashRows() const;
     void setTextMatrix(int row, int col, const QString& text);
     QString TextArray(int index) const;
     void setTextArray(int index, const QString& text);

@@ -17,7 +17,41 @@ const QString& emptyText()
     return empty;
 }
 
+// The index a column-1 text belongs to: "+" rows, "#" rows, or none.
+std::vector<int>* leadIndex(const QString& text, std::vector<int>& plus, std::vector<int>& hash)
+{
+    if (text.startsWith(QLatin1Char('+')))
+        return &plus;
+    if (text.startsWith(QLatin1Char('#')))
+        return &hash;
+    return nullptr;
+}
+
 } // namespace
+
+void GridModel::noteLead(int row, const QString& before, const QString& after)
+{
+    if (row < 1)
+        return;
+    std::vector<int>* from = leadIndex(before, m_plusRows, m_hashRows);
+    std::vector<int>* to = leadIndex(after, m_plusRows, m_hashRows);
+    if (from == to)
+        return;
+    if (from) {
+        const auto at = std::lower_bound(from->begin(), from->end(), row);
+        if (at != from->end() && *at == row)
+            from->erase(at);
+    }
+    if (to)
+        to->insert(std::lower_bound(to->begin(), to->end(), row), row);
+}
+
+void GridModel::shiftLeads(int fromRow, int by)
+{
+    for (std::vector<int>* index : {&m_plusRows, &m_hashRows})
+        for (auto at = std::lower_bound(index->begin(), index->end(), fromRow); at != index->end(); ++at)
+            *at += by;
+}
 
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent), m_rows(1, Row(1)), m_alignment(1) {}
 
@@ -44,6 +78,8 @@ void GridModel::setGridRows(int rows)
     } else if (rows < old) {
         beginRemoveRows(QModelIndex(), rows - 1, old - 2);
         m_rows.resize(static_cast<size_t>(rows));
+        for (std::vector<int>* index : {&m_plusRows, &m_hashRows})
+            index->erase(std::lower_bound(index->begin(), index->end(), rows), index->end());
         endRemoveRows();
     }
 }
@@ -59,6 +95,11 @@ void GridModel::setGridCols(int cols)
     else
         beginRemoveColumns(QModelIndex(), cols - 1, old - 2);
     m_cols = cols;
+    if (cols < 2) {
+        // Column 1 is gone, and with it every row's kind.
+        m_plusRows.clear();
+        m_hashRows.clear();
+    }
     for (Row& row : m_rows)
         row.resize(static_cast<size_t>(cols));
     m_alignment.resize(static_cast<size_t>(cols));
@@ -79,6 +120,8 @@ void GridModel::setText(int row, int col, const QString& text)
     Cell* cell = cellAt(row, col);
     if (!cell || cell->text == text)
         return;
+    if (col == 1)
+        noteLead(row, cell->text, text);
     cell->text = text;
     cellChanged(row, col);
 }
@@ -94,6 +137,8 @@ void GridModel::setRowTexts(int row, int firstCol, const QStringList& texts)
         QString& text = cells[static_cast<size_t>(c)].text;
         const QString& next = texts.at(c - firstCol);
         if (text != next) {
+            if (c == 1)
+                noteLead(row, text, next);
             text = next;
             changed = true;
         }
@@ -160,6 +205,7 @@ void GridModel::insertGridRow(int row)
     row = std::clamp(row, 1, gridRows());
     beginInsertRows(QModelIndex(), row - 1, row - 1);
     m_rows.insert(m_rows.begin() + row, Row(static_cast<size_t>(m_cols)));
+    shiftLeads(row, 1);
     endInsertRows();
 }
 
@@ -168,7 +214,9 @@ void GridModel::removeGridRow(int row)
     if (row < 1 || row >= gridRows())
         return;
     beginRemoveRows(QModelIndex(), row - 1, row - 1);
+    noteLead(row, text(row, 1), QString());
     m_rows.erase(m_rows.begin() + row);
+    shiftLeads(row + 1, -1);
     endRemoveRows();
 }
 
@@ -179,6 +227,8 @@ void GridModel::clearCells()
     for (Row& row : m_rows)
         for (Cell& cell : row)
             cell = Cell();
+    m_plusRows.clear();
+    m_hashRows.clear();
     endResetModel();
     m_pending = false;
 }

@@ -46,6 +46,12 @@ public:
     // Empties every text and colour, the titles, numbers and corner included; sizes are kept.
     void clearCells();
 
+    // The rows from 1 whose column-1 text begins with "+" and those whose text begins with "#", each in
+    // ascending order. Kept up to date as texts, rows and columns change, so that the rows of one kind can
+    // be counted or visited without a pass over the whole grid.
+    const std::vector<int>& plusRows() const { return m_plusRows; }
+    const std::vector<int>& hashRows() const { return m_hashRows; }
+
     // While deferred, changed cells are not announced one by one: the whole grid is announced once when
     // announcing resumes. Changes of size are always announced.
     void setDeferChanges(bool defer);
@@ -71,10 +77,16 @@ private:
     // Announces a change of one cell (data cell, title or number).
     void cellChanged(int row, int col);
     void announceAll();
+    // Moves a row between the "+" and "#" indexes when its column-1 text changes from `before` to `after`.
+    void noteLead(int row, const QString& before, const QString& after);
+    // Adds `by` to every indexed row at or below `fromRow`.
+    void shiftLeads(int fromRow, int by);
 
     std::vector<Row> m_rows;
     int m_cols = 1;
     std::vector<Qt::Alignment> m_alignment; // per grid column
     bool m_defer = false;
     bool m_pending = false;
+    std::vector<int> m_plusRows;
+    std::vector<int> m_hashRows;
 };

@@ -52,6 +52,10 @@ public:
     // chooser offers the text colour as well.
     virtual bool chooseFont(const QString& title, QFont& font, QColor& colour) = 0;
     virtual bool chooseColour(const QString& title, QColor& colour) = 0;
+    // The big-text window (frmPopup1): a notice with OK, or a question with Yes and No; labelColour is the
+    // label's blue-green-red colour. Returns Ok for a notice, Yes or No for a question (Y and N also close a
+    // notice, and then answer Yes or No).
+    virtual int popupBox(const QString& text, bool question, int labelColour) = 0;
     // The printer set-up dialog over the given printer, which takes the choice; false when cancelled (the
     // printer is then unchanged).
     virtual bool choosePrinter(const QString& title, QPrinter& printer) = 0;

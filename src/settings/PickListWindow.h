@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The floating pick-list window (frmPickList) as Project places, shows, hides and measures it. The lists
 // layer implements it over the real window; a stand-in that only holds the values serves until then.
 // Positions and sizes are in twips.
@@ -21,6 +23,15 @@ public:
     virtual double Top() const = 0;
     virtual double Width() const = 0;
     virtual double Height() const = 0;
+    // The window's caption: "Picklist" while it floats, empty as a drop-down under a cell.
+    virtual void setCaption(const QString& caption) { (void)caption; }
+    // Moves and sizes the window and fits the list inside it (the drop-down under a cell).
+    virtual void MoveAndSize(double left, double top, double width, double height)
+    {
+        (void)width;
+        (void)height;
+        Move(left, top);
+    }
 };
 
 class StandInPickListWindow : public PickListWindow
@@ -41,8 +52,16 @@ public:
     double Top() const override { return top; }
     double Width() const override { return width; }
     double Height() const override { return height; }
+    void setCaption(const QString& text) override { caption = text; }
+    void MoveAndSize(double l, double t, double w, double h) override
+    {
+        Move(l, t);
+        width = w;
+        height = h;
+    }
 
     bool visible = false;
+    QString caption = QStringLiteral("Picklist");
     bool minimised = false;
     double left = 0;
     double top = 0;

@@ -14,3 +14,6 @@ inline int iDataCols = 4;
 inline bool bSaveRunning = false;
 // The last result of Transcription.ValidateBox (3 valid, 1 warning, 2 invalid).
 inline int lLastValidate = 3;
+// The system's horizontal scroll-bar height and vertical scroll-bar width in twips, taken at start-up.
+inline int lHScrollHeight = 0;
+inline int lVScrollWidth = 0;

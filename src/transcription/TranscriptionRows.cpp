@@ -16,6 +16,7 @@
 #include "clsEvents.h"
 
 #include <QVector>
+#include <algorithm>
 
 namespace {
 
@@ -219,35 +220,40 @@ void Transcription::UndoDeleteRow(int lRow)
 
 int Transcription::CountRows()
 {
+    // The grid keeps the rows whose column 1 begins with "+" or "#" as they change, so a row move costs a
+    // visit of the page rows only, not a pass over every row of the batch.
     const GridControl& g = grid();
-    int total = 0;
-    int upToCurrent = 0;
+    const std::vector<int>& plus = g.PlusRows();
+    const std::vector<int>& hash = g.HashRows();
+    const int lastRow = g.Rows() - 1;
+    const int total = std::max(0, lastRow) - static_cast<int>(plus.size() + hash.size());
+    const int current = std::min(g.Row(), lastRow);
+    const auto atOrAbove = [current](const std::vector<int>& rows) {
+        return static_cast<int>(std::upper_bound(rows.begin(), rows.end(), current) - rows.begin());
+    };
+    const int upToCurrent = current < 1 ? 0 : current - atOrAbove(plus) - atOrAbove(hash);
+
     int lastPage = 0;
     QString pageText;
-    const int current = g.Row();
-    for (int r = 1; r < g.Rows(); ++r) {
-        const QString text = g.TextMatrix(r, 1);
-        if (text.startsWith(QLatin1Char('+'))) {
-            if (r > lEnteredRow || !MarkerRows::IsPageBreak(text))
-                continue;
-            const QString p = text.mid(6).trimmed();
-            pageText = p;
-            if (p.isEmpty()) {
+    for (const int r : plus) {
+        if (r > lEnteredRow)
+            break;
+        const QString& text = g.TextAt(r, 1);
+        if (!MarkerRows::IsPageBreak(text))
+            continue;
+        const QString p = text.mid(6).trimmed();
+        pageText = p;
+        if (p.isEmpty()) {
+            ++lastPage;
+            pageText = QString::number(lastPage);
+        } else if (isNumeric(p)) {
+            lastPage = numberIn(p);
+        } else {
+            const QString number = p.left(p.size() - 1).trimmed();
+            if (number.isEmpty())
                 ++lastPage;
-                pageText = QString::number(lastPage);
-            } else if (isNumeric(p)) {
-                lastPage = numberIn(p);
-            } else {
-                const QString number = p.left(p.size() - 1).trimmed();
-                if (number.isEmpty())
-                    ++lastPage;
-                else if (isNumeric(number))
-                    lastPage = numberIn(number);
-            }
-        } else if (!text.startsWith(QLatin1Char('#'))) {
-            ++total;
-            if (r <= current)
-                ++upToCurrent;
+            else if (isNumeric(number))
+                lastPage = numberIn(number);
         }
     }
     m_project.setDataLines(total);

@@ -30,7 +30,8 @@ clsWorkFile::~clsWorkFile()
     // Closing first: a store that cannot be deleted now is found (and offered) at the next start, which
     // loses nothing, so the ending program tells nobody.
     m_closing = true;
-    DeleteWork();
+    if (!m_keepOnRelease)
+        DeleteWork();
     m_grid = nullptr;
 }
 

@@ -35,6 +35,8 @@ public:
 
     // True when "H1" exists and is neither empty nor "??".
     bool WorkExists() const;
+    // Releasing the object then leaves the store in place, for the next start to offer it.
+    void KeepOnRelease() { m_keepOnRelease = true; }
     // Deletes the whole section; a missing section is no error.
     void DeleteWork();
     void OpenWork(bool bOpenRead = false);
@@ -72,6 +74,7 @@ private:
     SettingsStore* m_store;
     GridControl* m_grid = nullptr;
     int m_recordCount = 0;
+    bool m_keepOnRelease = false;
     bool m_closing = false;
     bool m_failed = false;
     QString m_userName;

@@ -7,10 +7,12 @@
 #include "frmScanView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImageWriter>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -64,6 +66,21 @@ private Q_SLOTS:
         w.key(Qt::Key_Down, Qt::ShiftModifier);
         QCOMPARE(v->imageControl()->VScrollPos(), 2);
         QCOMPARE(lCurRow, 2); // the grid did not move
+        // The wheel with the right button held scrolls the scan, not the rows.
+        {
+            QWidget* box = w.form->rtb1()->viewport();
+            const QPointF at(5, 5);
+            QWheelEvent down(at, box->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::RightButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(box, &down);
+            QCOMPARE(v->imageControl()->VScrollPos(), 4);
+            QWheelEvent up(at, box->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::RightButton,
+                           Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(box, &up);
+            QCOMPARE(v->imageControl()->VScrollPos(), 2);
+            QTest::qWait(20);
+            QCOMPARE(lCurRow, 2);
+        }
         w.key(Qt::Key_F11);
         QCOMPARE(v->imageControl()->Zoom(), 1.25f);
 

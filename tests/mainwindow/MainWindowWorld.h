@@ -48,7 +48,11 @@ public:
     {
         return form ? static_cast<GeneralEntry&>(form->entryBox()) : generalBox;
     }
+    PickListWindow& frmPickList() override { return window ? *window : pickList; }
+    // A real pick-list window in place of the stand-in (null: the stand-in again).
+    void setPickListWindow(PickListWindow* w) { window = w; }
     Form1* form = nullptr;
+    PickListWindow* window = nullptr;
 };
 
 // Records what the companion program is told.
@@ -73,7 +77,10 @@ class RecordingRuler : public ScanRuler
 {
 public:
     void MoveRulerToLine(int lLines) override { moves << lLines; }
+    void ScrollUp() override { scrolls << QStringLiteral("up"); }
+    void ScrollDown() override { scrolls << QStringLiteral("down"); }
     QList<int> moves;
+    QStringList scrolls;
 };
 
 // The main window over a real grid, work store and batch header, with fake desktop services, scripted

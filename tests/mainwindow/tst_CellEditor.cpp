@@ -27,6 +27,9 @@ private Q_SLOTS:
     void digitDitto();
     void tabDitto_data();
     void tabDitto();
+    void emptyRow2TakesNoDitto();
+    void dittoKeepsTheCaseOfTheRowAbove_data();
+    void dittoKeepsTheCaseOfTheRowAbove();
     void registrationTemplate();
     void registrationTemplateBackspace();
     void dateOfRegistrationTemplate();
@@ -222,19 +225,24 @@ void TestCellEditor::digitDitto_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("cell");
     QTest::addColumn<int>("beeps");
+    QTest::addColumn<bool>("comments"); // rows 3 and 4 are a comment and a break row
 
     QTest::newRow("row 2: refused, a beep") << "" << 2 << "3"
-                                            << "" << 1;
+                                            << "" << 1 << true;
+    QTest::newRow("row 3: the row just above") << "SMITH" << 3 << "2"
+                                               << "SM" << 0 << false;
+    QTest::newRow("row 3: 9 takes it all") << "SMITH" << 3 << "9"
+                                           << "SMITH" << 0 << false;
     QTest::newRow("row 5: 3 characters, special rows skipped") << "SMITH" << 5 << "3"
-                                                               << "SMI" << 0;
+                                                               << "SMI" << 0 << true;
     QTest::newRow("row 5: 0 takes it all") << "SMITH" << 5 << "0"
-                                           << "SMITH" << 0;
+                                           << "SMITH" << 0 << true;
     QTest::newRow("row 5: 7 is more than the length") << "SMITH" << 5 << "7"
-                                                      << "SMITH" << 0;
+                                                      << "SMITH" << 0 << true;
     QTest::newRow("row 5: 5 is the length") << "SMITH" << 5 << "5"
-                                            << "SMITH" << 0;
+                                            << "SMITH" << 0 << true;
     QTest::newRow("row 5: nothing above, a beep") << "" << 5 << "3"
-                                                  << "" << 1;
+                                                  << "" << 1 << true;
 }
 
 void TestCellEditor::digitDitto()
@@ -242,9 +250,13 @@ void TestCellEditor::digitDitto()
     QFETCH(QString, above);
     QFETCH(int, row);
     QFETCH(QString, key);
+    QFETCH(bool, comments);
     MainWindowWorld w(QStringLiteral("B"), 1920, 1); // mother's name in column 3
     w.project.setBeepit(true);
-    QVERIFY(w.start({{"ADAMS", "Ann", above}, {"#COMMENT"}, {"+BREAK"}, {}}));
+    if (comments)
+        QVERIFY(w.start({{"ADAMS", "Ann", above}, {"#COMMENT"}, {"+BREAK"}, {}}));
+    else
+        QVERIFY(w.start({{"ADAMS", "Ann", above}, {}, {}, {}}));
     w.moveTo(row, 3);
     QCOMPARE(lCurRow, row);
     w.platform.system.beeps = 0;
@@ -258,34 +270,88 @@ void TestCellEditor::tabDitto_data()
 {
     QTest::addColumn<int>("vnf");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("mods");
+    QTest::addColumn<bool>("comment"); // a comment row between the row above and the cell
     QTest::addColumn<QString>("cell");
+    QTest::addColumn<int>("toCol");
 
-    QTest::newRow("empty cell: the value above") << 1 << ""
-                                                 << "45";
-    QTest::newRow("999: empty cell takes the whole value") << 4 << ""
-                                                           << "12345";
-    QTest::newRow("999: three digits take the last two") << 4 << "123"
-                                                         << "12345";
-    QTest::newRow("999: four digits stay") << 4 << "1234"
-                                           << "1234";
-    QTest::newRow("999: two digits stay") << 4 << "12"
-                                          << "12";
+    const int tab = Qt::Key_Tab;
+    const int none = Qt::NoModifier;
+    QTest::newRow("empty cell: the value above") << 1 << "" << tab << none << false << "45" << 6;
+    QTest::newRow("Enter: the value above") << 1 << "" << int(Qt::Key_Return) << none << false << "45" << 6;
+    QTest::newRow("keypad Enter: the value above")
+        << 1 << "" << int(Qt::Key_Enter) << none << false << "45" << 6;
+    QTest::newRow("Shift+Tab: the value above, and back")
+        << 1 << "" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << false << "45" << 4;
+    QTest::newRow("special rows skipped") << 1 << "" << tab << none << true << "45" << 6;
+    QTest::newRow("a typed value stays") << 1 << "46" << tab << none << false << "46" << 6;
+    QTest::newRow("999: empty cell takes the whole value") << 4 << "" << tab << none << false << "12345" << 6;
+    QTest::newRow("999: three digits take the last two")
+        << 4 << "123" << tab << none << false << "12345" << 6;
+    QTest::newRow("999: three digits, with Enter")
+        << 4 << "123" << int(Qt::Key_Return) << none << false << "12345" << 6;
+    QTest::newRow("999: four digits stay") << 4 << "1234" << tab << none << false << "1234" << 6;
+    QTest::newRow("999: two digits stay") << 4 << "12" << tab << none << false << "12" << 6;
+    QTest::newRow("999: over a comment row") << 4 << "123" << tab << none << true << "12345" << 6;
 }
 
 void TestCellEditor::tabDitto()
 {
     QFETCH(int, vnf);
     QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(int, mods);
+    QFETCH(bool, comment);
     // Births 1995: surname, forenames, mother, district, district number (col 5), ...
     MainWindowWorld w(QStringLiteral("B"), 1995, 1);
-    QVERIFY(w.start({{"ADAMS", "Ann", "BROWN", "Leeds", vnf == 4 ? "12345" : "45"}, {}}));
+    QList<QStringList> rows = {{"ADAMS", "Ann", "BROWN", "Leeds", vnf == 4 ? "12345" : "45"}};
+    if (comment)
+        rows << QStringList{"#COMMENT"};
+    rows << QStringList{};
+    QVERIFY(w.start(rows));
     w.project.setivnf(vnf);
     QCOMPARE(w.t.colDistNum, 5);
-    w.moveTo(3, 5);
+    const int row = comment ? 4 : 3;
+    w.moveTo(row, 5);
     w.type(typed);
+    w.key(Qt::Key(key), Qt::KeyboardModifiers(mods));
+    QTEST(w.cell(row, 5), "cell");
+    QCOMPARE(lCurRow, row);
+    QTEST(iCurCol, "toCol");
+}
+
+void TestCellEditor::emptyRow2TakesNoDitto()
+{
+    MainWindowWorld w(QStringLiteral("B"), 1995, 1);
+    QVERIFY(w.start());
+    w.moveTo(2, 5);
     w.key(Qt::Key_Tab);
-    QTEST(w.cell(3, 5), "cell");
+    QCOMPARE(w.cell(2, 5), QString());
     QCOMPARE(iCurCol, 6);
+}
+
+void TestCellEditor::dittoKeepsTheCaseOfTheRowAbove_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("mods");
+
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier);
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+    QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+}
+
+void TestCellEditor::dittoKeepsTheCaseOfTheRowAbove()
+{
+    QFETCH(int, key);
+    QFETCH(int, mods);
+    MainWindowWorld w;
+    w.project.setSurnameCase(QStringLiteral("U"));
+    // Shift re-cases only a character typed with it: the copied surname stays as it stands above.
+    QVERIFY(w.start({{"McDonald", "Ann"}, {}}));
+    w.moveTo(3, 1);
+    w.key(Qt::Key(key), Qt::KeyboardModifiers(mods));
+    QCOMPARE(w.cell(3, 1), QStringLiteral("McDonald"));
 }
 
 void TestCellEditor::registrationTemplate()
@@ -372,6 +438,20 @@ void TestCellEditor::shortcutsLeftToTheWindow()
     QCOMPARE(found.count(), 1);
     QCOMPARE(filled.count(), 1);
     QCOMPARE(box->Text(), QStringLiteral("SMITH"));
+    // Escape and other control characters never enter the text.
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(QChar(7)), Qt::NoModifier);
+    QCOMPARE(box->Text(), QStringLiteral("SMITH"));
+    QCOMPARE(w.cell(2, 1), QStringLiteral("SMITH"));
+    // F9 and Shift+F9 are the box's own even when a menu item has them.
+    QAction deleteWord(w.form.get());
+    deleteWord.setShortcut(QKeySequence(Qt::Key_F9));
+    w.form->addAction(&deleteWord);
+    QSignalSpy deleted(&deleteWord, &QAction::triggered);
+    w.type(QStringLiteral(" JONES"));
+    QTest::keyClick(box, Qt::Key_F9);
+    QCOMPARE(deleted.count(), 0);
+    QCOMPARE(w.cell(2, 1), QStringLiteral("SMITH "));
 }
 
 void TestCellEditor::preTaxAaDNoticeOnce()

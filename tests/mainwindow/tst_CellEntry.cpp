@@ -2,7 +2,9 @@
 #include "EntryTextBox.h"
 #include "GridControl.h"
 #include "MainWindowWorld.h"
+#include "SettingsStore.h"
 #include "TestRegistry.h"
+#include "clsVorsel.h"
 
 #include <QAction>
 #include <QTest>
@@ -20,7 +22,9 @@ private Q_SLOTS:
     void validateEntryItem_data();
     void validateEntryItem();
     void companionValues();
+    void companionValuesReachVorsel();
     void rulerCountsEntryLines();
+    void rowTurnedSpecialMovesNoRuler();
 };
 
 void TestCellEntry::leavingACellShowsItsFinding()
@@ -146,6 +150,31 @@ void TestCellEntry::companionValues()
     QCOMPARE(w.companion.calls, (QStringList{"OldRow 2,Leeds,12", "District York,14"}));
 }
 
+void TestCellEntry::companionValuesReachVorsel()
+{
+    const auto value = [](const char* key) {
+        return settingsStore().value(QStringLiteral("Quillo"), QStringLiteral("Vorsel"), QLatin1String(key),
+                                     QStringLiteral("?"));
+    };
+    MainWindowWorld w;
+    clsVorsel vorsel(w.project);
+    w.form->setVorsel(&vorsel);
+    QVERIFY(w.start({{"ADAMS", "Ann", "Leeds", "9b", "12"}, {"BAKER", "Bob", "", "9d", ""}}));
+    // Entering data entry: no old row, the first row's district and page.
+    QCOMPARE(value("OldRow"), QStringLiteral("~"));
+    QCOMPARE(value("District"), QStringLiteral("Leeds,12"));
+    w.moveTo(3, 2);
+    QCOMPARE(value("OldRow"), QStringLiteral("2,Leeds,12"));
+    QCOMPARE(value("District"), QStringLiteral("~"));
+    w.moveTo(2, 1);
+    QCOMPARE(value("OldRow"), QStringLiteral("3,,~"));
+    w.form->YTQ(clsVorsel::YTQText(w.project));
+    QCOMPARE(value("YTQ"), QStringLiteral("1900B1"));
+    w.form->setVorsel(nullptr);
+    w.moveTo(3, 1);
+    QCOMPARE(value("OldRow"), QStringLiteral("3,,~"));
+}
+
 void TestCellEntry::rulerCountsEntryLines()
 {
     MainWindowWorld w;
@@ -160,6 +189,25 @@ void TestCellEntry::rulerCountsEntryLines()
     w.project.setAutoMoveRuler(false);
     w.moveTo(3, 1);
     QCOMPARE(w.ruler.moves.size(), 3);
+}
+
+void TestCellEntry::rowTurnedSpecialMovesNoRuler()
+{
+    MainWindowWorld w;
+    w.project.setAutoMoveRuler(true);
+    QVERIFY(w.start({{"ADAMS"}, {"BAKER"}, {}}));
+    w.moveTo(4, 1);
+    QCOMPARE(w.ruler.moves, (QList<int>{2}));
+    // "#" typed into the fresh row makes it a special row: the move down from it is no entry line.
+    w.type(QStringLiteral("#note"));
+    w.key(Qt::Key_Down);
+    QCOMPARE(lCurRow, 5);
+    QCOMPARE(w.ruler.moves, (QList<int>{2}));
+    // Back up over it to the row above it: one entry line.
+    w.key(Qt::Key_Up);
+    w.key(Qt::Key_Up);
+    QCOMPARE(lCurRow, 3);
+    QCOMPARE(w.ruler.moves, (QList<int>{2, -1}));
 }
 
 QUILLO_TEST_CLASS(TestCellEntry)

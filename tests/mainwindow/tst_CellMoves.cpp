@@ -17,6 +17,9 @@ private Q_SLOTS:
     void keys();
     void pageKeys();
     void appendOnlyAfterADataRow();
+    void verticalEnterAppendsOnlyAfterADataRow();
+    void backspaceStopsAtRow2_data();
+    void backspaceStopsAtRow2();
     void specialRowGoesToTheNextRow();
     void badCreditStays();
     void goodCreditMovesOn();
@@ -86,6 +89,36 @@ void TestCellMoves::keys_data()
     QTest::newRow("Backspace in an empty cell")
         << false << 5 << 3 << int(Qt::Key_Backspace) << none << 0 << 5 << 2;
     QTest::newRow("Backspace, vertical") << true << 5 << 3 << int(Qt::Key_Backspace) << none << 0 << 4 << 3;
+    QTest::newRow("Backspace in column 1: the row above's last column")
+        << false << 6 << 1 << int(Qt::Key_Backspace) << none << 0 << 5 << 5;
+    QTest::newRow("Shift+Enter goes back") << false << 3 << 2 << int(Qt::Key_Return) << shift << -1 << 3 << 1;
+    QTest::newRow("Alt+Enter goes back") << false << 3 << 2 << int(Qt::Key_Return) << alt << -1 << 3 << 1;
+    QTest::newRow("Ctrl+Shift+Up moves up")
+        << false << 3 << 1 << int(Qt::Key_Up) << (ctrl | shift) << -1 << 2 << 1;
+    QTest::newRow("Ctrl+Down is a scan key") << false << 2 << 1 << int(Qt::Key_Down) << ctrl << -1 << 2 << 1;
+    QTest::newRow("Alt+Down is a scan key") << false << 2 << 1 << int(Qt::Key_Down) << alt << -1 << 2 << 1;
+    QTest::newRow("Shift+Left is a scan key") << false << 3 << 2 << int(Qt::Key_Left) << shift << 0 << 3 << 2;
+    QTest::newRow("Ctrl+Right is a scan key")
+        << false << 3 << 2 << int(Qt::Key_Right) << ctrl << -1 << 3 << 2;
+    // The vertical travel order: forward and back go down and up; the other keys are as before.
+    QTest::newRow("vertical Enter") << true << 3 << 4 << int(Qt::Key_Return) << none << -1 << 4 << 4;
+    QTest::newRow("vertical keypad Enter") << true << 3 << 4 << int(Qt::Key_Enter) << none << -1 << 4 << 4;
+    QTest::newRow("vertical Ctrl+Enter") << true << 3 << 4 << int(Qt::Key_Return) << ctrl << -1 << 2 << 4;
+    QTest::newRow("vertical Shift+Tab on row 2, column 1")
+        << true << 2 << 1 << int(Qt::Key_Backtab) << shift << -1 << 2 << 1;
+    QTest::newRow("vertical Tab, blank last row")
+        << true << 6 << 1 << int(Qt::Key_Tab) << none << -1 << 6 << 1;
+    QTest::newRow("vertical Down") << true << 2 << 4 << int(Qt::Key_Down) << none << -1 << 3 << 4;
+    QTest::newRow("vertical Up") << true << 3 << 4 << int(Qt::Key_Up) << none << -1 << 2 << 4;
+    QTest::newRow("vertical Home") << true << 3 << 4 << int(Qt::Key_Home) << none << -1 << 3 << 1;
+    QTest::newRow("vertical Home in column 1") << true << 3 << 1 << int(Qt::Key_Home) << none << -1 << 3 << 5;
+    QTest::newRow("vertical Left at the start") << true << 3 << 4 << int(Qt::Key_Left) << none << 0 << 3 << 3;
+    QTest::newRow("vertical Left from column 1")
+        << true << 3 << 1 << int(Qt::Key_Left) << none << 0 << 2 << 5;
+    QTest::newRow("vertical Right inside the text")
+        << true << 3 << 4 << int(Qt::Key_Right) << none << 0 << 3 << 4;
+    QTest::newRow("vertical Backspace in column 1")
+        << true << 6 << 1 << int(Qt::Key_Backspace) << none << 0 << 5 << 1;
 }
 
 void TestCellMoves::keys()
@@ -149,6 +182,52 @@ void TestCellMoves::appendOnlyAfterADataRow()
     w.key(Qt::Key_Down); // the last row is blank: no row, no move
     QCOMPARE(w.form->fgInput().Rows(), 6);
     QCOMPARE(lCurRow, 5);
+}
+
+void TestCellMoves::verticalEnterAppendsOnlyAfterADataRow()
+{
+    MainWindowWorld w;
+    QVERIFY(w.start());
+    w.form->menuItem(QStringLiteral("mnuVertical"))->setChecked(true);
+    w.key(Qt::Key_Return); // the last row is blank: no row, no move
+    QCOMPARE(w.form->fgInput().Rows(), 3);
+    QCOMPARE(lCurRow, 2);
+    QCOMPARE(iCurCol, 1);
+    w.type(QStringLiteral("SMITH"));
+    w.key(Qt::Key_Return); // the last row holds data: a row is added below it
+    QCOMPARE(w.form->fgInput().Rows(), 4);
+    QCOMPARE(lCurRow, 3);
+    QCOMPARE(iCurCol, 1);
+    w.key(Qt::Key_Return); // the empty cell takes the surname above, and the row is no longer blank
+    QCOMPARE(w.cell(3, 1), QStringLiteral("SMITH"));
+    QCOMPARE(w.form->fgInput().Rows(), 5);
+    QCOMPARE(lCurRow, 4);
+    QCOMPARE(iCurCol, 1);
+}
+
+void TestCellMoves::backspaceStopsAtRow2_data()
+{
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("col");
+
+    QTest::newRow("column 1") << false << 1;
+    QTest::newRow("vertical, column 4") << true << 4;
+    QTest::newRow("vertical, column 1") << true << 1;
+}
+
+void TestCellMoves::backspaceStopsAtRow2()
+{
+    QFETCH(bool, vertical);
+    QFETCH(int, col);
+    MainWindowWorld w;
+    QVERIFY(w.start());
+    w.form->menuItem(QStringLiteral("mnuVertical"))->setChecked(vertical);
+    w.moveTo(2, col);
+    w.key(Qt::Key_Backspace);
+    QCOMPARE(lCurRow, 2);
+    QCOMPARE(iCurCol, col);
+    QCOMPARE(w.form->fgInput().Row(), 2);
+    QCOMPARE(w.focus(), w.form->rtb1());
 }
 
 void TestCellMoves::specialRowGoesToTheNextRow()

@@ -2,9 +2,13 @@
 #include "EntryTextBox.h"
 #include "GridControl.h"
 #include "MainWindowWorld.h"
+#include "ShowStatusBar.h"
 #include "TestRegistry.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTest>
 
 // The typing path through the real window: keys into the focused entry box, the cell-entry step, the work
@@ -19,6 +23,8 @@ private Q_SLOTS:
     void enterWalksOnAndAppendsRows();
     void workStoreGetsEachChangedRowOnce();
     void hiddenVolumeColumnIsSteppedOver();
+    void rowMovesCountTheRows();
+    void statusMessagesKeepTheWindowsSize();
 };
 
 void TestDataEntry::boxOpensOnRow2Column1()
@@ -126,6 +132,66 @@ void TestDataEntry::hiddenVolumeColumnIsSteppedOver()
     QCOMPARE(iCurCol, 5);
     w.key(Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(iCurCol, 3);
+    // Backspace in an empty cell and Left at the start step over it too.
+    w.moveTo(3, 5);
+    QCOMPARE(w.boxText(), QString());
+    w.key(Qt::Key_Backspace);
+    QCOMPARE(iCurCol, 3);
+    QCOMPARE(lCurRow, 3);
+    w.moveTo(3, 5);
+    w.key(Qt::Key_Left);
+    QCOMPARE(iCurCol, 3);
+    QCOMPARE(lCurRow, 3);
+}
+
+void TestDataEntry::rowMovesCountTheRows()
+{
+    MainWindowWorld w;
+    QVERIFY(w.start({{"ADAMS", "Ann"}, {"#COMMENT"}, {"+PAGE,13"}, {"BAKER", "Bob"}, {}}));
+    w.status.panel3.clear();
+    w.status.fileRefreshes = 0;
+    // Within the row: no count, no file panel.
+    w.moveTo(2, 2);
+    QCOMPARE(w.status.panel3, QString());
+    QCOMPARE(w.status.fileRefreshes, 0);
+    // To another row: the data rows (blank ones too; the page line and special rows not) and the page of
+    // the last page row at or above the row entered.
+    w.moveTo(5, 1);
+    QCOMPARE(w.status.panel3, QStringLiteral("Datarows = 3"));
+    QCOMPARE(w.status.fileRefreshes, 1);
+    QCOMPARE(w.project.DataLines(), 3);
+    QCOMPARE(w.project.LastPageString(), QStringLiteral("13"));
+    w.moveTo(2, 1);
+    QCOMPARE(w.status.fileRefreshes, 2);
+    QCOMPARE(w.project.LastPageString(), w.cell(1, 1).mid(6));
+    // A row typed into a special row is counted out at the next row move.
+    w.moveTo(6, 1);
+    w.type(QStringLiteral("#note"));
+    w.key(Qt::Key_Up);
+    QCOMPARE(w.status.panel3, QStringLiteral("Datarows = 2"));
+}
+
+void TestDataEntry::statusMessagesKeepTheWindowsSize()
+{
+    MainWindowWorld w;
+    ShowStatusBar bar(w.form->StatusBar1(), w.project);
+    setShowStatus(&bar);
+    QVERIFY(w.start({{"SMITH", "John"}}));
+    w.form->resize(480, 233);
+    QTRY_COMPARE(w.form->width(), 480);
+    bar.ShowFile();
+    bar.ShowCodepage();
+    bar.ShowDuration(false);
+    bar.ShowPanel3(QStringLiteral("Datarows = 1"));
+    bar.ShowMsg(QStringLiteral("Invalid District"), true, false, false, false);
+    QTest::qWait(50);
+    // The panels cut their texts off; the window keeps the size it was given.
+    QCOMPARE(w.form->width(), 480);
+    QVERIFY(w.form->minimumSizeHint().width() <= 480);
+    // The message panel gives way last.
+    const QFontMetrics metrics(w.form->StatusBar1()->font());
+    QVERIFY(bar.Panel(1)->width() >= metrics.horizontalAdvance(QStringLiteral("Invalid District")));
+    setShowStatus(&w.status);
 }
 
 QUILLO_TEST_CLASS(TestDataEntry)

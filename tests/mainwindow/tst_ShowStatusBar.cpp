@@ -70,6 +70,8 @@ private Q_SLOTS:
     void codepagePanel_data();
     void codepagePanel();
     void installedAsTheProgramsStatusBar();
+    void longTextsNeverWidenTheWindow_data();
+    void longTextsNeverWidenTheWindow();
 };
 
 void TestShowStatusBar::panelsAreNamedOnTheBar()
@@ -329,6 +331,31 @@ void TestShowStatusBar::installedAsTheProgramsStatusBar()
     QCOMPARE(w.panel(3)->text(), QStringLiteral("Datarows = 12"));
     QCOMPARE(w.status.MsgKind(), ShowStatusBar::Comment);
     QCOMPARE(w.beeps(), 1);
+}
+
+void TestShowStatusBar::longTextsNeverWidenTheWindow_data()
+{
+    QTest::addColumn<bool>("error");
+    QTest::newRow("plain") << false;
+    QTest::newRow("coloured") << true;
+}
+
+void TestShowStatusBar::longTextsNeverWidenTheWindow()
+{
+    QFETCH(bool, error);
+    StatusWorld w;
+    w.window.resize(400, 200);
+    QTRY_COMPARE(w.window.width(), 400);
+    // A message, a file name or a count longer than the bar is cut off; the window keeps its size.
+    const QString longText = QStringLiteral("Invalid District ").repeated(20);
+    w.status.ShowMsg(longText, error, false, false, false);
+    w.status.ShowPanel3(longText);
+    w.project.setLastPageString(longText);
+    w.status.ShowFile();
+    QTest::qWait(20);
+    QCOMPARE(w.window.width(), 400);
+    QVERIFY(w.window.minimumSizeHint().width() <= 400);
+    QCOMPARE(w.status.MsgText(), longText);
 }
 
 QUILLO_TEST_CLASS(TestShowStatusBar)

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void scrollBarThumb();
     void wheel_data();
     void wheel();
+    void rightButtonWheelScrollsTheScan();
     void popupMenus();
     void popupMenusFromTheBoxes();
     void zeroWidthColumnIsSkipped();
@@ -129,6 +130,28 @@ void TestWindowControls::wheel()
     sendWheel(w.form->fgInput().widget()->viewport(), -60);
     sendWheel(w.form->fgInput().widget()->viewport(), -60);
     QTRY_COMPARE(lCurRow, row + 1);
+}
+
+void TestWindowControls::rightButtonWheelScrollsTheScan()
+{
+    MainWindowWorld w;
+    QVERIFY(w.start(manyRows(10)));
+    w.moveTo(5, 1);
+    // No scan loaded: the wheel with the right button does nothing.
+    sendWheel(w.form->rtb1()->viewport(), -120, Qt::RightButton);
+    QTest::qWait(20);
+    QCOMPARE(w.ruler.scrolls, QStringList());
+    QCOMPARE(lCurRow, 5);
+    w.project.setScanOn(true);
+    sendWheel(w.form->rtb1()->viewport(), -120, Qt::RightButton);
+    sendWheel(w.form->fgInput().widget()->viewport(), 120, Qt::RightButton);
+    QTest::qWait(20);
+    QCOMPARE(w.ruler.scrolls, (QStringList{"down", "up"}));
+    QCOMPARE(lCurRow, 5);
+    // Another button or a key with it: a row move as usual.
+    sendWheel(w.form->rtb1()->viewport(), -120, Qt::RightButton | Qt::LeftButton);
+    QTRY_COMPARE(lCurRow, 6);
+    QCOMPARE(w.ruler.scrolls.size(), 2);
 }
 
 void TestWindowControls::popupMenus()

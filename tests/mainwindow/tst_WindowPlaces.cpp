@@ -3,8 +3,11 @@
 #include "GridControl.h"
 #include "MainWindowWorld.h"
 #include "TestRegistry.h"
+#include "clsEvents.h"
+#include "frmPickList.h"
 
 #include <QTest>
+#include <QTreeWidget>
 
 // Where the window and the pick list go, and the editing keys that call commands.
 class TestWindowPlaces : public QObject
@@ -15,6 +18,8 @@ private Q_SLOTS:
     void windowPlaceIsStoredAndRestored();
     void pickListFollowsTheWindow();
     void dropDownBelowOrAboveTheCell();
+    void dropDownTakesTheCellsWidth();
+    void pickListMovesAreStored();
     void hidingKeepsThePickListState();
     void functionKeys();
     void fillKeys();
@@ -95,6 +100,67 @@ void TestWindowPlaces::dropDownBelowOrAboveTheCell()
     QCOMPARE(w.lists.pickList.top, below.y() * 15.0);
 }
 
+void TestWindowPlaces::dropDownTakesTheCellsWidth()
+{
+    MainWindowWorld w;
+    w.project.setPickWidth(1695);
+    w.project.setPickHeight(2700);
+    frmPickList list(w.project);
+    w.lists.setPickListWindow(&list);
+    QVERIFY(w.start({{"SMITH"}, {"JONES"}}));
+    w.moveTo(3, 2);
+    const QRect cell = w.form->fgInput().CellRectPixels(3, 2);
+    w.form->Position_DropDown();
+    // Under the cell, as wide as it, no caption, the list fitted inside; its height stays.
+    QCOMPARE(list.windowTitle(), QString());
+    QCOMPARE(list.width(), cell.width());
+    QCOMPARE(list.Height(), 2700.0);
+    QCOMPARE(list.lvPick()->geometry(), QRect(0, 0, list.width(), list.height()));
+    w.lists.setPickListWindow(nullptr);
+}
+
+void TestWindowPlaces::pickListMovesAreStored()
+{
+    MainWindowWorld w;
+    w.project.setPickWidth(1695);
+    w.project.setPickHeight(2700);
+    frmPickList list(w.project);
+    w.lists.setPickListWindow(&list);
+    w.form->setPickListWindow(&list);
+    QVERIFY(w.start());
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.move(40, 60);
+    QTRY_COMPARE(w.project.Pickleft(), 40 * 15);
+    QCOMPARE(w.project.Picktop(), 60 * 15);
+    list.resize(150, 200);
+    QTRY_COMPARE(w.project.PickWidth(), 150 * 15);
+    QCOMPARE(w.project.PickHeight(), 200 * 15);
+    // Not while events are off, the hooks are off or the main window is hidden.
+    {
+        const EventsOffGuard quiet(appEvents());
+        list.move(80, 60);
+        QTest::qWait(20);
+    }
+    QCOMPARE(w.project.Pickleft(), 40 * 15);
+    w.form->UnHook();
+    list.move(100, 60);
+    QTest::qWait(20);
+    QCOMPARE(w.project.Pickleft(), 40 * 15);
+    w.form->Hook();
+    w.form->hide();
+    list.move(120, 60);
+    QTest::qWait(20);
+    QCOMPARE(w.project.Pickleft(), 40 * 15);
+    // A window that goes away takes its hook with it.
+    w.form->setPickListWindow(nullptr);
+    w.form->show();
+    list.move(140, 60);
+    QTest::qWait(20);
+    QCOMPARE(w.project.Pickleft(), 40 * 15);
+    w.lists.setPickListWindow(nullptr);
+}
+
 void TestWindowPlaces::hidingKeepsThePickListState()
 {
     MainWindowWorld w;
@@ -149,6 +215,13 @@ void TestWindowPlaces::fillKeys()
     w.key(Qt::Key_Insert); // fill down asks how many copies
     QCOMPARE(w.prompts.prompts().size(), 1);
     QVERIFY(w.prompts.texts().at(0).startsWith(QLatin1String("How many copies of \"SMITH\"")));
+    QCOMPARE(w.prompts.pending(), 0);
+    // Shift+Insert reaches the box's Fill Up while no menu item takes it.
+    w.prompts.clear();
+    w.prompts.cancelInput();
+    QTest::keyClick(w.focus(), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(w.prompts.prompts().size(), 1);
+    QCOMPARE(w.prompts.prompts().at(0).title, QStringLiteral("Quillo FillUp"));
     QCOMPARE(w.prompts.pending(), 0);
 }
 

@@ -9,7 +9,8 @@ const char* kindName(ScriptedPrompter::Kind k)
 {
     static const char* const names[] = {"message box",      "custom box",       "input box",
                                         "open-file dialog", "save-file dialog", "folder dialog",
-                                        "font dialog",      "colour dialog",    "printer dialog"};
+                                        "font dialog",      "colour dialog",    "printer dialog",
+                                        "big-text window"};
     return names[k];
 }
 
@@ -76,6 +77,12 @@ ScriptedPrompter& ScriptedPrompter::cancelFont()
 ScriptedPrompter& ScriptedPrompter::answerColour(const QColor& colour)
 {
     m_queue.append({Colour, colour});
+    return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::answerPopup(int code)
+{
+    m_queue.append({Popup, code});
     return *this;
 }
 
@@ -210,6 +217,14 @@ bool ScriptedPrompter::chooseColour(const QString& title, QColor& colour)
         return false;
     colour = a.value.value<QColor>();
     return true;
+}
+
+int ScriptedPrompter::popupBox(const QString& text, bool question, int labelColour)
+{
+    Answer a{Popup, {}};
+    if (!take(Popup, {Popup, text, QString(), question ? 1 : 0, {QString::number(labelColour)}}, a))
+        return question ? No : Ok;
+    return a.value.toInt();
 }
 
 bool ScriptedPrompter::choosePrinter(const QString& title, QPrinter& printer)

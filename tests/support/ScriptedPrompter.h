@@ -13,7 +13,7 @@
 class ScriptedPrompter : public Prompter
 {
 public:
-    enum Kind { Message, Custom, Input, OpenFile, SaveFile, Folder, Font, Colour, Printer };
+    enum Kind { Message, Custom, Input, OpenFile, SaveFile, Folder, Font, Colour, Printer, Popup };
 
     struct Prompt
     {
@@ -52,11 +52,13 @@ public:
     ScriptedPrompter& answerFont(const QFont& font, const QColor& colour = QColor());
     ScriptedPrompter& cancelFont(); // a font dialog: Cancel
     ScriptedPrompter& answerColour(const QColor& colour);
+    ScriptedPrompter& answerPopup(int code); // the big-text window: Prompter::Ok, Yes or No
     // The printer dialog: OK with the printer writing a PDF file at that path; an empty path cancels.
     ScriptedPrompter& answerPrinter(const QString& pdfPath);
 
     // Accept every message box with its first button, without queuing answers.
     void setAcceptAllMessages(bool on) { m_acceptAll = on; }
+    bool acceptingAll() const { return m_acceptAll; }
 
     const QList<Prompt>& prompts() const { return m_prompts; }
     // One entry per input box shown, in order.
@@ -78,6 +80,8 @@ public:
     QString folderName(const QString& title, const QString& folder) override;
     bool chooseFont(const QString& title, QFont& font, QColor& colour) override;
     bool chooseColour(const QString& title, QColor& colour) override;
+    // Recorded with style 1 for a question, 0 for a notice, and the label colour as its only caption.
+    int popupBox(const QString& text, bool question, int labelColour) override;
     bool choosePrinter(const QString& title, QPrinter& printer) override;
 
 private:

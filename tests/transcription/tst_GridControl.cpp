@@ -27,6 +27,16 @@ QString header(const GridControl& g, Qt::Orientation orientation, int section)
     return g.widget()->model()->headerData(section, orientation).toString();
 }
 
+// The rows from 1 whose column-1 text begins with `lead`, found the slow way.
+std::vector<int> rowsLeading(const GridControl& g, QChar lead)
+{
+    std::vector<int> rows;
+    for (int r = 1; r < g.Rows(); ++r)
+        if (g.TextMatrix(r, 1).startsWith(lead))
+            rows.push_back(r);
+    return rows;
+}
+
 } // namespace
 
 class TestGridControl : public QObject
@@ -48,6 +58,7 @@ private Q_SLOTS:
     void rowTextsAtOnce();
     void drawingOffAnnouncesChangesOnceOn();
     void theViewNeverEdits();
+    void specialRowIndexesFollowEveryChange();
 };
 
 void TestGridControl::coordinatesAndFlatIndex()
@@ -343,6 +354,54 @@ void TestGridControl::theViewNeverEdits()
     g.setCols(3);
     QCOMPARE(g.widget()->editTriggers(), QAbstractItemView::NoEditTriggers);
     QVERIFY(!(g.widget()->model()->index(0, 0).flags() & Qt::ItemIsEditable));
+}
+
+void TestGridControl::specialRowIndexesFollowEveryChange()
+{
+    FakePlatform platform;
+    GridControl g;
+    g.setCols(4);
+    g.setRows(6);
+    const QStringList texts = {"+PAGE,1", "#COMMENT", "SMITH", "", "+BREAK", "#T", " +X", "JONES"};
+    quint32 seed = 7;
+    const auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<quint32>(n));
+    };
+    for (int step = 0; step < 600; ++step) {
+        const int rows = g.Rows();
+        switch (next(9)) {
+        case 0:
+        case 1:
+        case 2:
+            g.setTextMatrix(next(rows), 1, texts.at(next(texts.size())));
+            break;
+        case 3:
+            g.setTextMatrix(next(rows), 2, texts.at(next(texts.size())));
+            break;
+        case 4:
+            g.AddItem(texts.at(next(texts.size())) + QStringLiteral("\t") + texts.at(next(texts.size())),
+                      1 + next(rows));
+            break;
+        case 5:
+            g.RemoveItem(1 + next(rows));
+            break;
+        case 6:
+            g.setRows(2 + next(12));
+            break;
+        case 7:
+            g.setRowTexts(next(rows), next(3), {texts.at(next(texts.size())), texts.at(next(texts.size()))});
+            break;
+        default:
+            if (next(20) == 0)
+                g.Clear();
+            else if (next(30) == 0)
+                g.setCols(next(2) == 0 ? 1 : 4);
+            break;
+        }
+        QCOMPARE(g.PlusRows(), rowsLeading(g, QLatin1Char('+')));
+        QCOMPARE(g.HashRows(), rowsLeading(g, QLatin1Char('#')));
+    }
 }
 
 QUILLO_TEST_CLASS(TestGridControl)
