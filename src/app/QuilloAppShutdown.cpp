@@ -7,6 +7,7 @@
 #include "DataEntryGlobals.h"
 #include "DistrictBox.h"
 #include "Districts.h"
+#include "EntryBoxes.h"
 #include "FileRoutines.h"
 #include "Forenames.h"
 #include "Form1.h"
@@ -27,7 +28,6 @@
 #include "clsVorsel.h"
 #include "clsWorkFile.h"
 #include "frmHeader.h"
-#include "EntryBoxes.h"
 #include "frmPickList.h"
 #include "mdINIBas.h"
 
