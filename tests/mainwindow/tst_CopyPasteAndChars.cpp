@@ -288,6 +288,10 @@ void TestCopyPasteAndChars::unusedCodesAreDisabled()
     QVERIFY(table.tbChr(70)->isHidden());
     QCOMPARE(table.tbChr(233 - 192)->text(), QStringLiteral("é"));
     QCOMPARE(table.windowTitle(), QStringLiteral("Quillo - Special Characters"));
+    // A tool window owned by the main window, without minimise or maximise buttons.
+    QCOMPARE(table.parentWidget(), w.w.form.get());
+    QVERIFY(table.windowFlags() & Qt::Tool);
+    QVERIFY(!(table.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 }
 
 void TestCopyPasteAndChars::doubleClickInsertsAtTheCaret()
