@@ -16,6 +16,7 @@ class Change_Monitor;
 class DistrictBox;
 class Districts;
 class Form1;
+class Form1UploadLink;
 class Forenames;
 class HelpViewer;
 class IniSettingsStore;
@@ -163,6 +164,8 @@ public:
     std::unique_ptr<clsTranslator> oTranslator;
     std::unique_ptr<Recent_files> oRecentFiles;
     std::unique_ptr<Form1> MainWindow;
+    // The main window joined to the upload code (its File menu's exchanges, the results window).
+    std::unique_ptr<Form1UploadLink> UploadLink;
     // The menu item of a name: the main window's, else one a test added; null when there is none.
     QAction* MenuItem(const QString& name) const;
     void addMenuItem(const QString& name, QAction* item);

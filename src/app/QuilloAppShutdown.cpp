@@ -10,6 +10,7 @@
 #include "FileRoutines.h"
 #include "Forenames.h"
 #include "Form1.h"
+#include "Form1UploadLink.h"
 #include "ListServicesAdapter.h"
 #include "Logging.h"
 #include "Project.h"
@@ -154,6 +155,7 @@ void QuilloApp::ReleaseGlobals()
     m_lists.reset();
     if (oProject)
         oProject->setPickListWindow(nullptr);
+    UploadLink.reset();
     MainWindow.reset();
     oSearcher.reset();
     PickListWindow.reset();

@@ -12,6 +12,7 @@
 #include "FileRoutines.h"
 #include "Forenames.h"
 #include "Form1.h"
+#include "Form1UploadLink.h"
 #include "GridControl.h"
 #include "HelpViewer.h"
 #include "IniSettingsStore.h"
@@ -403,6 +404,8 @@ void QuilloApp::CreateObjects()
     MainWindow->setDistricts(oDistricts.get());
     MainWindow->setPickListForm(PickListWindow.get());
     MainWindow->setHelpFile(this);
+    UploadLink = std::make_unique<Form1UploadLink>(*MainWindow, p, t, m_network);
+    UploadLink->setReloadDistricts([this] { return oDistricts && oDistricts->Read_Districts(); });
     oSearcher = std::make_unique<Searcher>();
     oSearcher->setgrid(&MainWindow->fgInput());
     MainWindow->setSearcher(oSearcher.get());
