@@ -12,6 +12,7 @@
 #include "FileRoutines.h"
 #include "Forenames.h"
 #include "Form1.h"
+#include "Form1ScanLink.h"
 #include "GridControl.h"
 #include "HelpViewer.h"
 #include "IniSettingsStore.h"
@@ -351,6 +352,7 @@ void QuilloApp::CreateObjects()
     // The main window carries the grid and the three entry boxes.
     MainWindow = std::make_unique<Form1>(*oProject, t);
     MainWindow->setCompanion(m_companion.get());
+    oScanLink = std::make_unique<Form1ScanLink>(*MainWindow, t, *oProject);
 
     oWorkFile = std::make_unique<clsWorkFile>(*oProject, t);
     oWorkFile->setgrid(&MainWindow->fgInput());
@@ -359,6 +361,9 @@ void QuilloApp::CreateObjects()
     PickListWindow = std::make_unique<frmPickList>(*oProject, oEvents);
     oProject->setPickListWindow(PickListWindow.get());
     MainWindow->setPickList(PickListWindow.get());
+    // Placed before it is first shown: a window never placed would keep (and store) the corner of the
+    // screen, over the main window's menus.
+    PositionPickList();
     PickListWindow->show();
     PickListWindow->raise();
     PickListWindow->hide();
