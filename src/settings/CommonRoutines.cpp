@@ -82,6 +82,17 @@ bool SaveUserSetting(const QString& application, const QString& section, const Q
     return !store.writeFailed();
 }
 
+bool SaveUserSettings(const QString& application, const QString& section,
+                      const QList<QPair<QString, QString>>& values)
+{
+    SettingsStore& store = settingsStore();
+    const QString userPart = userSection(section);
+    for (const auto& value : values)
+        store.setValue(application, userPart, value.first, value.second);
+    store.sync();
+    return !store.writeFailed();
+}
+
 QStringList SplitQuoted(const QString& text, QChar delimiter)
 {
     QStringList parts;

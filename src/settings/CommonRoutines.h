@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QChar>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +30,10 @@ QString GetUserSetting(const QString& application, const QString& section, const
 // Stores the value and writes the store to disk at once; false when the store could not be written.
 bool SaveUserSetting(const QString& application, const QString& section, const QString& key,
                      const QString& value);
+// Stores several values of one section (key, value) and writes the store to disk once, after the last;
+// false when the store could not be written.
+bool SaveUserSettings(const QString& application, const QString& section,
+                      const QList<QPair<QString, QString>>& values);
 
 // Splits at every delimiter outside double quotes and unquotes every part. An empty text gives no parts;
 // parts without quotes are not trimmed.
