@@ -292,14 +292,16 @@ void QuilloApp::SwitchToHttps()
     oProject->setPort(443);
     oProject->setUseHttps(true);
     oProject->SetRegistryValues();
-    SaveUserSetting(AppTitle, kStartup, kHttpSwitched, QStringLiteral("Y"));
+    // Goes to the disk with the start's other settings; a crash before that only repeats the switch.
+    SetUserSetting(AppTitle, kStartup, kHttpSwitched, QStringLiteral("Y"));
 }
 
 void QuilloApp::CheckVersion()
 {
     const int count =
         leadingNumber(GetUserSetting(AppTitle, kStartup, kVersionCheck, QStringLiteral("0")).trimmed()) + 1;
-    SaveUserSetting(AppTitle, kStartup, kVersionCheck, QString::number(count));
+    // The count goes to the disk with the start's other settings, not with a write of its own.
+    SetUserSetting(AppTitle, kStartup, kVersionCheck, QString::number(count));
     if (count <= 3)
         return;
     if (!m_versionSource) {

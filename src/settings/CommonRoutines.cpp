@@ -82,6 +82,12 @@ bool SaveUserSetting(const QString& application, const QString& section, const Q
     return !store.writeFailed();
 }
 
+void SetUserSetting(const QString& application, const QString& section, const QString& key,
+                    const QString& value)
+{
+    settingsStore().setValue(application, userSection(section), key, value);
+}
+
 bool SaveUserSettings(const QString& application, const QString& section,
                       const QList<QPair<QString, QString>>& values)
 {
