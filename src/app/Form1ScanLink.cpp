@@ -28,6 +28,13 @@ Form1ScanLink::~Form1ScanLink()
     m_form.setScanRuler(nullptr);
 }
 
+bool Form1ScanLink::OpenScan(const QString& sPath)
+{
+    m_commands.OpenScan(sPath);
+    // A picture that did not load leaves the scan off (the viewer has said why).
+    return m_project.ScanOn() && m_commands.ScanView() != nullptr;
+}
+
 void Form1ScanLink::MoveRulerToLine(int lLines)
 {
     if (frmScanView* view = m_commands.ScanView())
