@@ -2,6 +2,8 @@
 
 #include "CommonRoutines.h"
 #include "DataEntryGlobals.h"
+#include "DistrictBox.h"
+#include "EntryBoxes.h"
 #include "EntryTextBox.h"
 #include "FileRoutines.h"
 #include "Form1.h"
@@ -9,6 +11,7 @@
 #include "Project.h"
 #include "Prompter.h"
 #include "Transcription.h"
+#include "frmCopyPaste.h"
 #include "frmScanView.h"
 
 #include <QFileInfo>
@@ -26,6 +29,13 @@ Form1ScanLink::Form1ScanLink(Form1& form, Transcription& transcription, Project&
 Form1ScanLink::~Form1ScanLink()
 {
     m_form.setScanRuler(nullptr);
+}
+
+bool Form1ScanLink::OpenScan(const QString& sPath)
+{
+    m_commands.OpenScan(sPath);
+    // A picture that did not load leaves the scan off (the viewer has said why).
+    return m_project.ScanOn() && m_commands.ScanView() != nullptr;
 }
 
 void Form1ScanLink::MoveRulerToLine(int lLines)
@@ -87,10 +97,10 @@ QString Form1ScanLink::SelectScanFile()
     return path;
 }
 
-QString Form1ScanLink::CopyPasteItem(int) const
+QString Form1ScanLink::CopyPasteItem(int n) const
 {
     // The copy/paste window holds the snippets; without it there is nothing to paste.
-    return QString();
+    return m_form.entryBoxes() ? m_form.entryBoxes()->copyPaste().GetItem(n) : QString();
 }
 
 bool Form1ScanLink::GeneralBoxVisible() const
@@ -113,12 +123,18 @@ void Form1ScanLink::GeneralBoxAddText(const QString& text)
     m_form.entryBox().AddText(text);
 }
 
-void Form1ScanLink::DistrictBoxAddText(const QString& text, bool)
+void Form1ScanLink::DistrictBoxAddText(const QString& text, bool pasted)
 {
-    m_form.tbDistrict()->insertPlainText(text);
+    if (m_form.entryBoxes())
+        m_form.entryBoxes()->districtBox().AddText(text, pasted);
+    else
+        m_form.tbDistrict()->insertPlainText(text);
 }
 
-void Form1ScanLink::ForenameBoxAddText(const QString& text, bool)
+void Form1ScanLink::ForenameBoxAddText(const QString& text, bool pasted)
 {
-    m_form.tbForeName()->insertPlainText(text);
+    if (m_form.entryBoxes())
+        m_form.entryBoxes()->forenameBox().AddText(text, pasted);
+    else
+        m_form.tbForeName()->insertPlainText(text);
 }

@@ -2,6 +2,7 @@
 
 #include "CompanionNotices.h"
 #include "ScanMainWindow.h"
+#include "ScanOpener.h"
 #include "ScanViewerCommands.h"
 
 class Form1;
@@ -10,8 +11,9 @@ class Transcription;
 
 // Joins the scan viewer to the main window: the main window's "Scan Viewer" menu gets its items and
 // commands, its keys are previewed for the scan and snippet shortcuts, and the scan ruler follows the grid
-// row. Made once the main window exists; it must not outlive the window.
-class Form1ScanLink : public ScanMainWindow, public ScanRuler
+// row. It is also the program's ScanOpener: the start's "Reopen Scan" goes through the viewer's own opening.
+// Made once the main window exists; it must not outlive the window.
+class Form1ScanLink : public ScanMainWindow, public ScanRuler, public ScanOpener
 {
 public:
     Form1ScanLink(Form1& form, Transcription& transcription, Project& project);
@@ -20,6 +22,9 @@ public:
     Form1ScanLink& operator=(const Form1ScanLink&) = delete;
 
     ScanViewerCommands& commands() { return m_commands; }
+
+    // ---- ScanOpener: shows the viewer on the picture; false when it could not be loaded ----
+    bool OpenScan(const QString& sPath) override;
 
     // ---- ScanRuler: the data-entry loop's ruler moves ----
     void MoveRulerToLine(int lLines) override;

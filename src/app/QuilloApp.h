@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -17,6 +18,8 @@ class DistrictBox;
 class Districts;
 class EntryBoxes;
 class Form1;
+class Form1UploadLink;
+class Form1ScanLink;
 class Forenames;
 class HelpViewer;
 class IniSettingsStore;
@@ -82,6 +85,7 @@ public:
     void setVersionSource(VersionSource* source) { m_versionSource = source; }
     void setUploadNetwork(const UploadNetwork& network) { m_network = network; }
     void setHelpViewer(HelpViewer* viewer) { m_helpViewer = viewer; }
+    // Without a scan opener the scan viewer joined to the main window opens scans.
     void setScanOpener(ScanOpener* opener) { m_scanOpener = opener; }
     // The running program's version (the build's by default).
     void setVersion(int major, int minor, int revision);
@@ -166,6 +170,10 @@ public:
     std::unique_ptr<Form1> MainWindow;
     // The forename and district boxes, the copy/paste list and the special-character table.
     std::unique_ptr<EntryBoxes> oEntryBoxes;
+    // The main window joined to the upload code (its File menu's exchanges, the results window).
+    std::unique_ptr<Form1UploadLink> UploadLink;
+    // The scan viewer's menu, keys and ruler on the main window; made after it and released before it.
+    std::unique_ptr<Form1ScanLink> oScanLink;
     // The menu item of a name: the main window's, else one a test added; null when there is none.
     QAction* MenuItem(const QString& name) const;
     void addMenuItem(const QString& name, QAction* item);
@@ -178,6 +186,10 @@ public:
 private:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void failStart(bool releaseCheck);
+    // The main window's title and menu bars on the screen (where it will be shown while it is hidden).
+    QRect MainMenuBarArea() const;
+    // Moves the floating pick-list window down when it would cover the main window's menu bar.
+    void KeepPickListOffMenuBar();
     void ReleaseGlobals();
     void wireWindow();
     void versionAnswered(const QString& version);

@@ -9,6 +9,7 @@
 #include "Districts.h"
 #include "FileRoutines.h"
 #include "Form1.h"
+#include "Form1ScanLink.h"
 #include "Logging.h"
 #include "Project.h"
 #include "Prompter.h"
@@ -130,7 +131,8 @@ void QuilloApp::OfferReopenScan()
 
 void QuilloApp::OpenScan(const QString& sPath)
 {
-    if (m_scanOpener && m_scanOpener->OpenScan(sPath))
+    ScanOpener* opener = m_scanOpener ? m_scanOpener : static_cast<ScanOpener*>(oScanLink.get());
+    if (opener && opener->OpenScan(sPath))
         return;
     // Without a viewer, or with a picture it could not load, the scan is forgotten.
     oProject->setScanOn(false);

@@ -7,6 +7,7 @@
 #include "CommonRoutines.h"
 #include "DataEntryGlobals.h"
 #include "Form1.h"
+#include "Form1ScanLink.h"
 #include "Project.h"
 #include "Prompter.h"
 #include "Screen.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace {
 
@@ -133,6 +135,10 @@ QAction* QuilloApp::MenuItem(const QString& name) const
         if (QMenu* m = MainWindow->menu(name))
             return m->menuAction();
     }
+    // The Scan Viewer menu's items belong to the scan viewer's commands.
+    if (oScanLink)
+        if (QAction* a = oScanLink->commands().item(name.toLatin1().constData()))
+            return a;
     for (const auto& extra : m_extraItems)
         if (extra.first == name && extra.second)
             return extra.second;
@@ -262,9 +268,46 @@ void QuilloApp::PositionPickList()
     top = qMin(qRound(::screen().heightTwips() - pick.Height()), top);
     pick.Move(left, top);
     pick.resize(::screen().twipsToPixelsX(p.PickWidth()), ::screen().twipsToPixelsY(p.PickHeight()));
+    KeepPickListOffMenuBar();
     pick.Resize_Picklist_LV();
     if (p.PickListColumn(iCurCol))
         pick.MakeVisible();
+}
+
+QRect QuilloApp::MainMenuBarArea() const
+{
+    if (!MainWindow)
+        return QRect();
+    // Where the main window is, or, while it is hidden, where it will be shown.
+    QRect client = MainWindow->geometry();
+    QRect frame = MainWindow->frameGeometry();
+    const Project& p = *oProject;
+    if (!MainWindow->isVisible() && p.Form1Width() > 0 && p.Form1Height() > 0) {
+        const Screen& s = ::screen();
+        client = QRect(s.twipsToPixelsX(p.Form1left()), s.twipsToPixelsY(p.Form1Top()),
+                       s.twipsToPixelsX(p.Form1Width()), s.twipsToPixelsY(p.Form1Height()));
+        frame = client;
+    }
+    const int menuHeight = MainWindow->menuBar()->sizeHint().height();
+    // The title bar and the menu bar: what the user needs to reach the File menu.
+    return QRect(QPoint(frame.left(), frame.top()), QPoint(frame.right(), client.top() + menuHeight - 1));
+}
+
+void QuilloApp::KeepPickListOffMenuBar()
+{
+    frmPickList& pick = *PickListWindow;
+    const QRect menus = MainMenuBarArea();
+    QRect placed = pick.frameGeometry();
+    if (pick.isHidden())
+        placed.moveTopLeft(pick.pos());
+    if (menus.isEmpty() || !placed.intersects(menus))
+        return;
+    // Beside the main window when the screen has room to its right, else just below its menu bar.
+    const int screenWidth = ::screen().twipsToPixelsX(::screen().widthTwips());
+    if (menus.right() + 1 + placed.width() <= screenWidth)
+        pick.move(menus.right() + 1, pick.pos().y());
+    else
+        pick.move(pick.pos().x(), menus.bottom() + 1);
 }
 
 QString QuilloApp::FormCaption() const

@@ -11,6 +11,8 @@
 #include "FileRoutines.h"
 #include "Forenames.h"
 #include "Form1.h"
+#include "Form1UploadLink.h"
+#include "Form1ScanLink.h"
 #include "ListServicesAdapter.h"
 #include "Logging.h"
 #include "Project.h"
@@ -29,6 +31,7 @@
 #include "clsWorkFile.h"
 #include "frmHeader.h"
 #include "frmPickList.h"
+#include "frmScanView.h"
 #include "mdINIBas.h"
 
 #include <QAction>
@@ -63,6 +66,10 @@ void QuilloApp::RaiseError(int lErrCode, const QString& sErrTitle, const QString
             PickListWindow->setWindowTitle(QStringLiteral("Closing"));
             p.SavePickPosition();
         }
+        // Closed from here the viewer stores its place and the scan-off state but keeps the scan's name.
+        if (oScanLink)
+            if (frmScanView* view = oScanLink->commands().ScanView())
+                view->Unload();
         if (MainWindow && MainWindow->isVisible() && !MainWindow->isMinimized()) {
             p.setForm1Height(::screen().pixelsToTwipsY(MainWindow->height()));
             p.setForm1left(::screen().pixelsToTwipsX(MainWindow->x()));
@@ -161,6 +168,8 @@ void QuilloApp::ReleaseGlobals()
     m_lists.reset();
     if (oProject)
         oProject->setPickListWindow(nullptr);
+    UploadLink.reset();
+    oScanLink.reset(); // closes the scan viewer while the main window it returns to still exists
     MainWindow.reset();
     oSearcher.reset();
     PickListWindow.reset();

@@ -13,6 +13,8 @@
 #include "FileRoutines.h"
 #include "Forenames.h"
 #include "Form1.h"
+#include "Form1UploadLink.h"
+#include "Form1ScanLink.h"
 #include "GridControl.h"
 #include "HelpViewer.h"
 #include "IniSettingsStore.h"
@@ -292,14 +294,16 @@ void QuilloApp::SwitchToHttps()
     oProject->setPort(443);
     oProject->setUseHttps(true);
     oProject->SetRegistryValues();
-    SaveUserSetting(AppTitle, kStartup, kHttpSwitched, QStringLiteral("Y"));
+    // Goes to the disk with the start's other settings; a crash before that only repeats the switch.
+    SetUserSetting(AppTitle, kStartup, kHttpSwitched, QStringLiteral("Y"));
 }
 
 void QuilloApp::CheckVersion()
 {
     const int count =
         leadingNumber(GetUserSetting(AppTitle, kStartup, kVersionCheck, QStringLiteral("0")).trimmed()) + 1;
-    SaveUserSetting(AppTitle, kStartup, kVersionCheck, QString::number(count));
+    // The count goes to the disk with the start's other settings, not with a write of its own.
+    SetUserSetting(AppTitle, kStartup, kVersionCheck, QString::number(count));
     if (count <= 3)
         return;
     if (!m_versionSource) {
@@ -352,6 +356,7 @@ void QuilloApp::CreateObjects()
     // The main window carries the grid and the three entry boxes.
     MainWindow = std::make_unique<Form1>(*oProject, t);
     MainWindow->setCompanion(m_companion.get());
+    oScanLink = std::make_unique<Form1ScanLink>(*MainWindow, t, *oProject);
 
     oWorkFile = std::make_unique<clsWorkFile>(*oProject, t);
     oWorkFile->setgrid(&MainWindow->fgInput());
@@ -360,6 +365,9 @@ void QuilloApp::CreateObjects()
     PickListWindow = std::make_unique<frmPickList>(*oProject, oEvents);
     oProject->setPickListWindow(PickListWindow.get());
     MainWindow->setPickList(PickListWindow.get());
+    // Placed before it is first shown: a window never placed would keep (and store) the corner of the
+    // screen, over the main window's menus.
+    PositionPickList();
     PickListWindow->show();
     PickListWindow->raise();
     PickListWindow->hide();
@@ -404,6 +412,11 @@ void QuilloApp::CreateObjects()
     MainWindow->setDistricts(oDistricts.get());
     MainWindow->setPickListForm(PickListWindow.get());
     MainWindow->setHelpFile(this);
+    UploadLink = std::make_unique<Form1UploadLink>(*MainWindow, p, t, m_network);
+    UploadLink->setReloadDistricts([this] { return oDistricts && oDistricts->Read_Districts(); });
+    // One Ctrl+Alt flag for the window: the scan keys' preview keeps it, the download command reads it.
+    if (oScanLink)
+        UploadLink->setCAlt(&oScanLink->commands().CAlt);
     oSearcher = std::make_unique<Searcher>();
     oSearcher->setgrid(&MainWindow->fgInput());
     MainWindow->setSearcher(oSearcher.get());

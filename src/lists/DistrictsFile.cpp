@@ -460,11 +460,15 @@ void Districts::LoadMRU()
 
 void Districts::SaveMRU() const
 {
+    // The 26 letters go to the store together and are written to disk once.
+    QList<QPair<QString, QString>> values;
+    values.reserve(26);
     for (int k = 1; k <= 26; ++k) {
         const auto& mru = m_MruLists[std::size_t(k)];
         QString value;
         for (int j = 1; j <= MruSlots; ++j)
             value += mru[std::size_t(j)] + MruSeparator;
-        SaveUserSetting(AppTitle, MruSection, QString(QChar(char16_t('A' + k - 1))), value);
+        values.append({QString(QChar(char16_t('A' + k - 1))), value});
     }
+    SaveUserSettings(AppTitle, MruSection, values);
 }

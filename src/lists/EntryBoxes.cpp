@@ -2,35 +2,28 @@
 
 #include "DataEntryGlobals.h"
 #include "DistrictBox.h"
-#include "KeyAdapter.h"
 #include "Project.h"
 #include "Transcription.h"
 #include "frmChrPicker.h"
 #include "frmCopyPaste.h"
 #include "myRichTextbox.h"
 
-#include <QKeyEvent>
-
 EntryBoxes::EntryBoxes(Project& project, Transcription& t, Forenames& forenames, DistrictBox& districtBox,
                        PickList* pickList, myRichTextbox& cellEditor, EntryTextBox* tbForeName,
                        EntryTextBox* tbDistrict, CellEditorWindow* window, QWidget* owner)
     : m_project(project), m_t(t), m_districtBox(districtBox), m_cellEditor(cellEditor),
       m_forenameBox(t, forenames, tbForeName, pickList), m_owner(owner),
-      m_copyPaste(std::make_unique<frmCopyPaste>(project, &t, owner)), m_boxes{cellEditor.box(), tbForeName,
-                                                                               tbDistrict}
+      m_copyPaste(std::make_unique<frmCopyPaste>(project, &t, owner)), m_tbDistrict(tbDistrict)
 {
     m_forenameBox.setWindow(window);
     m_districtBox.setBox(tbDistrict, &t, pickList);
     m_districtBox.setWindow(window);
-    for (EntryTextBox* box : m_boxes)
-        box->installEventFilter(this);
 }
 
 EntryBoxes::~EntryBoxes()
 {
-    for (EntryTextBox* box : m_boxes)
-        box->removeEventFilter(this);
-    m_districtBox.setBox(nullptr, nullptr, nullptr);
+    if (m_districtBox.box() == m_tbDistrict)
+        m_districtBox.setBox(nullptr, nullptr, nullptr);
 }
 
 void EntryBoxes::setPickWindow(frmPickList* window)
@@ -70,28 +63,6 @@ void EntryBoxes::PasteItem(int n)
         m_districtBox.AddText(text, true);
     else if (!m_forenameBox.box()->isHidden())
         m_forenameBox.AddText(text, true);
-}
-
-bool EntryBoxes::eventFilter(QObject*, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-        return false;
-    const KeyStroke k = KeyStroke::from(*static_cast<QKeyEvent*>(event));
-    if (k.shift != KeyStroke::CtrlMask)
-        return false;
-    int n = 0;
-    if (k.keyCode >= '1' && k.keyCode <= '9')
-        n = k.keyCode - '0';
-    else if (k.keyCode >= KeyStroke::VkNumpad0 + 1 && k.keyCode <= KeyStroke::VkNumpad0 + 9)
-        n = k.keyCode - KeyStroke::VkNumpad0;
-    if (n == 0)
-        return false;
-    if (event->type() == QEvent::ShortcutOverride) {
-        event->accept(); // the key is the paste's, before any shortcut
-        return true;
-    }
-    PasteItem(n);
-    return true;
 }
 
 int EntryBoxes::CurrentColumn() const

@@ -17,9 +17,9 @@ class myRichTextbox;
 
 // The forename and district boxes with the windows that serve them: the forename box, the district box's
 // window half, the copy/paste list (created now, shown as "Show Copy/Paste Form" says) and the
-// special-character table (created at its first use). It pastes copy/paste item n into the open box on
-// Ctrl+1 to Ctrl+9 (main keys or keypad, Ctrl alone), and it is the pick list's client: a clicked entry
-// goes into the forename or district box.
+// special-character table (created at its first use). The main window's key preview pastes copy/paste
+// item n into the open box on Ctrl+1 to Ctrl+9 (PasteItem does the same); it is the pick list's client: a
+// clicked entry goes into the forename or district box.
 class EntryBoxes : public QObject, public PickListClient
 {
     Q_OBJECT
@@ -56,9 +56,6 @@ public:
     void ForenameAddText(const QString& text) override;
     void GiveFocusBack() override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     Project& m_project;
     Transcription& m_t;
@@ -68,5 +65,5 @@ private:
     QWidget* m_owner;
     std::unique_ptr<frmCopyPaste> m_copyPaste;
     std::unique_ptr<frmChrPicker> m_chrPicker;
-    EntryTextBox* m_boxes[3];
+    EntryTextBox* m_tbDistrict;
 };

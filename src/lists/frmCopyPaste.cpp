@@ -9,6 +9,8 @@
 
 #include <QCloseEvent>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
 
 namespace {
 
@@ -48,6 +50,7 @@ frmCopyPaste::frmCopyPaste(Project& project, Transcription* t, QWidget* owner)
     small.setPixelSize(qMax(8, (m_list->height() - 2 * m_list->frameWidth()) / kItems - 3));
     m_list->setFont(small);
     if (project.PasteX() >= 0) {
+        m_placed = true;
         move(s.twipsToPixelsX(project.PasteX()), s.twipsToPixelsY(project.PasteY()));
         resize(s.twipsToPixelsX(project.PasteW()), height());
     }
@@ -112,19 +115,46 @@ void frmCopyPaste::List1_Click()
         m_t->GiveFocusBack();
 }
 
+// A window that has never been placed (no stored place, never shown) keeps the stored values, so that it
+// is placed afresh next time rather than at the screen's corner.
 double frmCopyPaste::Left() const
 {
-    return ::screen().pixelsToTwipsX(x());
+    return m_placed ? ::screen().pixelsToTwipsX(x()) : m_project.PasteX();
 }
 
 double frmCopyPaste::Top() const
 {
-    return ::screen().pixelsToTwipsY(y());
+    return m_placed ? ::screen().pixelsToTwipsY(y()) : m_project.PasteY();
 }
 
 double frmCopyPaste::Width() const
 {
-    return ::screen().pixelsToTwipsX(width());
+    return m_placed ? ::screen().pixelsToTwipsX(width()) : m_project.PasteW();
+}
+
+void frmCopyPaste::placeBesideOwner()
+{
+    auto* owner = qobject_cast<QMainWindow*>(parentWidget());
+    if (!owner)
+        return;
+    const int screenWidth = ::screen().widthPixels();
+    const QRect frame = owner->frameGeometry();
+    if (frame.right() + 1 + width() <= screenWidth) {
+        move(frame.right() + 1, frame.top());
+        return;
+    }
+    // No room beside it: over the window's right edge, but never over its menus.
+    const int menusBottom = owner->geometry().top() + (owner->menuBar() ? owner->menuBar()->height() : 0);
+    move(qMax(0, screenWidth - width()), menusBottom + 1);
+}
+
+void frmCopyPaste::showEvent(QShowEvent* event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        placeBesideOwner();
+    }
+    QWidget::showEvent(event);
 }
 
 void frmCopyPaste::resizeEvent(QResizeEvent* event)

@@ -44,13 +44,17 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void holdHeight();
+    // Without a stored place: beside the owner, or at the screen's right edge below its menu bar.
+    void placeBesideOwner();
 
     Project& m_project;
     Transcription* m_t;
     QListWidget* m_list;
+    bool m_placed = false;
 };

@@ -335,8 +335,24 @@ bool Form1::VerticalTab() const
 
 void Form1::ShowSaveResults(const QString& resultText, const QString& infoText)
 {
+    if (m_results) {
+        m_results->ShowSaveResults(this, resultText, infoText);
+        return;
+    }
     AppMsgBox(infoText.isEmpty() ? resultText : resultText + QLatin1Char('\n') + infoText,
               Prompter::Information, QStringLiteral("Save Results"));
+}
+
+void Form1::FocusSaveResultsButton()
+{
+    if (m_results)
+        m_results->FocusResultsButton();
+}
+
+void Form1::CloseResults()
+{
+    if (m_results)
+        m_results->CloseResults();
 }
 
 void Form1::YTQ(const QString& sYTQ)

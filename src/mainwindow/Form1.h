@@ -7,6 +7,7 @@
 #include "MainWindowHooks.h"
 #include "MainWindowServices.h"
 #include "PlainEntryBoxes.h"
+#include "ResultsWindow.h"
 #include "Recent_files.h"
 #include "VerticalScrollBar.h"
 #include "myRichTextbox.h"
@@ -158,7 +159,7 @@ public:
     bool VerticalTab() const override;
     bool Visible() const override { return isVisible(); }
     void ShowSaveResults(const QString& resultText, const QString& infoText) override;
-    void FocusSaveResultsButton() override {}
+    void FocusSaveResultsButton() override;
     void Propose(const QString& sFilename) override;
     void YTQ(const QString& sYTQ) override;
     void Saved(bool bChangeState) override;
@@ -243,6 +244,10 @@ public:
     Searcher& searcher() const { return *m_searcher; }
     void setPickListForm(frmPickList* form) { setPickListWindow(form); }
     void setHelpFile(HelpFile* help) { m_help = help; }
+    // Where a save's findings are shown (the results window); without one they come in a message box.
+    void setResultsWindow(ResultsWindow* results) { m_results = results; }
+    // Closes the results window when one is open.
+    void CloseResults();
     // The boxes' text commands (plain stand-ins over tbForeName and tbDistrict until set).
     void setForenameCommands(ForenameBoxCommands* commands);
     void setDistrictCommands(DistrictBoxCommands* commands);
@@ -409,6 +414,7 @@ private:
     Searcher* m_searcher = nullptr;
     frmPickList* m_pickForm = nullptr;
     HelpFile* m_help = nullptr;
+    ResultsWindow* m_results = nullptr;
     std::unique_ptr<ForenameBoxCommands> m_plainForenameCommands;
     std::unique_ptr<DistrictBoxCommands> m_plainDistrictCommands;
     ForenameBoxCommands* m_forenameCommands = nullptr;

@@ -246,6 +246,7 @@ void Form1::applySaveCharacterSet()
 
 bool Form1::LoadFile(const QString& sFile)
 {
+    CloseResults();
     QString name = sFile.trimmed();
     HeaderResult = 0;
     if (name.isEmpty() && !SelectInputFile(name, m_project)) {
@@ -321,6 +322,7 @@ void Form1::mnuFileOpen_Click()
 {
     if (CantUseMenues())
         return;
+    CloseResults();
     if (m_t.changeMonitor().AnyChange() && !askSaveFirst())
         return;
     m_project.SavePickPosition();
@@ -421,6 +423,7 @@ void Form1::mnuNewPage_Click()
             m_t.GiveFocusBack();
             return;
         }
+        CloseResults();
     }
     UnHook();
     m_project.RememberCols();
@@ -538,6 +541,7 @@ void Form1::mnuEditHeader_Click()
 
 void Form1::Edit_Header(bool bForce)
 {
+    CloseResults();
     if (!bForce && (MenusBlocked(m_t) || !m_t.TestForCredit(true)))
         return;
     m_project.RememberCols();

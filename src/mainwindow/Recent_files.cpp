@@ -145,11 +145,12 @@ void Recent_files::AddAtTop(const QString& path)
 
 void Recent_files::SaveList()
 {
+    // Every entry is stored and the leftovers removed before the store is written to disk, once.
     const int n = std::min(static_cast<int>(m_list.size()), MaxShown);
-    for (int i = 1; i <= n; ++i)
-        SaveUserSetting(ApplicationName, Section, QString::number(i), m_list.at(i - 1));
     SettingsStore& store = settingsStore();
     const QString section = Section + QLatin1Char('_') + systemInfo().userName();
+    for (int i = 1; i <= n; ++i)
+        store.setValue(ApplicationName, section, QString::number(i), m_list.at(i - 1));
     for (int i = n + 1; i <= MaxShown; ++i) {
         if (store.contains(ApplicationName, section, QString::number(i)))
             store.removeKey(ApplicationName, section, QString::number(i));

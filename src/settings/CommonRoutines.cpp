@@ -82,6 +82,23 @@ bool SaveUserSetting(const QString& application, const QString& section, const Q
     return !store.writeFailed();
 }
 
+void SetUserSetting(const QString& application, const QString& section, const QString& key,
+                    const QString& value)
+{
+    settingsStore().setValue(application, userSection(section), key, value);
+}
+
+bool SaveUserSettings(const QString& application, const QString& section,
+                      const QList<QPair<QString, QString>>& values)
+{
+    SettingsStore& store = settingsStore();
+    const QString userPart = userSection(section);
+    for (const auto& value : values)
+        store.setValue(application, userPart, value.first, value.second);
+    store.sync();
+    return !store.writeFailed();
+}
+
 QStringList SplitQuoted(const QString& text, QChar delimiter)
 {
     QStringList parts;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QChar>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +30,14 @@ QString GetUserSetting(const QString& application, const QString& section, const
 // Stores the value and writes the store to disk at once; false when the store could not be written.
 bool SaveUserSetting(const QString& application, const QString& section, const QString& key,
                      const QString& value);
+// Stores the value without writing the store to disk now: it goes with the store's next write (at the
+// latest when the program ends). For values whose loss in a crash costs nothing.
+void SetUserSetting(const QString& application, const QString& section, const QString& key,
+                    const QString& value);
+// Stores several values of one section (key, value) and writes the store to disk once, after the last;
+// false when the store could not be written.
+bool SaveUserSettings(const QString& application, const QString& section,
+                      const QList<QPair<QString, QString>>& values);
 
 // Splits at every delimiter outside double quotes and unquotes every part. An empty text gives no parts;
 // parts without quotes are not trimmed.

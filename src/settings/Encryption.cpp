@@ -108,8 +108,8 @@ bool InitEncryption()
     const QByteArray iv = randomBytes(IVBytes);
     if (key.isEmpty() || iv.isEmpty())
         return false;
-    SaveUserSetting(CipherSettingsApp, CipherSettingsSection, CipherKeyName, upperHex(key));
-    SaveUserSetting(CipherSettingsApp, CipherSettingsSection, CipherIVName, upperHex(iv));
+    SaveUserSettings(CipherSettingsApp, CipherSettingsSection,
+                     {{CipherKeyName, upperHex(key)}, {CipherIVName, upperHex(iv)}});
     return InitEncryptionWith(upperHex(key), upperHex(iv));
 }
 

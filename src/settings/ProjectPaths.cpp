@@ -206,7 +206,11 @@ bool Project::GetPathToFolders(bool& DoExit)
         return false;
     }
 
-    SaveUserSetting(QStringLiteral("Quillo"), QStringLiteral("Startup"), QStringLiteral("DataPath"), path);
+    // Written (and flushed to the disk) only when it changed: most starts find it as they left it.
+    if (GetUserSetting(QStringLiteral("Quillo"), QStringLiteral("Startup"), QStringLiteral("DataPath")) !=
+        path)
+        SaveUserSetting(QStringLiteral("Quillo"), QStringLiteral("Startup"), QStringLiteral("DataPath"),
+                        path);
     m_DataPath = path;
     m_FilesPath = files;
 

@@ -84,6 +84,18 @@ void frmMessage::FlashIt()
     txInfo->setPlainText(info);
 }
 
+void frmMessage::UseForSaveReport()
+{
+    lbFixedText->hide();
+    lbResult->resize(lbResult->width(), lbResult->height() * 2);
+    setWindowTitle(QStringLiteral("Save Results"));
+}
+
+void frmMessage::FocusButton()
+{
+    Command1->setFocus();
+}
+
 void frmMessage::CloseAll()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -21,6 +21,11 @@ public:
     void setInfoText(const QString& sText);
     // Shows the kept texts.
     void FlashIt();
+    // Lays the window out for a save's findings: caption "Save Results", no fixed note, a result line of
+    // twice the height.
+    void UseForSaveReport();
+    // Gives the focus to "Click Here".
+    void FocusButton();
 
     // Closes every results window that is open.
     static void CloseAll();

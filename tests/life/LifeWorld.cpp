@@ -67,6 +67,7 @@ QuilloApp& LifeWorld::run(const QString& commandLine)
     m_app = std::make_unique<QuilloApp>(commandLine);
     m_app->setVersionSource(&version);
     m_app->setHelpViewer(&help);
+    m_app->setUploadNetwork(network);
     m_app->setEndHook([this](int code) { ends << code; });
     return *m_app;
 }

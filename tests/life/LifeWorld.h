@@ -3,6 +3,7 @@
 #include "HelpViewer.h"
 #include "QuilloApp.h"
 #include "ScriptedPrompter.h"
+#include "UploadNetwork.h"
 #include "VersionSource.h"
 
 #include <QList>
@@ -80,6 +81,8 @@ public:
     ScriptedPrompter prompts;
     FakeVersionSource version;
     RecordingHelpViewer help;
+    // How each run reaches the server (tests point it at a loopback server).
+    UploadNetwork network;
     QList<int> ends;
 
 private:

@@ -447,6 +447,8 @@ private Q_SLOTS:
         const int height = qRound(pick.Height());
         const int screenW = screen().widthTwips();
         const int screenH = screen().heightTwips();
+        // The main window's menus lie between the places tried here, so only the clamping moves the list.
+        a.MainWindow->move(0, screen().twipsToPixelsY(screenH) / 2);
         // -2 and -3 stand for places that only just fit the screen.
         a.oProject->setPickleft(left == -2 ? screenW - width / 2 : left);
         a.oProject->setPicktop(top == -3 ? screenH - height / 2 - 200 : top);

@@ -8,19 +8,26 @@
 #include "DataEntryGlobals.h"
 #include "FileRoutines.h"
 #include "Form1.h"
+#include "Form1ScanLink.h"
 #include "GridControl.h"
 #include "JournalSettingsStore.h"
 #include "Project.h"
+#include "Screen.h"
 #include "SystemInfo.h"
 #include "Transcription.h"
 #include "clsWorkFile.h"
 #include "frmHeader.h"
+#include "frmPickList.h"
 #include "frmPopup1.h"
+#include "frmScanView.h"
 
 #include "UploadNetwork.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
+#include <QMenu>
+#include <QMenuBar>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QPushButton>
@@ -78,6 +85,48 @@ private Q_SLOTS:
         QVERIFY(w.startToHeaderForm());
         QCOMPARE(w.prompts.prompts().size(), 1);
         QCOMPARE(LifeWorld::startupValue(QStringLiteral("VersionCheck")), QStringLiteral("2"));
+    }
+
+    // The settings file of a first start puts both the main window and the floating pick list in the top
+    // left corner: the pick list goes beside the main window instead, before it is ever shown, keeps that
+    // place across a start that ends at the header form, and never covers the main window's menus.
+    void pickListClearOfTheMenuBar_data()
+    {
+        QTest::addColumn<int>("mainWidthPixels");
+        QTest::newRow("room beside the main window") << 480;
+        QTest::newRow("main window as wide as the screen") << 0;
+    }
+
+    void pickListClearOfTheMenuBar()
+    {
+        QFETCH(int, mainWidthPixels);
+        const Screen& s = ::screen();
+        LifeWorld w;
+        QVERIFY(w.startToHeaderForm());
+        QuilloApp& first = w.app();
+        QCOMPARE(first.oProject->Form1left(), 0);
+        QCOMPARE(first.oProject->Form1Top(), 0);
+        const int width = mainWidthPixels > 0 ? s.twipsToPixelsX(first.oProject->Form1Width()) : 0;
+        QCOMPARE(width, mainWidthPixels);
+        if (mainWidthPixels == 0)
+            first.oProject->setForm1Width(s.widthTwips());
+        first.myFrmHeader()->close();
+        QTRY_COMPARE(w.ends, QList<int>{0});
+
+        QVERIFY(w.startToHeaderForm());
+        QuilloApp& a = w.app();
+        if (mainWidthPixels > 0)
+            QCOMPARE(a.oProject->Pickleft(), s.pixelsToTwipsX(mainWidthPixels)); // the place was kept
+        w.acceptNewHeader();
+        QVERIFY(a.InDataEntry());
+        QVERIFY(a.MainWindow->isVisible());
+        QMenuBar* bar = a.MainWindow->menuBar();
+        const QRect menus(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+        QVERIFY(!a.PickListWindow->frameGeometry().intersects(menus));
+        QVERIFY(!a.PickListWindow->frameGeometry().intersects(a.MainWindow->frameGeometry()) ||
+                mainWidthPixels == 0);
+        // The File menu is where the user clicks for it.
+        QCOMPARE(QApplication::widgetAt(bar->mapToGlobal(QPoint(4, 4))), bar);
     }
 
     void versionCheck_data()
@@ -405,6 +454,53 @@ private Q_SLOTS:
             QVERIFY(!a.InDataEntry());
             QVERIFY(a.myFrmHeader() && a.myFrmHeader()->isVisible());
         }
+    }
+
+    // The scan of the last batch is reopened in the real viewer, joined to the main window's Scan Viewer
+    // menu; the viewer closes with the program.
+    void lastBatchReopensItsScan()
+    {
+        LifeWorld w;
+        QVERIFY(w.startToHeaderForm());
+        QuilloApp& first = w.app();
+        QMenu* scanMenu = first.MainWindow->menu(QStringLiteral("mnuScan"));
+        QVERIFY(scanMenu && !scanMenu->actions().isEmpty());
+        QVERIFY(first.MenuItem(QStringLiteral("mnuShowScanImage")));
+        w.acceptNewHeader(QStringLiteral("B"), 1910, 2);
+        w.putRows({{"GREEN", "Ada", "Leeds,9b"}});
+        w.prompts.setAcceptAllMessages(true);
+        QVERIFY(first.oTranscription->SaveData(false, -10, QString()));
+        QImage img(300, 3000, QImage::Format_Mono);
+        img.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        img.fill(0);
+        QVERIFY(QImageWriter(LifeWorld::home() + QStringLiteral("/page.tif"), "tiff").write(img));
+        first.oProject->setScanPath(LifeWorld::home());
+        first.oProject->setScanFile(QStringLiteral("page.tif"));
+        w.prompts.setAcceptAllMessages(false);
+        first.RaiseError(0, QString(), QString());
+
+        QuilloApp& a = w.run();
+        w.prompts.clear();
+        w.prompts.answerPopup(Prompter::Yes); // continue the batch
+        w.prompts.answerPopup(Prompter::Yes); // reopen its scan
+        w.prompts.setAcceptAllMessages(true);
+        QVERIFY(a.MyMain());
+        QVERIFY(w.prompts.texts().contains(QStringLiteral("Would you like to Reopen Scan \r\npage.tif ?")));
+        QVERIFY(a.InDataEntry());
+        QVERIFY(a.oScanLink);
+        QPointer<frmScanView> view = a.oScanLink->commands().ScanView();
+        QVERIFY(view && view->isVisible());
+        QVERIFY(a.oProject->ScanOn());
+        QCOMPARE(a.oProject->ScanFile(), QStringLiteral("page.tif"));
+        QCOMPARE(a.MenuItem(QStringLiteral("mnuShowScanImage"))->text(), QStringLiteral("Close Scan"));
+        w.prompts.setAcceptAllMessages(false);
+        w.prompts.answer(Prompter::No); // a save question, should the batch count as changed
+        a.RaiseError(0, QString(), QString());
+        QVERIFY(view.isNull() || !view->isVisible());
+        QVERIFY(!a.oProject->ScanOn());
+        QCOMPARE(a.oProject->ScanFile(), QStringLiteral("page.tif")); // offered again at the next start
+        w.run(); // the finished run is released: the viewer with it
+        QVERIFY(view.isNull());
     }
 
     void unreadableDistrictListAtTheNewBatchStep()

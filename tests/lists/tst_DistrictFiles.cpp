@@ -1,5 +1,6 @@
 #include "Districts.h"
 #include "FileSizeLimit.h"
+#include "IniSettingsStore.h"
 #include "ListsTestWorld.h"
 #include "SettingsStore.h"
 #include "TestRegistry.h"
@@ -30,6 +31,7 @@ private Q_SLOTS:
     void match3ComparesThreeCharacters();
     void districtFileRestoredFromOriginals();
     void mruRoundTrips();
+    void mruWrittenToDiskOnce();
     void mruProposeMovesToFront();
 };
 
@@ -384,6 +386,41 @@ void TestDistrictFiles::mruRoundTrips()
     for (int slot = 1; slot <= 9; ++slot)
         QCOMPARE(again.MruSlot(QLatin1Char('Y'), slot),
                  QStringLiteral("Yorkshire Dales %1,9d").arg(10 - slot));
+}
+
+namespace {
+// The user's store that counts its writes to disk.
+class CountingStore : public IniSettingsStore
+{
+public:
+    using IniSettingsStore::IniSettingsStore;
+    bool sync() override
+    {
+        ++syncs;
+        return IniSettingsStore::sync();
+    }
+    int syncs = 0;
+};
+} // namespace
+
+// Releasing the list writes all 26 letters with one write of the store, not one per letter.
+void TestDistrictFiles::mruWrittenToDiskOnce()
+{
+    ListsTestWorld world;
+    CountingStore store(world.platform.dir() + QStringLiteral("/counted"));
+    setSettingsStore(&store);
+    {
+        Districts d(world.project);
+        d.Propose(QStringLiteral("Leeds,9b"));
+        store.syncs = 0;
+    }
+    QCOMPARE(store.syncs, 1);
+    IniSettingsStore reread(world.platform.dir() + QStringLiteral("/counted"));
+    const QString section = QStringLiteral("DistrictMRU_") + world.platform.system.user;
+    QCOMPARE(reread.keys(QStringLiteral("Quillo"), section).size(), 26);
+    QCOMPARE(reread.value(QStringLiteral("Quillo"), section, QStringLiteral("L")),
+             QStringLiteral("Leeds,9b") + QString(9, QChar(8)));
+    setSettingsStore(world.platform.store.get());
 }
 
 void TestDistrictFiles::mruProposeMovesToFront()

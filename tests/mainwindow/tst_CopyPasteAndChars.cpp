@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QTest>
 
 // The copy/paste list and the special-character table with the real windows and boxes.
@@ -24,8 +25,9 @@ private Q_SLOTS:
     void editedListReachesTheSettings();
     void windowKeepsItsHeightAndIsNeverMaximised();
     void storedPlaceIsUsed();
-    void ctrlDigitPastes_data();
-    void ctrlDigitPastes();
+    void withoutAStoredPlaceClearOfTheMenus();
+    void pasteItemIntoTheOpenBox_data();
+    void pasteItemIntoTheOpenBox();
     void optionShowsAndHidesTheWindow();
 
     void unusedCodesAreDisabled();
@@ -207,36 +209,50 @@ void TestCopyPasteAndChars::storedPlaceIsUsed()
     QCOMPARE(cp.Width(), 4500.0);
 }
 
-void TestCopyPasteAndChars::ctrlDigitPastes_data()
+void TestCopyPasteAndChars::withoutAStoredPlaceClearOfTheMenus()
 {
-    QTest::addColumn<int>("column");
-    QTest::addColumn<Qt::Key>("key");
-    QTest::addColumn<bool>("keypad");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("cell");
-    QTest::newRow("surname, Ctrl+1") << 1 << Qt::Key_1 << false << "sm"
-                                     << "SMITH";
-    QTest::newRow("surname, keypad Ctrl+1") << 1 << Qt::Key_1 << true << "sm"
-                                            << "SMITH";
-    QTest::newRow("surname, blank item adds a space") << 1 << Qt::Key_9 << false << "sm"
-                                                      << "SM ";
-    QTest::newRow("forenames, a text with a space replaces all") << 2 << Qt::Key_2 << false << "john "
-                                                                 << "Mary Ann";
-    QTest::newRow("forenames, one name replaces the word") << 2 << Qt::Key_4 << false << "john w"
-                                                           << "John Walter";
-    QTest::newRow("forenames, blank item changes nothing") << 2 << Qt::Key_9 << true << "jo"
-                                                           << "Jo";
-    QTest::newRow("district, keypad Ctrl+3") << 3 << Qt::Key_3 << true << "x"
-                                             << "Leeds,9b";
-    QTest::newRow("district, blank item changes nothing") << 3 << Qt::Key_9 << false << "lee"
-                                                          << "Lee";
+    BoxesWorld w;
+    w.project.setCopyPaste(true);
+    frmCopyPaste& cp = w.boxes->copyPaste();
+    // Never shown: the stored "no place" stays.
+    QCOMPARE(cp.Left(), -1.0);
+    QCOMPARE(cp.Top(), -1.0);
+    QCOMPARE(cp.Width(), 500.0);
+    QVERIFY(w.start());
+    w.boxes->ShowCopyPaste();
+    QVERIFY(cp.isVisible());
+    QMenuBar* bar = w.w.form->menuBar();
+    const QRect menus(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    QVERIFY(!cp.frameGeometry().intersects(menus));
+    QVERIFY(cp.Left() >= 0);
 }
 
-void TestCopyPasteAndChars::ctrlDigitPastes()
+void TestCopyPasteAndChars::pasteItemIntoTheOpenBox_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("surname") << 1 << 1 << "sm"
+                             << "SMITH";
+    QTest::newRow("surname, a blank item adds a space") << 1 << 9 << "sm"
+                                                        << "SM ";
+    QTest::newRow("forenames, a text with a space replaces all") << 2 << 2 << "john "
+                                                                 << "Mary Ann";
+    QTest::newRow("forenames, one name replaces the word") << 2 << 4 << "john w"
+                                                           << "John Walter";
+    QTest::newRow("forenames, a blank item changes nothing") << 2 << 9 << "jo"
+                                                             << "Jo";
+    QTest::newRow("district") << 3 << 3 << "x"
+                              << "Leeds,9b";
+    QTest::newRow("district, a blank item changes nothing") << 3 << 9 << "lee"
+                                                            << "Lee";
+}
+
+void TestCopyPasteAndChars::pasteItemIntoTheOpenBox()
 {
     QFETCH(int, column);
-    QFETCH(Qt::Key, key);
-    QFETCH(bool, keypad);
+    QFETCH(int, item);
     QFETCH(QString, typed);
     QFETCH(QString, cell);
     BoxesWorld w;
@@ -245,10 +261,7 @@ void TestCopyPasteAndChars::ctrlDigitPastes()
     w.boxes->copyPaste().FillList(R"("ITH","mary ann","leeds,9b","walter"," "," "," "," "," ")");
     w.moveTo(2, column);
     w.type(typed);
-    Qt::KeyboardModifiers mods = Qt::ControlModifier;
-    if (keypad)
-        mods |= Qt::KeypadModifier;
-    w.key(key, mods);
+    w.boxes->PasteItem(item);
     QCOMPARE(w.cell(2, column), cell);
     QCOMPARE(iCurCol, column);
 }

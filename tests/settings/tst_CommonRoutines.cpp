@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void appMsgBoxFailureAnswersZero();
     void userSettingsUseUserSection();
     void userSettingWrittenAtOnce();
+    void userSettingsWrittenTogether();
     void beepFollowsOption();
     void capsLock();
     void screenUnits_data();
@@ -222,6 +224,27 @@ void TestCommonRoutines::userSettingWrittenAtOnce()
     QVERIFY(QFile::remove(file));
     QVERIFY(QDir().mkdir(file));
     QVERIFY(!SaveUserSetting("Quillo", "Startup", "DataPath", "/elsewhere"));
+    QVERIFY(m_platform->store->writeFailed());
+}
+
+void TestCommonRoutines::userSettingsWrittenTogether()
+{
+    QVERIFY(SaveUserSettings("Quillo", "DistrictMRU", {{"A", "Aston,6d\b"}, {"B", "Bath,5c\b"}, {"C", ""}}));
+    const QString file = m_platform->store->fileName("Quillo");
+    QFile onDisk(file);
+    QVERIFY(onDisk.open(QIODevice::ReadOnly));
+    const QByteArray text = onDisk.readAll();
+    QVERIFY(text.contains("[DistrictMRU_tester]"));
+    onDisk.close();
+    IniSettingsStore reread(QFileInfo(file).path());
+    QCOMPARE(reread.value("Quillo", "DistrictMRU_tester", "A"), QString("Aston,6d\b"));
+    QCOMPARE(reread.value("Quillo", "DistrictMRU_tester", "B"), QString("Bath,5c\b"));
+    QCOMPARE(GetUserSetting("Quillo", "DistrictMRU", "C", "none"), QString());
+
+    // A failed write is reported as one value's is.
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkdir(file));
+    QVERIFY(!SaveUserSettings("Quillo", "DistrictMRU", {{"A", "Acle,4b\b"}}));
     QVERIFY(m_platform->store->writeFailed());
 }
 

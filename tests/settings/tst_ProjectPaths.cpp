@@ -1,8 +1,10 @@
 #include "CommonRoutines.h"
 #include "DefaultFiles.h"
+#include "IniSettingsStore.h"
 #include "TestRegistry.h"
 #include "tst_ProjectSupport.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 // The data folder: finding, creating and filling it; the folders the installation provides; the save
@@ -21,6 +23,7 @@ private Q_SLOTS:
     void registeredDataPath_data();
     void registeredDataPath();
     void registeredFolderWithoutParent();
+    void unchangedDataPathIsNotRewritten();
     void fileInTheWayOfTheFilesFolder();
     void defaultFileSource();
     void iconPath();
@@ -229,6 +232,34 @@ void TestProjectPaths::registeredDataPath()
         QCOMPARE(w.prompts.texts().first(),
                  QStringLiteral("Invalid drive letter in registry Datapath ") + value);
     }
+}
+
+// A start that finds the data folder where the store says leaves the store's file alone.
+void TestProjectPaths::unchangedDataPathIsNotRewritten()
+{
+    struct CountingStore : IniSettingsStore
+    {
+        using IniSettingsStore::IniSettingsStore;
+        bool sync() override
+        {
+            ++syncs;
+            return IniSettingsStore::sync();
+        }
+        int syncs = 0;
+    };
+    PathsWorld w;
+    bool doExit = false;
+    QVERIFY(w.project.GetPathToFolders(doExit));
+    const QString data = w.registered();
+    QCOMPARE(data, w.dataFolder());
+
+    CountingStore store(QFileInfo(w.platform.store->fileName(QStringLiteral("Quillo"))).path());
+    setSettingsStore(&store);
+    Project again;
+    QVERIFY(again.GetPathToFolders(doExit));
+    setSettingsStore(w.platform.store.get());
+    QCOMPARE(again.DataPath(), data);
+    QCOMPARE(store.syncs, 0);
 }
 
 void TestProjectPaths::registeredFolderWithoutParent()
