@@ -25,6 +25,8 @@ frmPickList::frmPickList(Project& project, clsEvents* events, QWidget* parent)
       m_lvPick(new QTreeWidget(this))
 {
     setObjectName(QStringLiteral("frmPickList"));
+    // Showing the list must leave the keyboard with the entry box: keys typed while it appears belong there.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(FloatingCaption);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
