@@ -93,7 +93,13 @@ public:
     // Shown (its own flag: a box is visible while its hidden window waits to be shown).
     bool Visible() const override { return !m_box->isHidden(); }
     void setVisible(bool visible) override { m_box->setVisible(visible); }
-    void SetFocus() override { m_box->setFocus(Qt::OtherFocusReason); }
+    // The keyboard comes back to the box even from another of the program's windows (the pick list).
+    void SetFocus() override
+    {
+        if (!m_box->isActiveWindow())
+            m_box->activateWindow();
+        m_box->setFocus(Qt::OtherFocusReason);
+    }
     QString Text() const override { return m_box->Text(); }
     void setText(const QString& text) override { m_box->setText(text); }
     void setSelStart(int pos) override { m_box->setSelStart(pos); }

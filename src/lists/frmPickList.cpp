@@ -4,6 +4,7 @@
 #include "Screen.h"
 #include "clsEvents.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -25,8 +26,11 @@ frmPickList::frmPickList(Project& project, clsEvents* events, QWidget* parent)
       m_lvPick(new QTreeWidget(this))
 {
     setObjectName(QStringLiteral("frmPickList"));
-    // Showing the list must leave the keyboard with the entry box: keys typed while it appears belong there.
+    // The list never takes the keyboard: keys typed while it appears belong to the entry box. A window
+    // system may still make it the active window when it is shown (no window manager and the pointer over
+    // it, or a platform that activates every window it shows): it then hands the keys straight back.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setWindowTitle(FloatingCaption);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -35,6 +39,7 @@ frmPickList::frmPickList(Project& project, clsEvents* events, QWidget* parent)
     setFont(QFont(QStringLiteral("Times New Roman"), 8));
 
     m_lvPick->setObjectName(QStringLiteral("lvPick"));
+    m_lvPick->setFocusPolicy(Qt::NoFocus); // a click picks; the keyboard stays with the entry box
     m_lvPick->setColumnCount(2);
     m_lvPick->setHeaderHidden(true);
     m_lvPick->setRootIsDecorated(false);
@@ -248,6 +253,39 @@ void frmPickList::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         Form_Resize();
+    else if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_keyboardOwner)
+        handKeysBack(nullptr);
+}
+
+void frmPickList::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    QWidget* active = QApplication::activeWindow();
+    m_keyboardOwner = active != this ? active : nullptr;
+}
+
+void frmPickList::keyPressEvent(QKeyEvent* event)
+{
+    handKeysBack(event);
+}
+
+void frmPickList::keyReleaseEvent(QKeyEvent* event)
+{
+    handKeysBack(event);
+}
+
+void frmPickList::handKeysBack(QKeyEvent* event)
+{
+    if (!m_client || !isVisible() || !m_keyboardOwner || !m_keyboardOwner->isVisible())
+        return;
+    m_client->GiveFocusBack();
+    QWidget* box = QApplication::focusWidget();
+    if (event && box && box->window() != this) {
+        // A key that reached the list before the entry box had the keyboard again goes on to the box.
+        QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                       event->count());
+        QApplication::sendEvent(box, &copy);
+    }
 }
 
 void frmPickList::closeEvent(QCloseEvent* event)

@@ -3,6 +3,7 @@
 #include "PickList.h"
 #include "PickListWindow.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -96,17 +97,23 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Resize();
+    void handKeysBack(QKeyEvent* event);
     void setColumnWidths(const QString& numberSample);
     clsEvents& events() const;
 
     Project* m_project;
     clsEvents* m_events;
     PickListClient* m_client = nullptr;
+    // The program's window that was active when the list was shown: it keeps the keyboard.
+    QPointer<QWidget> m_keyboardOwner;
     PickListModel m_model;
     QTreeWidget* m_lvPick;
     Qt::WindowStates m_lastWindowState = Qt::WindowNoState;

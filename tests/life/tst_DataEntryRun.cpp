@@ -45,6 +45,31 @@ private Q_SLOTS:
         QVERIFY(form->windowTitle().endsWith(QLatin1String("1900 Births Q1 Batch 7 Fiche")));
     }
 
+    // The first moves into the forename and district columns after the start show the pick list for the
+    // first time: the keys typed next still go into the column's box, and the box left is gone.
+    void theFirstEntryIntoAListColumnKeepsTheKeys()
+    {
+        LifeWorld w;
+        QVERIFY(startNewBatch(w));
+        Form1* form = w.app().MainWindow.get();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("o'brien-smith"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::qWait(50); // the window system's answer to the list's showing
+        QCOMPARE(QApplication::focusWidget(), form->tbForeName());
+        QVERIFY(form->rtb1()->isHidden());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("mary ann"));
+        QCOMPARE(form->tbForeName()->Text().trimmed(), QStringLiteral("Mary Ann"));
+
+        for (int tabs = 0; tabs < 10 && QApplication::focusWidget() != form->tbDistrict(); ++tabs) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::qWait(50);
+        }
+        QCOMPARE(QApplication::focusWidget(), form->tbDistrict());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("xyz"));
+        QVERIFY(form->tbDistrict()->Text().contains(QLatin1String("xyz"), Qt::CaseInsensitive));
+        QCOMPARE(form->fgInput().TextMatrix(2, 2), QStringLiteral("Mary Ann"));
+    }
+
     void closingAsksToSaveAndEndsCleanly()
     {
         LifeWorld w;
