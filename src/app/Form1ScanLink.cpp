@@ -14,6 +14,7 @@
 #include "frmCopyPaste.h"
 #include "frmScanView.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -24,11 +25,21 @@ Form1ScanLink::Form1ScanLink(Form1& form, Transcription& transcription, Project&
         m_commands.FillMenu(menu);
     m_commands.InstallKeyPreview(&form);
     form.setScanRuler(this);
+    form.setCloseShownScan([this] { CloseShownScan(); });
 }
 
 Form1ScanLink::~Form1ScanLink()
 {
+    m_form.setCloseShownScan(nullptr);
     m_form.setScanRuler(nullptr);
+}
+
+void Form1ScanLink::CloseShownScan()
+{
+    // The menu's own close; only while it offers "Close Scan" (otherwise the item would ask for a picture).
+    const QAction* item = m_commands.item("mnuShowScanImage");
+    if (item && item->text().startsWith(QLatin1String("Close")))
+        m_commands.mnuShowScanImage_Click();
 }
 
 bool Form1ScanLink::OpenScan(const QString& sPath)

@@ -25,6 +25,9 @@ public:
 
     // ---- ScanOpener: shows the viewer on the picture; false when it could not be loaded ----
     bool OpenScan(const QString& sPath) override;
+    // Closes the scan the viewer shows, as "Close Scan" does; nothing when none is shown. The main window
+    // runs it when another batch replaces the open one.
+    void CloseShownScan();
 
     // ---- ScanRuler: the data-entry loop's ruler moves ----
     void MoveRulerToLine(int lLines) override;

@@ -7,8 +7,8 @@
 #include "MainWindowHooks.h"
 #include "MainWindowServices.h"
 #include "PlainEntryBoxes.h"
-#include "ResultsWindow.h"
 #include "Recent_files.h"
+#include "ResultsWindow.h"
 #include "VerticalScrollBar.h"
 #include "myRichTextbox.h"
 
@@ -93,6 +93,13 @@ public:
     // and the switch to it (true when done). Unset: the command refuses every folder.
     void setDataFolderCheck(std::function<int(const QString&)> missingItems,
                             std::function<bool(const QString&)> changePaths);
+    // Closes the scan shown in the scan viewer, as its "Close Scan" item does (scan file forgotten, viewer
+    // unloaded). Open File, a recent file and Start New Batch run it when a scan is on and the batch is
+    // being replaced. Unset: no viewer, nothing to close.
+    void setCloseShownScan(std::function<void()> closeShownScan)
+    {
+        m_closeShownScan = std::move(closeShownScan);
+    }
     // The printer "Print" uses (owned by the window).
     PrinterChoice& printerChoice() { return *m_printerChoice; }
     BatchFileOps* fileOps() const { return m_fileOps.get(); }
@@ -314,6 +321,10 @@ private:
     // The save question before a batch is replaced: false when the command must stop (Cancel, or a save
     // that failed).
     bool askSaveFirst();
+    // LoadFile; closeScan: a shown scan is closed once the file has been read and replaces the batch.
+    bool openBatch(const QString& sFile, bool closeScan);
+    // Closes the shown scan when a scan is on (Project.ScanOn).
+    void closeShownScan();
     // The save character set from the "Save Character Set" items, then the status bar's panel.
     void applySaveCharacterSet();
     // Starts a batch afresh: input character set emptied, a new work store, validation marks cleared.
@@ -403,6 +414,7 @@ private:
     std::unique_ptr<frmHeader> m_header;
     std::function<int(const QString&)> m_missingItems;
     std::function<bool(const QString&)> m_changePaths;
+    std::function<void()> m_closeShownScan;
     QString sOldBatchName;
     bool bMovePickSaved = false;
     // A batch is open in the grid (loaded, or started from an accepted header).

@@ -16,8 +16,8 @@
 #include "FileRoutines.h"
 #include "Form1.h"
 
-#include "LifeCycle.h"
 #include "GridControl.h"
+#include "LifeCycle.h"
 #include "ListServices.h"
 #include "OpenDialog.h"
 #include "PickList.h"
@@ -246,6 +246,17 @@ void Form1::applySaveCharacterSet()
 
 bool Form1::LoadFile(const QString& sFile)
 {
+    return openBatch(sFile, false);
+}
+
+void Form1::closeShownScan()
+{
+    if (m_project.ScanOn() && m_closeShownScan)
+        m_closeShownScan();
+}
+
+bool Form1::openBatch(const QString& sFile, bool closeScan)
+{
     CloseResults();
     QString name = sFile.trimmed();
     HeaderResult = 0;
@@ -279,7 +290,9 @@ bool Form1::LoadFile(const QString& sFile)
         return true;
     }
 
-    // The new batch replaces the old one from here on.
+    // The new batch replaces the old one from here on; the scan shown was the old batch's page.
+    if (closeScan)
+        closeShownScan();
     const QString readInputCodePage = m_project.InputCodePage();
     StartNewBatch();
     m_project.setInputCodePage(readInputCodePage);
@@ -331,7 +344,7 @@ void Form1::mnuFileOpen_Click()
     m_project.HidePickList();
     m_project.RememberCols();
     HeaderResult = 0;
-    LoadFile(QString());
+    openBatch(QString(), true);
 }
 
 void Form1::mnurecent1_Click(int Index)
@@ -352,7 +365,7 @@ void Form1::mnurecent1_Click(int Index)
     // Nothing is cleared before the file has been read: a file that cannot be read leaves the batch.
     HideForm1();
     HeaderResult = 0;
-    LoadFile(path);
+    openBatch(path, true);
 }
 
 // ---- Saving ----
@@ -427,6 +440,7 @@ void Form1::mnuNewPage_Click()
     }
     UnHook();
     m_project.RememberCols();
+    closeShownScan();
     if (m_t.workFile())
         m_t.workFile()->DeleteWork();
     m_project.HidePickList();

@@ -4,12 +4,20 @@
 #include "LifeWorld.h"
 
 #include "DataEntryGlobals.h"
+#include "FileRoutines.h"
 #include "Form1.h"
+#include "Form1ScanLink.h"
 #include "GridControl.h"
 #include "Project.h"
+#include "Transcription.h"
+#include "frmScanView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QPointer>
 #include <QTest>
 
 class tst_DataEntryRun : public QObject
@@ -112,6 +120,107 @@ private Q_SLOTS:
         QVERIFY(next.MyMain());
         QCOMPARE(next.MainWindow->fgInput().TextMatrix(2, 1), QStringLiteral("Smith"));
         QCOMPARE(next.MainWindow->fgInput().TextMatrix(2, 2), QStringLiteral("John"));
+    }
+
+    // The scan shown belongs to the batch on screen: the commands that replace the batch close it, and
+    // only once the batch is really replaced.
+    void replacingTheBatchClosesTheShownScan_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("answer"); // the open dialog's file, or the save question's answer
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("open file") << "mnuFileOpen"
+                                   << "other" << true;
+        QTest::newRow("open dialog cancelled") << "mnuFileOpen"
+                                               << "" << false;
+        QTest::newRow("open unreadable file") << "mnuFileOpen"
+                                              << "bad" << false;
+        QTest::newRow("recent file") << "mnurecent1"
+                                     << "" << true;
+        QTest::newRow("new batch, No") << "mnuNewPage"
+                                       << "No" << true;
+        QTest::newRow("new batch, Cancel") << "mnuNewPage"
+                                           << "Cancel" << false;
+    }
+
+    void replacingTheBatchClosesTheShownScan()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, answer);
+        QFETCH(bool, closed);
+        LifeWorld w;
+        QVERIFY(startNewBatch(w));
+        QuilloApp& a = w.app();
+        Form1* form = a.MainWindow.get();
+        w.putRows({{"GREEN", "Ada", "Leeds,9b"}});
+        const QString surname = form->fgInput().TextMatrix(2, 1);
+        QVERIFY(!surname.isEmpty());
+        w.prompts.setAcceptAllMessages(true);
+        QVERIFY(a.oTranscription->SaveData(false, -10, QString()));
+        const QString saved = BuildPath(a.oProject->SavePath(), a.oProject->BatchName());
+        const QString other = LifeWorld::home() + QStringLiteral("/other.KVX");
+        const QString bad = LifeWorld::home() + QStringLiteral("/bad.KVX");
+        QVERIFY(QFile::copy(saved, other));
+        {
+            QFile f(bad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("not a batch\r\n");
+        }
+        form->ProposeRecentFile(other);
+
+        // A scan opened through the Scan Viewer menu, as a user opens one.
+        QImage img(300, 3000, QImage::Format_Mono);
+        img.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        img.fill(0);
+        const QString page = LifeWorld::home() + QStringLiteral("/page.tif");
+        QVERIFY(QImageWriter(page, "tiff").write(img));
+        QAction* show = a.MenuItem(QStringLiteral("mnuShowScanImage"));
+        QVERIFY(show && a.oScanLink);
+        w.prompts.clear();
+        w.prompts.answerPath(page);
+        show->trigger();
+        QPointer<frmScanView> view = a.oScanLink->commands().ScanView();
+        QVERIFY(view && view->isVisible());
+        QVERIFY(a.oProject->ScanOn());
+        const QString scanFile = a.oProject->ScanFile();
+        QVERIFY(!scanFile.isEmpty());
+        QCOMPARE(show->text(), QStringLiteral("Close Scan"));
+
+        w.prompts.clear();
+        if (answer == QLatin1String("other"))
+            w.prompts.answerPath(other);
+        else if (answer == QLatin1String("bad"))
+            w.prompts.answerPath(bad);
+        else if (answer == QLatin1String("No"))
+            w.prompts.answer(Prompter::No);
+        else if (answer == QLatin1String("Cancel"))
+            w.prompts.answer(Prompter::Cancel);
+        else if (command == QLatin1String("mnuFileOpen"))
+            w.prompts.answerPath(QString());
+        w.prompts.setAcceptAllMessages(true); // the unreadable file's message
+        form->menuItem(command)->trigger();
+        QCOMPARE(w.prompts.pending(), 0);
+        if (command == QLatin1String("mnuNewPage"))
+            QCOMPARE(w.prompts.texts().value(0),
+                     QStringLiteral("Do you want to save the existing data first?"));
+
+        if (closed) {
+            QTRY_VERIFY(view.isNull() || !view->isVisible());
+            QVERIFY(a.oScanLink->commands().ScanView() == nullptr);
+            QVERIFY(!a.oProject->ScanOn());
+            QCOMPARE(a.oProject->ScanFile(), QString());
+            QCOMPARE(show->text(), QStringLiteral("Show Scan Image"));
+        } else {
+            QVERIFY(view && view->isVisible());
+            QVERIFY(a.oProject->ScanOn());
+            QCOMPARE(a.oProject->ScanFile(), scanFile);
+            QCOMPARE(show->text(), QStringLiteral("Close Scan"));
+        }
+        if (command == QLatin1String("mnuFileOpen") || command == QLatin1String("mnurecent1")) {
+            // The batch on screen is the one read, or still the old one; either way the window is back.
+            QVERIFY(form->isVisible());
+            QCOMPARE(form->fgInput().TextMatrix(2, 1), surname);
+        }
     }
 };
 
