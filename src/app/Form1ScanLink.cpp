@@ -26,10 +26,20 @@ Form1ScanLink::Form1ScanLink(Form1& form, Transcription& transcription, Project&
     m_commands.InstallKeyPreview(&form);
     form.setScanRuler(this);
     form.setCloseShownScan([this] { CloseShownScan(); });
+    Form1::ScanImageHooks hooks;
+    hooks.open = [this] {
+        const QString path = SelectScanFile();
+        return !path.isEmpty() && OpenScan(path);
+    };
+    hooks.close = [this] { m_commands.CloseScan(); };
+    hooks.enableTools = [this] { m_commands.EnableScanTools(); };
+    hooks.unloadViewer = [this] { m_commands.UnloadViewer(); };
+    form.setScanImageHooks(std::move(hooks));
 }
 
 Form1ScanLink::~Form1ScanLink()
 {
+    m_form.setScanImageHooks({});
     m_form.setCloseShownScan(nullptr);
     m_form.setScanRuler(nullptr);
 }

@@ -100,6 +100,16 @@ public:
     {
         m_closeShownScan = std::move(closeShownScan);
     }
+    // The scan viewer as the header form's "Show Scan Image" item uses it. Unset (no viewer in the program):
+    // the item is not offered.
+    struct ScanImageHooks
+    {
+        std::function<bool()> open;         // picture dialog then the viewer; true when a picture is shown
+        std::function<void()> close;        // scan file forgotten, viewer unloaded, zoom items hidden
+        std::function<void()> enableTools;  // the viewer's "Show Image Tools" and "Show Ruler" enabled
+        std::function<void()> unloadViewer; // the viewer unloaded when loaded
+    };
+    void setScanImageHooks(ScanImageHooks hooks) { m_scanImage = std::move(hooks); }
     // The printer "Print" uses (owned by the window).
     PrinterChoice& printerChoice() { return *m_printerChoice; }
     BatchFileOps* fileOps() const { return m_fileOps.get(); }
@@ -229,10 +239,10 @@ public:
     void ProposeRecentFile(const QString& path) override;
     bool Offers(Command command) const override;
     void Run(Command command) override;
-    bool OpenScanImage() override { return false; }
-    void CloseScanImage() override {}
-    void EnableScanTools() override {}
-    void UnloadScanViewer() override {}
+    bool OpenScanImage() override;
+    void CloseScanImage() override;
+    void EnableScanTools() override;
+    void UnloadScanViewer() override;
 
     // ---- RecentFileMenu ----
     void ShowRecentFiles(const QStringList& captions) override;
@@ -415,6 +425,7 @@ private:
     std::function<int(const QString&)> m_missingItems;
     std::function<bool(const QString&)> m_changePaths;
     std::function<void()> m_closeShownScan;
+    ScanImageHooks m_scanImage;
     QString sOldBatchName;
     bool bMovePickSaved = false;
     // A batch is open in the grid (loaded, or started from an accepted header).

@@ -814,8 +814,33 @@ void Form1::ProposeRecentFile(const QString& path)
 
 bool Form1::Offers(Command command) const
 {
+    if (command == ShowScanImage)
+        return bool(m_scanImage.open) && bool(m_scanImage.close);
     return command == SelectDataFolder || command == WhereAreMyFiles || command == HelpContents ||
            command == AboutQuillo;
+}
+
+bool Form1::OpenScanImage()
+{
+    return m_scanImage.open && m_scanImage.open();
+}
+
+void Form1::CloseScanImage()
+{
+    if (m_scanImage.close)
+        m_scanImage.close();
+}
+
+void Form1::EnableScanTools()
+{
+    if (m_scanImage.enableTools)
+        m_scanImage.enableTools();
+}
+
+void Form1::UnloadScanViewer()
+{
+    if (m_scanImage.unloadViewer)
+        m_scanImage.unloadViewer();
 }
 
 void Form1::Run(Command command)

@@ -144,18 +144,37 @@ void ScanViewerCommands::mnuShowScanImage_Click()
             m_main.CountRows();
         }
     } else {
-        m_project.setScanFile(QString());
-        if (m_view) {
-            frmScanView* view = m_view;
-            m_view = nullptr;
-            if (!view->Closing())
-                view->Unload();
-        }
-        m_mnuZoomIn->setVisible(false);
-        m_mnuZoomOut->setVisible(false);
-        m_mnuShowScanImage->setText(kShowScan);
+        CloseScan();
     }
     m_main.GiveFocusBack();
+}
+
+void ScanViewerCommands::CloseScan()
+{
+    m_project.setScanFile(QString());
+    UnloadViewer();
+}
+
+void ScanViewerCommands::UnloadViewer()
+{
+    if (m_view) {
+        frmScanView* view = m_view;
+        m_view = nullptr;
+        if (!view->Closing())
+            view->Unload();
+    }
+    if (m_mnuZoomIn)
+        m_mnuZoomIn->setVisible(false);
+    if (m_mnuZoomOut)
+        m_mnuZoomOut->setVisible(false);
+    if (m_mnuShowScanImage)
+        m_mnuShowScanImage->setText(kShowScan);
+}
+
+void ScanViewerCommands::EnableScanTools()
+{
+    if (m_view && !m_view->Closing())
+        m_view->EnableToolItems();
 }
 
 void ScanViewerCommands::mnuOpenNewScan_Click()

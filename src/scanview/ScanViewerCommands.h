@@ -44,6 +44,13 @@ public:
     // Moves the ruler by entry lines (0: to the first entry line) when the viewer is open and the ruler is to
     // follow the grid (Project.AutoMoveRuler).
     void MoveScanRuler(int iLines);
+    // Closes the scan: the scan file is forgotten, the viewer unloaded, the zoom items hidden and the menu
+    // offers "Show Scan" again.
+    void CloseScan();
+    // Unloads the viewer when it is loaded; the scan file is kept (offered again at the next start).
+    void UnloadViewer();
+    // Enables the open viewer's "Show Image Tools" and "Show Ruler" items; nothing when none is open.
+    void EnableScanTools();
 
     // The menu handlers.
     void mnuShowScanImage_Click();

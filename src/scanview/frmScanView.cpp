@@ -418,6 +418,12 @@ void frmScanView::Form_Resize()
     DiagBoxRefresh();
 }
 
+void frmScanView::EnableToolItems()
+{
+    m_mnuShowHide->setEnabled(true);
+    m_mnuShowRuler->setEnabled(true);
+}
+
 void frmScanView::Unload()
 {
     m_programUnload = true;

@@ -84,6 +84,8 @@ public:
 
     // Unloads the window from the program (not the user's close box): the scan file is kept.
     void Unload();
+    // Enables the "Show Image Tools" and "Show Ruler" items (kept disabled while the header form is open).
+    void EnableToolItems();
     bool Closing() const { return m_closing; }
 
     // ---- State read by the tools, the wizard, the main window and tests ----

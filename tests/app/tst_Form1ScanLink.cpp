@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QImageWriter>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -98,6 +99,32 @@ private Q_SLOTS:
         show->trigger();
         QTRY_VERIFY(link.commands().ScanView() == nullptr);
         QCOMPARE(w.project.ScanFile(), QString());
+    }
+
+    void headerScanItemOfferedOnlyWhileJoined()
+    {
+        MainWindowWorld w;
+        QVERIFY(w.start({{"ADAMS", "John", "Leeds", "9b", "1"}}));
+        QVERIFY(!w.form->Offers(HeaderFormHost::ShowScanImage));
+        QVERIFY(!w.form->OpenScanImage());
+        {
+            Form1ScanLink link(*w.form, w.t, w.project);
+            QVERIFY(w.form->Offers(HeaderFormHost::ShowScanImage));
+            w.prompts.answerPath(page(w));
+            QVERIFY(w.form->OpenScanImage());
+            QPointer<frmScanView> v = link.commands().ScanView();
+            QVERIFY(v);
+            // Unloading keeps the scan file (offered again at the next start).
+            const QString file = w.project.ScanFile();
+            QVERIFY(!file.isEmpty());
+            w.form->UnloadScanViewer();
+            QVERIFY(!link.commands().ScanView());
+            QTRY_VERIFY(v.isNull() || !v->isVisible());
+            QCOMPARE(w.project.ScanFile(), file);
+            QCOMPARE(link.commands().item("mnuShowScanImage")->text(), QStringLiteral("Show Scan Image"));
+        }
+        QVERIFY(!w.form->Offers(HeaderFormHost::ShowScanImage));
+        QVERIFY(!w.form->OpenScanImage());
     }
 };
 

@@ -503,6 +503,69 @@ private Q_SLOTS:
         QVERIFY(view.isNull());
     }
 
+    void headerFormShowsAndClosesTheScan()
+    {
+        LifeWorld w;
+        QVERIFY(w.startToHeaderForm());
+        QuilloApp& a = w.app();
+        frmHeader* header = a.myFrmHeader();
+        QVERIFY(header && a.oScanLink);
+        auto* item = header->findChild<QAction*>(QStringLiteral("mnuViewScan"));
+        QVERIFY(item && item->isEnabled());
+        QCOMPARE(item->text(), QStringLiteral("Show Scan Image"));
+        QImage img(300, 3000, QImage::Format_Mono);
+        img.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        img.fill(0);
+        const QString page = LifeWorld::home() + QStringLiteral("/page.tif");
+        QVERIFY(QImageWriter(page, "tiff").write(img));
+
+        // The picture dialog cancelled: no viewer, the item still offers to show one.
+        w.prompts.clear();
+        w.prompts.answerPath(QString());
+        item->trigger();
+        QVERIFY(!a.oScanLink->commands().ScanView());
+        QVERIFY(!a.oProject->ScanOn());
+        QCOMPARE(item->text(), QStringLiteral("Show Scan Image"));
+
+        // A picture chosen: the viewer shows it, its tools wait for the header to be accepted.
+        w.prompts.clear();
+        w.prompts.answerPath(page);
+        item->trigger();
+        QPointer<frmScanView> view = a.oScanLink->commands().ScanView();
+        QVERIFY(view && view->isVisible());
+        QVERIFY(a.oProject->ScanOn());
+        QCOMPARE(a.oProject->ScanFile(), QStringLiteral("page.tif"));
+        QCOMPARE(item->text(), QStringLiteral("Close Scan Image"));
+        auto* tools = view->findChild<QAction*>(QStringLiteral("mnuShowHide"));
+        auto* ruler = view->findChild<QAction*>(QStringLiteral("mnuShowRuler"));
+        QVERIFY(tools && ruler);
+        QVERIFY(!tools->isEnabled() && !ruler->isEnabled());
+        QAction* zoomIn = a.MenuItem(QStringLiteral("mnuZoomIn"));
+        QVERIFY(zoomIn && zoomIn->isVisible());
+
+        // Closed from the header form: scan file forgotten, viewer unloaded, zoom items hidden.
+        item->trigger();
+        QCOMPARE(item->text(), QStringLiteral("Show Scan Image"));
+        QVERIFY(a.oProject->ScanFile().isEmpty());
+        QVERIFY(!a.oProject->ScanOn());
+        QVERIFY(!a.oScanLink->commands().ScanView());
+        QVERIFY(view.isNull() || !view->isVisible());
+        QVERIFY(!zoomIn->isVisible());
+        QCOMPARE(a.MenuItem(QStringLiteral("mnuShowScanImage"))->text(), QStringLiteral("Show Scan Image"));
+
+        // Shown again and the header accepted: the viewer's tools are offered.
+        w.prompts.clear();
+        w.prompts.answerPath(page);
+        item->trigger();
+        view = a.oScanLink->commands().ScanView();
+        QVERIFY(view && view->isVisible());
+        w.acceptNewHeader(QStringLiteral("B"), 1910, 2);
+        QVERIFY(a.InDataEntry());
+        QVERIFY(view && a.oProject->ScanOn());
+        QVERIFY(view->findChild<QAction*>(QStringLiteral("mnuShowHide"))->isEnabled());
+        QVERIFY(view->findChild<QAction*>(QStringLiteral("mnuShowRuler"))->isEnabled());
+    }
+
     void unreadableDistrictListAtTheNewBatchStep()
     {
         LifeWorld w;
