@@ -84,6 +84,25 @@ double Val(const QString& text)
 
 bool WholeNumber(const QString& text, int& value)
 {
+    // Plain digits, as in the district and name files' year and quarter fields, are read straight off:
+    // the same value as the general reading below, without building and converting a number text.
+    if (!text.isEmpty() && text.size() <= 9) {
+        int n = 0;
+        bool digits = true;
+        for (const QChar c : text) {
+            if (!isDigit(c)) {
+                digits = false;
+                break;
+            }
+            n = n * 10 + (c.unicode() - '0');
+        }
+        if (digits) {
+            if (n > 32767)
+                return false;
+            value = n;
+            return true;
+        }
+    }
     if (!IsNumeric(text))
         return false;
     const double v = std::nearbyint(Val(text)); // the default rounding mode rounds halves to even

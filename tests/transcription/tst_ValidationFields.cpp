@@ -302,6 +302,34 @@ private slots:
         QVERIFY(!WholeNumber(QStringLiteral("40000"), v));
         QVERIFY(!WholeNumber(QStringLiteral(".."), v));
     }
+
+    // Plain digits and the general reading agree at the ends of the range and with leading noughts.
+    void wholeNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<int>("value");
+        QTest::newRow("nought") << "0" << true << 0;
+        QTest::newRow("leading noughts") << "000000007" << true << 7;
+        QTest::newRow("largest") << "32767" << true << 32767;
+        QTest::newRow("one too many") << "32768" << false << 0;
+        QTest::newRow("nine digits") << "123456789" << false << 0;
+        QTest::newRow("ten noughts and a one") << "00000000001" << true << 1;
+        QTest::newRow("blanks round") << " 1850 " << true << 1850;
+        QTest::newRow("signed") << "-3" << true << -3;
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("arabic-indic digits") << QString(QChar(0x0663)) << false << 0;
+    }
+    void wholeNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, read);
+        QFETCH(int, value);
+        int v = -99;
+        QCOMPARE(NumericText::WholeNumber(text, v), read);
+        if (read)
+            QCOMPARE(v, value);
+    }
 };
 
 QUILLO_TEST_CLASS(TestValidationFields)
