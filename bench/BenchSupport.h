@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Project.h"
 #include "Prompter.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 
 // Shared by the benchmarks: a prompter that answers at once, and one widget application for the run.
 namespace bench {
@@ -41,6 +44,24 @@ inline QApplication& application()
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(argc, argv);
     return app;
+}
+
+// Copies the default district and forename lists into a scratch data folder and points the project at it,
+// with a header of 1900 (volume format "9z", the period with the most districts).
+inline void setUpDefaultLists(Project& project, const QString& dataPath)
+{
+    const QString files = dataPath + QStringLiteral("/Files");
+    QDir().mkpath(files);
+    const QString source = QStringLiteral(QUILLO_SOURCE_DATA_DIR);
+    for (const QString& name : QDir(source).entryList({QStringLiteral("Quillo_*.txt")}, QDir::Files))
+        QFile::copy(source + QLatin1Char('/') + name, files + QLatin1Char('/') + name);
+    project.setDataPath(dataPath);
+    project.setFilesPath(files);
+    project.Setup();
+    project.setKVXType(1);
+    project.setiYear(1900);
+    project.setQtr(1);
+    project.setivnf(Project::iVNF9z);
 }
 
 } // namespace bench

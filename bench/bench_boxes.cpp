@@ -37,18 +37,7 @@ struct BoxesBenchWorld
         bench::application();
         setSettingsStore(&store);
         setPrompter(&prompts);
-        const QString files = dir.path() + QStringLiteral("/Files");
-        QDir().mkpath(files);
-        const QString source = QStringLiteral(QUILLO_SOURCE_DATA_DIR);
-        for (const QString& name : QDir(source).entryList({QStringLiteral("Quillo_*.txt")}, QDir::Files))
-            QFile::copy(source + QLatin1Char('/') + name, files + QLatin1Char('/') + name);
-        project.setDataPath(dir.path());
-        project.setFilesPath(files);
-        project.Setup();
-        project.setKVXType(1);
-        project.setiYear(1900);
-        project.setQtr(1);
-        project.setivnf(Project::iVNF9z);
+        bench::setUpDefaultLists(project, dir.path());
         project.setSourceType(1);
         project.setPage(QStringLiteral("1"));
         project.setPageLetter(QStringLiteral("A"));
