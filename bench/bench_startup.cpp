@@ -1,6 +1,8 @@
 // Start-up to the header form shown, as a whole process: a first start (empty home, so the data folder and
 // its files are made) and a later one, each beside a process that only shows a bare Qt main window, timed
-// in the same run (counter "vs_bare_window"; the target is at most 1.5).
+// in the same run (counter "vs_bare_window"; the target is at most 1.5). A third process shows a plain Qt
+// window with the header form's make-up of controls and menus and nothing else ("form_alone_vs_bare"):
+// what Qt alone takes to show such a window, the floor under Quillo's own figure.
 
 #include <benchmark/benchmark.h>
 
@@ -75,15 +77,17 @@ void startupToHeaderForm(benchmark::State& state)
         return;
     }
     std::vector<double> bare;
+    std::vector<double> form;
     std::vector<double> quillo;
     for (auto _ : state) {
         state.PauseTiming();
         if (first)
             home.wipe();
         bare.push_back(runProbe(QStringLiteral("bare"), home));
+        form.push_back(runProbe(QStringLiteral("form"), home));
         state.ResumeTiming();
         const double t = runProbe(QStringLiteral("quillo"), home);
-        if (t < 0 || bare.back() < 0) {
+        if (t < 0 || bare.back() < 0 || form.back() < 0) {
             state.SkipWithError("a probe run failed");
             return;
         }
@@ -92,6 +96,7 @@ void startupToHeaderForm(benchmark::State& state)
     }
     state.counters["bare_window_ms"] = median(bare) * 1000;
     state.counters["vs_bare_window"] = median(quillo) / median(bare);
+    state.counters["form_alone_vs_bare"] = median(form) / median(bare);
     state.SetLabel(first ? "first start" : "later start");
 }
 

@@ -2,6 +2,8 @@
 
 #include <QSslConfiguration>
 
+#include <optional>
+
 class QNetworkAccessManager;
 
 // How the upload window and the version check reach the server: the network manager they send through (not
@@ -11,7 +13,10 @@ class QNetworkAccessManager;
 struct UploadNetwork
 {
     QNetworkAccessManager* manager = nullptr;
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    // Unset: the system's configuration, read when the first request is built. Reading it loads the TLS
+    // library and the system's certificates, which start-up need not wait for.
+    std::optional<QSslConfiguration> tls;
+    QSslConfiguration tlsConfiguration() const { return tls ? *tls : QSslConfiguration::defaultConfiguration(); }
     // A send that receives nothing for this long is given up (no response).
     int transferTimeoutMs = 30000;
     // The version check's whole deadline.

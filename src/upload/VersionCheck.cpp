@@ -73,7 +73,7 @@ void VersionCheck::Get(const QString& host, int port)
         return;
     }
     QNetworkRequest request(url);
-    request.setSslConfiguration(m_net.tls);
+    request.setSslConfiguration(m_net.tlsConfiguration());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(m_net.versionDeadlineMs);
     m_page.clear();

@@ -308,7 +308,7 @@ void frmUpload::SendRequest()
     }
 
     QNetworkRequest request(url);
-    request.setSslConfiguration(m_net.tls);
+    request.setSslConfiguration(m_net.tlsConfiguration());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(m_net.transferTimeoutMs);
     for (const auto& h : m_request.Headers())
