@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -62,6 +63,23 @@ const ButtonSet kButtonSets[] = {
     {Prompter::YesNo, {QMessageBox::Yes, QMessageBox::No, QMessageBox::NoButton}, {6, 7, 0}},
 };
 
+// The messages break their own lines; Qt's box would wrap any line wider than half the screen (at most 500
+// pixels) again, splitting a sentence after a word or two. The box is made as wide as the widest line,
+// within two thirds of the screen.
+void keepLinesWhole(QMessageBox& box, const QString& prompt)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : prompt.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    const QScreen* screen = box.screen();
+    const int limit = screen ? screen->availableGeometry().width() * 2 / 3 : 800;
+    label->setMinimumWidth(qMin(widest + metrics.averageCharWidth(), limit));
+}
+
 } // namespace
 
 Prompter& prompter()
@@ -84,6 +102,7 @@ int DesktopPrompter::messageBox(const QString& prompt, int style, const QString&
     }
     QMessageBox box(iconOf(style), title, prompt, QMessageBox::NoButton, parentWindow());
     box.setTextFormat(Qt::PlainText);
+    keepLinesWhole(box, prompt);
     QMessageBox::StandardButton buttons[3] = {};
     int count = 0;
     for (QMessageBox::StandardButton b : set->standard) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -166,6 +167,7 @@ private Q_SLOTS:
     void customBox();
     void customBoxWithoutButtonsShowsNothing();
     void textsAreNeverMarkup();
+    void linesBrokenByTheCallerStayWhole();
     void inputBoxWithHelpTopic_data();
     void inputBoxWithHelpTopic();
 };
@@ -296,6 +298,36 @@ void TestDesktopPrompter::textsAreNeverMarkup()
     QVERIFY(driver.seen.seen);
     QCOMPARE(driver.seen.format, Qt::PlainText);
     QCOMPARE(driver.seen.text, text);
+}
+
+// Messages break their own lines. One wider than half the screen is shown whole, not wrapped after a word
+// or two into a ragged column.
+void TestDesktopPrompter::linesBrokenByTheCallerStayWhole()
+{
+    const QFontMetrics metrics{QMessageBox().font()};
+    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    QString wide = QStringLiteral("to read the helpfile for the Options Menu");
+    while (metrics.horizontalAdvance(wide) < screenWidth / 2 + 40)
+        wide += QStringLiteral(" which has items");
+    QVERIFY(metrics.horizontalAdvance(wide) < screenWidth * 2 / 3 - 40);
+    const QString text =
+        QStringLiteral("Welcome to Quillo\n") + wide + QStringLiteral("\nthen press the F1 key.");
+    int labelWidth = 0;
+    int labelHeight = 0;
+    DesktopPrompter prompter;
+    BoxDriver driver([&](QMessageBox* box) {
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        labelWidth = label ? label->width() : 0;
+        labelHeight = label ? label->height() : 0;
+        perform(box, QMessageBox::Ok);
+    });
+    prompter.messageBox(text, Prompter::Information, "Quillo");
+    QVERIFY(driver.seen.seen);
+    QVERIFY2(labelWidth >= metrics.horizontalAdvance(wide),
+             qPrintable(QStringLiteral("label %1 px for a line of %2 px")
+                            .arg(labelWidth)
+                            .arg(metrics.horizontalAdvance(wide))));
+    QVERIFY(labelHeight < 4 * metrics.lineSpacing());
 }
 
 void TestDesktopPrompter::inputBoxWithHelpTopic_data()
