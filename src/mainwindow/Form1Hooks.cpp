@@ -227,9 +227,12 @@ void Form1::layOutGrid()
 {
     if (isMinimized())
         return;
+    // The grid takes the window's size first: the standard column layout shares out the grid's width, so
+    // widths worked out before it would follow the window's previous size (or, at the first show, the size
+    // a window has before it is laid out, a few pixels a column).
+    FitGridToForm();
     if (m_t.colSurname > 0 && m_grid->Cols() > 1)
         m_t.SetColumnWidths();
-    FitGridToForm();
     ResetBox();
 }
 

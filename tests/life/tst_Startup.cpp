@@ -31,6 +31,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QPushButton>
+#include <QTableView>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -304,6 +305,19 @@ private Q_SLOTS:
         QCOMPARE(w.row(3).mid(0, 3), (QStringList{"SMYTH", "Ann", "York,9d"}));
         QVERIFY(a.oChangeMonitor->AnyChange());
         QVERIFY(LifeWorld::workStoreHolds());
+        // The columns share out the grid's width as the window is shown, not the width of a window that has
+        // never been laid out.
+        {
+            QTableView* view = a.MainWindow->fgInput().widget();
+            int total = 0;
+            for (int c = 0; c < view->model()->columnCount(); ++c)
+                total += view->columnWidth(c);
+            QVERIFY2(total > view->viewport()->width() * 8 / 10,
+                     qPrintable(QStringLiteral("columns %1 px in a grid of %2 px")
+                                    .arg(total)
+                                    .arg(view->viewport()->width())));
+            QVERIFY(total <= view->viewport()->width());
+        }
 
         // Ending at once asks to save the recovered batch.
         w.prompts.setAcceptAllMessages(false);
