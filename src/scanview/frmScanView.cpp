@@ -442,10 +442,12 @@ void frmScanView::closeEvent(QCloseEvent* event)
     m_project.setScanOn(false);
 
     setWindowState(Qt::WindowNoState);
+    // The place is the outer corner (what move() takes back at the next opening); the size is the inner
+    // one (what resize() takes). Storing the inner corner made the window creep by its frame each time.
     const QRect g = geometry();
     m_project.setScanHeight(fPixelsToTwips(g.height(), 1));
-    m_project.setScanleft(fPixelsToTwips(g.x(), 0));
-    m_project.setScanTop(fPixelsToTwips(g.y(), 1));
+    m_project.setScanleft(fPixelsToTwips(pos().x(), 0));
+    m_project.setScanTop(fPixelsToTwips(pos().y(), 1));
     m_project.setScanWidth(fPixelsToTwips(g.width(), 0));
     m_lastWindowState = Qt::WindowNoState;
     m_project.SetRegistryValues();

@@ -202,6 +202,23 @@ private Q_SLOTS:
         QVERIFY(!w.host.scanItemsShown);
     }
 
+    void closingAndReopeningKeepsTheWindowWhereItWas()
+    {
+        ScanWorld w;
+        frmScanView& v = w.open(w.monoPage("p.tif"));
+        v.move(150, 120);
+        QTRY_COMPARE(v.pos(), QPoint(150, 120));
+        v.Unload();
+        delete w.viewer;
+        // Reopened from the stored place, twice: the window neither creeps down nor sideways by its frame.
+        for (int round = 0; round < 2; ++round) {
+            frmScanView& again = w.open(w.path("p.tif"));
+            QTRY_COMPARE(again.pos(), QPoint(150, 120));
+            again.Unload();
+            delete w.viewer;
+        }
+    }
+
     void unloadByTheProgramKeepsTheScanFile()
     {
         ScanWorld w;
