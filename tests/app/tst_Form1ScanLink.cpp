@@ -4,6 +4,7 @@
 #include "ImageControl.h"
 #include "MainWindowWorld.h"
 #include "TestRegistry.h"
+#include "frmHeader.h"
 #include "frmScanView.h"
 
 #include <QAction>
@@ -99,6 +100,36 @@ private Q_SLOTS:
         show->trigger();
         QTRY_VERIFY(link.commands().ScanView() == nullptr);
         QCOMPARE(w.project.ScanFile(), QString());
+    }
+
+    void cancellingTheHeaderScanDialogKeepsTheShownScanWorking()
+    {
+        MainWindowWorld w;
+        w.project.setScanWidth(6000);
+        w.project.setScanHeight(6000);
+        w.project.setZoom(1);
+        QVERIFY(w.start({{"ADAMS", "John", "Leeds", "9b", "1"}}));
+        Form1ScanLink link(*w.form, w.t, w.project);
+        w.prompts.answerPath(page(w));
+        link.commands().item("mnuShowScanImage")->trigger();
+        frmScanView* v = link.commands().ScanView();
+        QVERIFY(v && w.project.ScanOn());
+
+        // The header opened again while the scan is shown offers "Show Scan Image"; the picture dialog
+        // cancelled there leaves the shown scan as it was, its keys included.
+        w.prompts.setAcceptAllMessages(true);
+        w.form->Edit_Header(true);
+        frmHeader* header = w.form->myFrmHeader();
+        QVERIFY(header);
+        QAction* item = header->findChild<QAction*>(QStringLiteral("mnuViewScan"));
+        QVERIFY(item && item->isEnabled());
+        w.prompts.answerPath(QString());
+        item->trigger();
+        QVERIFY(w.project.ScanOn());
+        QCOMPARE(link.commands().ScanView(), v);
+        const int before = v->imageControl()->VScrollPos();
+        link.ScrollDown();
+        QCOMPARE(v->imageControl()->VScrollPos(), before + 2);
     }
 
     void headerScanItemOfferedOnlyWhileJoined()
