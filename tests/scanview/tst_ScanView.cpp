@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
@@ -217,6 +218,37 @@ private Q_SLOTS:
             again.Unload();
             delete w.viewer;
         }
+    }
+
+    void toolItemsWaitWhileTheHeaderFormIsOpen()
+    {
+        ScanWorld w;
+        auto* header = new QWidget;
+        header->setObjectName(QStringLiteral("frmHeader"));
+        // Opened beside the header form: both items wait for it to go, however it goes.
+        frmScanView& v = w.open(w.monoPage("h.tif"));
+        auto* view = v.findChild<QMenu*>(QStringLiteral("mnuView"));
+        auto* ruler = v.findChild<QAction*>(QStringLiteral("mnuShowRuler"));
+        auto* tools = v.findChild<QAction*>(QStringLiteral("mnuShowHide"));
+        QVERIFY(!ruler->isEnabled() && !tools->isEnabled());
+        Q_EMIT view->aboutToShow();
+        QVERIFY(!ruler->isEnabled() && !tools->isEnabled());
+        delete header;
+        Q_EMIT view->aboutToShow();
+        QVERIFY(ruler->isEnabled() && tools->isEnabled());
+        // The header form opened again later: the same.
+        header = new QWidget;
+        header->setObjectName(QStringLiteral("frmHeader"));
+        Q_EMIT view->aboutToShow();
+        QVERIFY(!ruler->isEnabled() && !tools->isEnabled());
+        delete header;
+        Q_EMIT view->aboutToShow();
+        QVERIFY(ruler->isEnabled() && tools->isEnabled());
+        // Items held back by the ruler's calibration are not the header's to give back.
+        v.ShowHideRuler();
+        QVERIFY(!ruler->isEnabled());
+        Q_EMIT view->aboutToShow();
+        QVERIFY(!ruler->isEnabled());
     }
 
     void unloadByTheProgramKeepsTheScanFile()
