@@ -1012,10 +1012,11 @@ void frmHeader::mnuLargeFont_Click()
 void frmHeader::mnuViewScan_Click()
 {
     if (m_mnuViewScan->text().startsWith(QLatin1String("Show"))) {
+        // A picture that fails to load turns the scan off on its own. A cancelled dialog changes nothing:
+        // the header opened again during data entry offers "Show Scan Image" while a scan may be shown,
+        // and turning the scan off then left the picture up with its scroll and zoom keys dead.
         if (m_host.OpenScanImage())
             m_mnuViewScan->setText(kCloseScan);
-        else
-            m_project.setScanOn(false);
     } else {
         m_host.CloseScanImage();
         m_mnuViewScan->setText(kShowScan);

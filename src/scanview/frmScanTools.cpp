@@ -3,6 +3,7 @@
 #include "CommonRoutines.h"
 #include "ImageControl.h"
 #include "ImageOps.h"
+#include "KeepOnScreen.h"
 #include "Project.h"
 #include "Prompter.h"
 #include "ScanViewHost.h"
@@ -206,6 +207,7 @@ frmScanTools::frmScanTools(frmScanView& viewer)
     Form_Load();
     adjustSize();
     move(viewer.frameGeometry().center() - rect().center());
+    KeepOnScreen(*this);
 }
 
 frmScanTools::~frmScanTools() = default;

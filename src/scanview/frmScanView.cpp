@@ -124,6 +124,7 @@ void frmScanView::buildMenus()
 {
     m_mnuView = menuBar()->addMenu(QStringLiteral("View"));
     m_mnuView->setObjectName(QStringLiteral("mnuView"));
+    connect(m_mnuView, &QMenu::aboutToShow, this, &frmScanView::ViewMenuOpening);
     m_mnuShowHide =
         m_mnuView->addAction(QStringLiteral("Show Image Tools"), this, &frmScanView::ShowHideTools);
     m_mnuShowHide->setObjectName(QStringLiteral("mnuShowHide"));
@@ -191,6 +192,7 @@ void frmScanView::Form_Load()
         const bool headerOpen = IsFormLoaded(QStringLiteral("frmHeader"));
         m_mnuShowHide->setEnabled(!headerOpen);
         m_mnuShowRuler->setEnabled(!headerOpen);
+        m_toolsHeldForHeader = headerOpen;
     }
 }
 
@@ -420,8 +422,27 @@ void frmScanView::Form_Resize()
 
 void frmScanView::EnableToolItems()
 {
+    m_toolsHeldForHeader = false;
     m_mnuShowHide->setEnabled(true);
     m_mnuShowRuler->setEnabled(true);
+}
+
+void frmScanView::ViewMenuOpening()
+{
+    // The ruler hides the main window and the header form, and gives back only the main window when it
+    // ends; started while the header form is open (opened again during data entry, or the viewer opened
+    // from it), it would leave the header edit unfinished out of sight. So both items wait for the header
+    // form to go, as they do when the viewer itself opens beside it, and come back once it has gone,
+    // whichever way it ended.
+    if (IsFormLoaded(QStringLiteral("frmHeader"))) {
+        if (m_mnuShowHide->isEnabled() || m_mnuShowRuler->isEnabled()) {
+            m_mnuShowHide->setEnabled(false);
+            m_mnuShowRuler->setEnabled(false);
+            m_toolsHeldForHeader = true;
+        }
+    } else if (m_toolsHeldForHeader) {
+        EnableToolItems();
+    }
 }
 
 void frmScanView::Unload()
@@ -442,10 +463,12 @@ void frmScanView::closeEvent(QCloseEvent* event)
     m_project.setScanOn(false);
 
     setWindowState(Qt::WindowNoState);
+    // The place is the outer corner (what move() takes back at the next opening); the size is the inner
+    // one (what resize() takes). Storing the inner corner made the window creep by its frame each time.
     const QRect g = geometry();
     m_project.setScanHeight(fPixelsToTwips(g.height(), 1));
-    m_project.setScanleft(fPixelsToTwips(g.x(), 0));
-    m_project.setScanTop(fPixelsToTwips(g.y(), 1));
+    m_project.setScanleft(fPixelsToTwips(pos().x(), 0));
+    m_project.setScanTop(fPixelsToTwips(pos().y(), 1));
     m_project.setScanWidth(fPixelsToTwips(g.width(), 0));
     m_lastWindowState = Qt::WindowNoState;
     m_project.SetRegistryValues();

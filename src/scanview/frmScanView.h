@@ -86,6 +86,8 @@ public:
     void Unload();
     // Enables the "Show Image Tools" and "Show Ruler" items (kept disabled while the header form is open).
     void EnableToolItems();
+    // The View menu opening: the tool items wait while the header form is open (see Form_Load).
+    void ViewMenuOpening();
     bool Closing() const { return m_closing; }
 
     // ---- State read by the tools, the wizard, the main window and tests ----
@@ -165,4 +167,6 @@ private:
     Qt::WindowStates m_lastWindowState = Qt::WindowNoState;
     bool m_closing = false;
     bool m_programUnload = false;
+    // "Show Image Tools" and "Show Ruler" are held disabled while the batch header form is open.
+    bool m_toolsHeldForHeader = false;
 };

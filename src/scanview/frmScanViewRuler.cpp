@@ -77,6 +77,8 @@ void frmScanView::ShowHideRuler()
         m_setup = new frmSetupRuler(*this);
         m_setup->show();
         m_setup->raise();
+        // Enter and Escape work the wizard from the start, not the viewer whose menu opened it.
+        m_setup->activateWindow();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "CommonRoutines.h"
 #include "ImageControl.h"
+#include "KeepOnScreen.h"
 #include "Project.h"
 #include "RulerSteps.h"
 #include "ScanViewHost.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -83,14 +86,15 @@ frmSetupRuler::frmSetupRuler(frmScanView& viewer)
     paint(m_cmdCancel, 0x8080FF);
     connect(m_cmdCancel, &QPushButton::clicked, this, &frmSetupRuler::cmdCancel_Click);
 
-    // Centred on the viewer.
-    const QRect owner = viewer.frameGeometry();
-    move(owner.center() - rect().center());
-
     bCancel = false;
     iStep = 1;
     DoSetup();
     m_cmdOk->setFocus();
+
+    // Centred on the viewer, once the first text has given the window its height.
+    const QRect owner = viewer.frameGeometry();
+    move(owner.center() - rect().center());
+    KeepOnScreen(*this);
 }
 
 frmSetupRuler::~frmSetupRuler() = default;
@@ -148,6 +152,7 @@ void frmSetupRuler::DoSetup()
     default:
         break;
     }
+    FitText();
     if (m_cmdOk)
         m_cmdOk->setFocus();
     if (bCancel) {
@@ -155,6 +160,19 @@ void frmSetupRuler::DoSetup()
         m_viewer.CancelRuler();
         close();
     }
+}
+
+void frmSetupRuler::FitText()
+{
+    // The window keeps its design size while the text fits the label; a longer text (the instructions of
+    // the first two steps wrap to more lines than the label holds) makes the label, and the window below
+    // it, taller, so that no line is cut off.
+    const int designLabel = fTwipsToPixels(1665, 1);
+    const int extra = std::max(0, m_Label1->heightForWidth(m_Label1->width()) - designLabel);
+    m_Label1->resize(m_Label1->width(), designLabel + extra);
+    m_cmdOk->move(m_cmdOk->x(), fTwipsToPixels(2040, 1) + extra);
+    m_cmdCancel->move(m_cmdCancel->x(), fTwipsToPixels(2055, 1) + extra);
+    setFixedSize(width(), fTwipsToPixels(2550, 1) + extra);
 }
 
 void frmSetupRuler::Step1Intro()

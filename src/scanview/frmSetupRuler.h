@@ -44,6 +44,8 @@ private:
     void Step4Measure();
     void StepRetry();
     void setLabelColour(int bgr);
+    // Sizes the label, the buttons and the window to the text shown.
+    void FitText();
 
     frmScanView& m_viewer;
     QLabel* m_Label1 = nullptr;

@@ -1,9 +1,11 @@
+#include "CommonRoutines.h"
 #include "DataEntryGlobals.h"
 #include "EntryTextBox.h"
 #include "Form1ScanLink.h"
 #include "ImageControl.h"
 #include "MainWindowWorld.h"
 #include "TestRegistry.h"
+#include "frmHeader.h"
 #include "frmScanView.h"
 
 #include <QAction>
@@ -11,6 +13,7 @@
 #include <QImageWriter>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -99,6 +102,75 @@ private Q_SLOTS:
         show->trigger();
         QTRY_VERIFY(link.commands().ScanView() == nullptr);
         QCOMPARE(w.project.ScanFile(), QString());
+    }
+
+    void cancellingTheHeaderScanDialogKeepsTheShownScanWorking()
+    {
+        MainWindowWorld w;
+        w.project.setScanWidth(6000);
+        w.project.setScanHeight(6000);
+        w.project.setZoom(1);
+        QVERIFY(w.start({{"ADAMS", "John", "Leeds", "9b", "1"}}));
+        Form1ScanLink link(*w.form, w.t, w.project);
+        w.prompts.answerPath(page(w));
+        link.commands().item("mnuShowScanImage")->trigger();
+        frmScanView* v = link.commands().ScanView();
+        QVERIFY(v && w.project.ScanOn());
+
+        // The header opened again while the scan is shown offers "Show Scan Image"; the picture dialog
+        // cancelled there leaves the shown scan as it was, its keys included.
+        w.prompts.setAcceptAllMessages(true);
+        w.form->Edit_Header(true);
+        frmHeader* header = w.form->myFrmHeader();
+        QVERIFY(header);
+        QAction* item = header->findChild<QAction*>(QStringLiteral("mnuViewScan"));
+        QVERIFY(item && item->isEnabled());
+        w.prompts.answerPath(QString());
+        item->trigger();
+        QVERIFY(w.project.ScanOn());
+        QCOMPARE(link.commands().ScanView(), v);
+        const int before = v->imageControl()->VScrollPos();
+        link.ScrollDown();
+        QCOMPARE(v->imageControl()->VScrollPos(), before + 2);
+    }
+
+    void rulerAndToolsWaitWhileTheHeaderIsOpen()
+    {
+        MainWindowWorld w;
+        w.project.setScanWidth(6000);
+        w.project.setScanHeight(6000);
+        w.project.setZoom(1);
+        QVERIFY(w.start({{"ADAMS", "John", "Leeds", "9b", "1"}}));
+        Form1ScanLink link(*w.form, w.t, w.project);
+        w.prompts.answerPath(page(w));
+        link.commands().item("mnuShowScanImage")->trigger();
+        frmScanView* v = link.commands().ScanView();
+        QVERIFY(v);
+        auto* view = v->findChild<QMenu*>(QStringLiteral("mnuView"));
+        auto* ruler = v->findChild<QAction*>(QStringLiteral("mnuShowRuler"));
+        auto* tools = v->findChild<QAction*>(QStringLiteral("mnuShowHide"));
+        QVERIFY(view && ruler && tools);
+        QVERIFY(ruler->isEnabled() && tools->isEnabled());
+
+        // The ruler hides the main window and the header form; ended, it shows only the main window, so
+        // started during a header edit it lost the header form. Neither item is offered meanwhile.
+        w.prompts.setAcceptAllMessages(true);
+        w.form->Edit_Header(true);
+        frmHeader* header = w.form->myFrmHeader();
+        QVERIFY(header);
+        Q_EMIT view->aboutToShow();
+        QVERIFY(!ruler->isEnabled());
+        QVERIFY(!tools->isEnabled());
+
+        // Data entry taken up again: both come back.
+        auto* ok = header->findChild<QPushButton*>(QStringLiteral("cbOk"));
+        QVERIFY(ok && ok->isEnabled());
+        ok->click();
+        QTRY_VERIFY(w.form->myFrmHeader() == nullptr);
+        QTRY_VERIFY(!IsFormLoaded(QStringLiteral("frmHeader")));
+        Q_EMIT view->aboutToShow();
+        QVERIFY(ruler->isEnabled());
+        QVERIFY(tools->isEnabled());
     }
 
     void headerScanItemOfferedOnlyWhileJoined()

@@ -240,6 +240,46 @@ private Q_SLOTS:
         QVERIFY(w.host.form1Visible);
     }
 
+    void wizardTextIsNeverCut()
+    {
+        ScanWorld w;
+        frmScanView& v = w.open(w.monoPage("r.tif", 300, 3000));
+        v.ShowHideRuler();
+        frmSetupRuler* s = v.setupWindow();
+        auto* label = s->findChild<QLabel*>(QStringLiteral("Label1"));
+        auto* ok = s->findChild<QPushButton*>(QStringLiteral("cmdOk"));
+        auto* cancel = s->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+        const auto check = [&](const char* step) {
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), step);
+            QVERIFY2(ok->geometry().top() > label->geometry().bottom(), step);
+            QVERIFY2(cancel->geometry().top() > label->geometry().bottom(), step);
+            QVERIFY2(s->rect().contains(ok->geometry()), step);
+            QVERIFY2(s->rect().contains(cancel->geometry()), step);
+        };
+        check("step 1");
+        s->cmdOk_Click();
+        check("step 2");
+        v.rulerBar()->setValue(100);
+        s->cmdOk_Click();
+        check("step 3");
+        // A short text leaves the window at its design height.
+        QCOMPARE(s->height(), fTwipsToPixels(2550, 1));
+        v.rulerBar()->setValue(100);
+        s->cmdOk_Click();
+        check("retry");
+    }
+
+    void wizardTakesTheKeyboard()
+    {
+        ScanWorld w;
+        frmScanView& v = w.open(w.monoPage("r.tif", 300, 3000));
+        v.activateWindow();
+        QTRY_VERIFY(v.isActiveWindow());
+        v.ShowHideRuler();
+        frmSetupRuler* s = v.setupWindow();
+        QTRY_VERIFY(s->isActiveWindow());
+    }
+
     void enterIsOkEscapeIsCancelCloseIsCancel()
     {
         ScanWorld w;

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 
@@ -67,6 +68,23 @@ private Q_SLOTS:
         item->trigger();
         QVERIFY(v.OpenNewPic(w.monoPage("u.tif")));
         QVERIFY(v.tools() == nullptr);
+    }
+
+    void opensOnTheScreenWhenTheViewerIsAtTheTop()
+    {
+        // The viewer's first place is the screen's top left corner; the tools window, centred on it, would
+        // put its title bar and top controls above the screen.
+        ScanWorld w;
+        frmScanView& v = w.open(w.monoPage("t.tif"));
+        v.move(0, 0);
+        QTRY_COMPARE(v.pos(), QPoint(0, 0));
+        frmScanTools* t = openTools(w);
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        const QRect screen = t->screen()->availableGeometry();
+        const QRect frame = t->frameGeometry();
+        QVERIFY2(frame.top() >= screen.top(), qPrintable(QString::number(frame.top())));
+        QVERIFY(frame.left() >= screen.left());
+        QVERIFY(frame.right() <= screen.right());
     }
 
     void controlsFollowThePictureKind_data()

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
@@ -200,6 +201,54 @@ private Q_SLOTS:
         QCOMPARE(w.project.Zoom(), 1.25);
         QCOMPARE(w.host.closedByUser, 1);
         QVERIFY(!w.host.scanItemsShown);
+    }
+
+    void closingAndReopeningKeepsTheWindowWhereItWas()
+    {
+        ScanWorld w;
+        frmScanView& v = w.open(w.monoPage("p.tif"));
+        v.move(150, 120);
+        QTRY_COMPARE(v.pos(), QPoint(150, 120));
+        v.Unload();
+        delete w.viewer;
+        // Reopened from the stored place, twice: the window neither creeps down nor sideways by its frame.
+        for (int round = 0; round < 2; ++round) {
+            frmScanView& again = w.open(w.path("p.tif"));
+            QTRY_COMPARE(again.pos(), QPoint(150, 120));
+            again.Unload();
+            delete w.viewer;
+        }
+    }
+
+    void toolItemsWaitWhileTheHeaderFormIsOpen()
+    {
+        ScanWorld w;
+        auto* header = new QWidget;
+        header->setObjectName(QStringLiteral("frmHeader"));
+        // Opened beside the header form: both items wait for it to go, however it goes.
+        frmScanView& v = w.open(w.monoPage("h.tif"));
+        auto* view = v.findChild<QMenu*>(QStringLiteral("mnuView"));
+        auto* ruler = v.findChild<QAction*>(QStringLiteral("mnuShowRuler"));
+        auto* tools = v.findChild<QAction*>(QStringLiteral("mnuShowHide"));
+        QVERIFY(!ruler->isEnabled() && !tools->isEnabled());
+        Q_EMIT view->aboutToShow();
+        QVERIFY(!ruler->isEnabled() && !tools->isEnabled());
+        delete header;
+        Q_EMIT view->aboutToShow();
+        QVERIFY(ruler->isEnabled() && tools->isEnabled());
+        // The header form opened again later: the same.
+        header = new QWidget;
+        header->setObjectName(QStringLiteral("frmHeader"));
+        Q_EMIT view->aboutToShow();
+        QVERIFY(!ruler->isEnabled() && !tools->isEnabled());
+        delete header;
+        Q_EMIT view->aboutToShow();
+        QVERIFY(ruler->isEnabled() && tools->isEnabled());
+        // Items held back by the ruler's calibration are not the header's to give back.
+        v.ShowHideRuler();
+        QVERIFY(!ruler->isEnabled());
+        Q_EMIT view->aboutToShow();
+        QVERIFY(!ruler->isEnabled());
     }
 
     void unloadByTheProgramKeepsTheScanFile()
