@@ -267,6 +267,5 @@ private Q_SLOTS:
     }
 };
 
-
 QTEST_MAIN(tst_UploadRun)
 #include "tst_UploadRun.moc"
