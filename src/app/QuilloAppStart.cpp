@@ -86,6 +86,10 @@ QuilloApp::QuilloApp(const QString& commandLine, QObject* parent)
     lCurRow = iCurCol = lEnteredRow = iEnteredCol = 0;
     setAppServices(this);
     setLifeCycle(this);
+    // A run ends only through the shutdown routine. Left to Qt, closing a box while the main window is
+    // hidden (behind the header form, a file dialog or an upload) would count as closing the last window
+    // and end the run, closing the upload window and cancelling its exchange on the way.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
 QuilloApp::~QuilloApp()

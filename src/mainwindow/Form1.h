@@ -335,6 +335,8 @@ private:
     bool openBatch(const QString& sFile, bool closeScan);
     // Closes the shown scan when a scan is on (Project.ScanOn).
     void closeShownScan();
+    // Fills the header form just shown for a new batch from the header, with today's dates.
+    void fillNewBatchForm();
     // The save character set from the "Save Character Set" items, then the status bar's panel.
     void applySaveCharacterSet();
     // Starts a batch afresh: input character set emptied, a new work store, validation marks cleared.

@@ -471,14 +471,21 @@ void Form1::mnuNewPage_Click()
     int length = m_project.PageNumberLength();
     m_project.setPage(BatchFileOps::NextPage(m_project.Page(), length));
     m_project.setPageNumberLength(length);
+    fillNewBatchForm();
+    bMovePickSaved = m_project.MovePick();
+    HeaderMode = hmNewBatch;
+}
+
+void Form1::fillNewBatchForm()
+{
+    // A header form loads blank for a new batch: it starts from the last batch's header.
     m_project.ShowProject();
     const QString today = createdDate(appClock().today());
     m_header->setCaption(HeaderFormView::lblCreated, today);
     m_header->setCaption(HeaderFormView::lblUpdated, today);
+    // The change runs the form's field checks.
     m_header->setText(HeaderFormView::tbSourceRef,
                       m_header->Text(HeaderFormView::tbSourceRef) + QLatin1Char(' '));
-    bMovePickSaved = m_project.MovePick();
-    HeaderMode = hmNewBatch;
 }
 
 // ---- Folders ----
@@ -626,14 +633,21 @@ void Form1::HeaderFormFinished(int iResult)
 
     if (HeaderMode == hmNewBatch || HeaderMode == hmEditHeader) {
         if (iResult == frmHeader::hrOpenFile) {
+            const int mode = HeaderMode;
             HeaderMode = hmNone;
             m_project.HidePickList();
             m_project.GoToSaveDir();
             LoadFile(sFileToOpen);
-            if (m_batchOpen)
+            if (m_batchOpen) {
                 ShowForm1();
-            else if (HeaderResult == frmHeader::hrCancel)
-                WaitForHeaderForm(); // no batch to go back to: the header form again
+            } else if (HeaderResult == frmHeader::hrCancel) {
+                // No batch to go back to: the header form again, as it was before the open was asked for
+                // and waited for as before, so that its next result is handled the same way.
+                HeaderMode = mode;
+                WaitForHeaderForm();
+                if (mode == hmNewBatch)
+                    fillNewBatchForm();
+            }
         } else if (m_project.HeaderIsComplete()) {
             HeaderMode = hmNone;
             ShowForm1();

@@ -107,7 +107,7 @@ frmHeader::frmHeader(Project& project, Transcription& transcription, Districts& 
 
 frmHeader::~frmHeader()
 {
-    m_project.setHeaderForm(nullptr);
+    m_project.releaseHeaderForm(this);
 }
 
 // ---- Construction ----

@@ -65,7 +65,7 @@ const ButtonSet kButtonSets[] = {
 
 // The messages break their own lines; Qt's box would wrap any line wider than half the screen (at most 500
 // pixels) again, splitting a sentence after a word or two. The box is made as wide as the widest line,
-// within two thirds of the screen.
+// within two thirds of the screen and within the width Qt allows a message box; longer lines wrap.
 void keepLinesWhole(QMessageBox& box, const QString& prompt)
 {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -76,11 +76,26 @@ void keepLinesWhole(QMessageBox& box, const QString& prompt)
     for (const QString& line : prompt.split(QLatin1Char('\n')))
         widest = qMax(widest, metrics.horizontalAdvance(line));
     const QScreen* screen = box.screen();
-    const int limit = screen ? screen->availableGeometry().width() * 2 / 3 : 800;
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1200;
+    // The icon, the spacing and the margins take the rest of the box's width.
+    int besides = 0;
+    if (QLayout* layout = box.layout()) {
+        label->setWordWrap(false);
+        layout->activate();
+        besides = qMax(0, layout->totalMinimumSize().width() - label->minimumSizeHint().width());
+    }
+    const int limit = DesktopPrompter::MessageTextWidthLimit(screenWidth, besides);
     label->setMinimumWidth(qMin(widest + metrics.averageCharWidth(), limit));
 }
 
 } // namespace
+
+int DesktopPrompter::MessageTextWidthLimit(int screenWidth, int besidesText)
+{
+    // Qt makes a message box no wider than this; what does not fit in it is cut off at its right edge.
+    const int boxLimit = screenWidth <= 1024 ? screenWidth : qMin(screenWidth - 480, 1000);
+    return qMax(0, qMin(screenWidth * 2 / 3, boxLimit - besidesText));
+}
 
 Prompter& prompter()
 {

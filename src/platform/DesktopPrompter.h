@@ -24,4 +24,8 @@ public:
 
     // What the Help button of an input box runs with its topic; without one the button does nothing.
     static void setHelpHandler(std::function<void(int topic)> handler);
+
+    // How wide a message box's text may be kept on a screen this wide (available pixels), when the icon,
+    // spacing and margins beside the text take besidesText pixels: lines wider than this wrap.
+    static int MessageTextWidthLimit(int screenWidth, int besidesText);
 };

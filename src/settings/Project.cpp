@@ -52,6 +52,12 @@ void Project::setHeaderForm(HeaderFormView* form)
     m_headerForm = form;
 }
 
+void Project::releaseHeaderForm(HeaderFormView* form)
+{
+    if (m_headerForm == form)
+        m_headerForm = nullptr;
+}
+
 void Project::setMainWindow(MainWindowHooks* window)
 {
     m_mainWindow = window;

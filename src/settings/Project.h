@@ -37,6 +37,8 @@ public:
     void setChangeMonitor(Change_Monitor* monitor); // cleared by ClearHeader and the header reader
     void setTranslator(clsTranslator* translator);  // created on demand by the header reader when missing
     void setHeaderForm(HeaderFormView* form);
+    // A header form going away lets go of itself only: a newer form may have taken its place meanwhile.
+    void releaseHeaderForm(HeaderFormView* form);
     void setMainWindow(MainWindowHooks* window);
     void setPickListWindow(PickListWindow* window);
     void setGridLayout(GridLayoutInfo* layout);

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -233,6 +235,35 @@ private Q_SLOTS:
         w.prompts.setAcceptAllMessages(true);
         form->menuItem(QStringLiteral("mnuFileOpen"))->trigger();
         QTRY_VERIFY(watched.isNull() || !watched->isVisible());
+    }
+
+    void aBoxClosedWhileTheMainWindowIsHiddenEndsNothing()
+    {
+        // During an exchange the main window is hidden and the upload window belongs to it. A box asked
+        // while no window was active (the submitter or password question) has no owner: closing it left
+        // nothing of the program's on screen, and that ended the run, cancelling the upload on the way.
+        LifeWorld w;
+        TlsTestServer server;
+        QVERIFY(startNewBatch(w, server));
+        Form1* form = w.app().MainWindow.get();
+        form->HideForm1();
+        QWidget exchange(form, Qt::Window);
+        exchange.show();
+        bool ranOn = false;
+        QTimer::singleShot(0, &exchange, [&] {
+            QDialog box;
+            QTimer::singleShot(0, &box, &QDialog::accept);
+            box.exec();
+            QTimer::singleShot(100, &exchange, [&] {
+                ranOn = true;
+                QCoreApplication::exit(0);
+            });
+        });
+        QTimer::singleShot(5000, &exchange, [] { QCoreApplication::exit(1); });
+        QApplication::exec();
+        QVERIFY(ranOn);
+        QVERIFY(exchange.isVisible());
+        QVERIFY(w.ends.isEmpty());
     }
 };
 

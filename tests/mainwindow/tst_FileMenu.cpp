@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -207,6 +208,36 @@ private Q_SLOTS:
         QVERIFY(!f.w.form->isVisible());
     }
 
+    void incompleteHeaderCancelledThenCompletedIsStored()
+    {
+        // Cancel leaves the loaded header incomplete, so the form comes back for it; the details then
+        // completed there are what the batch takes, and data entry follows.
+        FileWindowWorld f;
+        const QString other = f.saveOtherPage(QStringLiteral("13"), kOtherRows);
+        QByteArray data = bytes(other);
+        data.replace("A Transcriber,Northshire,", "A Transcriber,,");
+        write(other, data);
+        QVERIFY(f.start(kRows));
+        f.w.prompts.answer(Prompter::Ok);
+        QVERIFY(!f.w.form->LoadFile(other));
+        QPointer<frmHeader> first = f.w.form->myFrmHeader();
+        QVERIFY(first);
+        QTest::keyClicks(f.headerControl<QLineEdit>("tbComments"), QStringLiteral("x"));
+        f.clickHeader("cmdCancel");
+        QTRY_VERIFY(first.isNull());
+        QVERIFY(f.w.form->myFrmHeader() && f.w.form->myFrmHeader()->EditMode());
+        QLineEdit* syndicate = f.headerControl<QLineEdit>("tbSyndicate");
+        QVERIFY(syndicate);
+        QTest::keyClicks(syndicate, QStringLiteral("Northshire"));
+        f.w.prompts.setAcceptAllMessages(true);
+        f.clickHeader("cbOk");
+        QVERIFY(f.headerDone());
+        QVERIFY(f.w.project.HeaderIsComplete());
+        QCOMPARE(f.w.form->HeaderMode, int(Form1::hmNone));
+        QVERIFY(f.w.form->isVisible());
+        QVERIFY(bytes(f.savePath(QStringLiteral("1911B3A0013.KVX"))).contains("Northshire"));
+    }
+
     void fileOpenedUnderAnotherNameIsSavedUnderItsHeadersName()
     {
         FileWindowWorld f;
@@ -384,6 +415,37 @@ private Q_SLOTS:
         QVERIFY(f.w.form->isVisible());
         QCOMPARE(f.w.cell(2, 1), QString());
         QVERIFY(f.workStoreHolds());
+    }
+
+    void openCancelledFromANewBatchHeaderComesBackToIt()
+    {
+        // Behind a new batch's header form there is no batch to go back to: a cancelled open dialog brings
+        // that form back as it was, every time, instead of a blank one and then no window at all.
+        FileWindowWorld f;
+        QVERIFY(f.start(kRows));
+        f.w.prompts.answer(Prompter::No);
+        f.trigger("mnuNewPage");
+        QVERIFY(f.w.form->myFrmHeader());
+        const QString page = f.headerControl<QLineEdit>("tbPage")->text();
+        QCOMPARE(page, QStringLiteral("0013"));
+        for (int round = 1; round <= 2; ++round) {
+            QPointer<frmHeader> form = f.w.form->myFrmHeader();
+            f.w.prompts.answerPath(QString());
+            form->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
+            QTRY_VERIFY(form.isNull());
+            QVERIFY2(f.w.form->myFrmHeader() && f.w.form->myFrmHeader()->isVisible(),
+                     qPrintable(QString::number(round)));
+            QVERIFY(!f.w.form->myFrmHeader()->EditMode());
+            QCOMPARE(f.w.form->HeaderMode, int(Form1::hmNewBatch));
+            QCOMPARE(f.headerControl<QLineEdit>("tbYear")->text(), QStringLiteral("1911"));
+            QCOMPARE(f.headerControl<QLineEdit>("tbPage")->text(), page);
+        }
+        f.w.prompts.setAcceptAllMessages(true);
+        f.clickHeader("cbOk");
+        QVERIFY(f.headerDone());
+        QCOMPARE(f.w.form->HeaderMode, int(Form1::hmNone));
+        QCOMPARE(f.w.project.BatchName(), QStringLiteral("1911B3A0013.KVX"));
+        QVERIFY(f.w.form->isVisible());
     }
 
     void editHeaderRefusesWithACreditRow()

@@ -168,6 +168,8 @@ private Q_SLOTS:
     void customBoxWithoutButtonsShowsNothing();
     void textsAreNeverMarkup();
     void linesBrokenByTheCallerStayWhole();
+    void messageTextFitsTheBoxQtAllows_data();
+    void messageTextFitsTheBoxQtAllows();
     void inputBoxWithHelpTopic_data();
     void inputBoxWithHelpTopic();
 };
@@ -302,6 +304,31 @@ void TestDesktopPrompter::textsAreNeverMarkup()
 
 // Messages break their own lines. One wider than half the screen is shown whole, not wrapped after a word
 // or two into a ragged column.
+// Qt never makes a message box wider than screen width - 480 (at most 1000) on a screen wider than 1024
+// pixels: text kept wider than that was cut off at the box's right edge, as the long lines of the question
+// before switching to another data folder were on a 1280-pixel screen.
+void TestDesktopPrompter::messageTextFitsTheBoxQtAllows_data()
+{
+    QTest::addColumn<int>("screenWidth");
+    for (int width : {640, 800, 1024, 1280, 1366, 1600, 1920, 2560})
+        QTest::newRow(qPrintable(QString::number(width))) << width;
+}
+
+void TestDesktopPrompter::messageTextFitsTheBoxQtAllows()
+{
+    QFETCH(int, screenWidth);
+    const int besides = 90; // icon, spacing and margins
+    const int qtBoxLimit = screenWidth <= 1024 ? screenWidth : qMin(screenWidth - 480, 1000);
+    const int limit = DesktopPrompter::MessageTextWidthLimit(screenWidth, besides);
+    QVERIFY2(
+        limit + besides <= qtBoxLimit,
+        qPrintable(
+            QStringLiteral("text %1 px in a box of at most %2 px").arg(limit + besides).arg(qtBoxLimit)));
+    QVERIFY(limit <= screenWidth * 2 / 3);
+    // Still wider than the half screen at which Qt itself would wrap.
+    QVERIFY(limit >= qMin(screenWidth / 2, 500) - besides);
+}
+
 void TestDesktopPrompter::linesBrokenByTheCallerStayWhole()
 {
     const QFontMetrics metrics{QMessageBox().font()};
