@@ -155,6 +155,21 @@ void frmPickList::Move(double left, double top)
     move(::screen().twipsToPixelsX(int(std::lround(left))), ::screen().twipsToPixelsY(int(std::lround(top))));
 }
 
+void frmPickList::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+    const bool frameless = caption.isEmpty();
+    if (windowFlags().testFlag(Qt::FramelessWindowHint) == frameless)
+        return;
+    // A new frame means a new native window: it is hidden on the way, and shown again where it was.
+    const bool shown = isVisible();
+    const QRect place = geometry();
+    setWindowFlag(Qt::FramelessWindowHint, frameless);
+    setGeometry(place);
+    if (shown)
+        show();
+}
+
 void frmPickList::MoveAndSize(double left, double top, double width, double height)
 {
     const Screen& s = ::screen();

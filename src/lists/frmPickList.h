@@ -82,7 +82,9 @@ public:
     double Top() const override;
     double Width() const override;
     double Height() const override;
-    void setCaption(const QString& caption) override { setWindowTitle(caption); }
+    // A caption makes the floating window with its title bar; no caption, the drop-down under a cell, drawn
+    // without a frame, so that no title bar covers the cell being typed in.
+    void setCaption(const QString& caption) override;
     void MoveAndSize(double left, double top, double width, double height) override;
 
     // The list's click and double-click (also run by mouse clicks on the list).
