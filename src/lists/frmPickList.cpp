@@ -163,18 +163,36 @@ void frmPickList::setCaption(const QString& caption)
         return;
     // A new frame means a new native window: it is hidden on the way, and shown again where it was.
     const bool shown = isVisible();
-    const QRect place = geometry();
     setWindowFlag(Qt::FramelessWindowHint, frameless);
-    setGeometry(place);
+    m_placeWhenShown = true;
     if (shown)
         show();
+}
+
+void frmPickList::setVisible(bool visible)
+{
+    const bool showing = visible && isHidden();
+    QWidget::setVisible(visible);
+    if (!showing || !m_placeWhenShown)
+        return;
+    // The first showing of a window whose frame changed: the window system may put it where the old frame
+    // was, or in the screen's corner, instead of where it was placed since. A change of place after the
+    // showing puts it right.
+    m_placeWhenShown = false;
+    EventsOffGuard quiet(events());
+    const QRect place =
+        windowFlags().testFlag(Qt::FramelessWindowHint) && m_dropPlace.isValid() ? m_dropPlace : geometry();
+    QWidget::setGeometry(place.adjusted(0, 0, 1, 0));
+    QWidget::setGeometry(place);
 }
 
 void frmPickList::MoveAndSize(double left, double top, double width, double height)
 {
     const Screen& s = ::screen();
-    setGeometry(s.twipsToPixelsX(int(std::lround(left))), s.twipsToPixelsY(int(std::lround(top))),
-                s.twipsToPixelsX(int(std::lround(width))), s.twipsToPixelsY(int(std::lround(height))));
+    m_dropPlace =
+        QRect(s.twipsToPixelsX(int(std::lround(left))), s.twipsToPixelsY(int(std::lround(top))),
+              s.twipsToPixelsX(int(std::lround(width))), s.twipsToPixelsY(int(std::lround(height))));
+    setGeometry(m_dropPlace);
     Resize_Picklist_LV();
 }
 

@@ -4,6 +4,7 @@
 #include "PickListWindow.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
@@ -74,7 +75,7 @@ public:
 
     // PickListWindow: the window as Project places it.
     bool Visible() const override { return isVisible(); }
-    void setVisible(bool visible) override { QWidget::setVisible(visible); }
+    void setVisible(bool visible) override;
     void setNormalState() override;
     bool Minimised() const override { return isMinimized(); }
     void Move(double left, double top) override;
@@ -121,5 +122,9 @@ private:
     Qt::WindowStates m_lastWindowState = Qt::WindowNoState;
     bool m_unloading = false;
     bool m_afterDoubleClick = false;
+    // The window got a new frame while hidden: its first showing is placed once more (see setVisible).
+    bool m_placeWhenShown = false;
+    // Where the last move-and-size (the drop-down's placing) put the window.
+    QRect m_dropPlace;
     std::function<void()> m_movedHook;
 };
