@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -67,7 +68,11 @@ clsEvents& frmPickList::events() const
 
 void frmPickList::setColumnWidths(const QString& numberSample)
 {
-    const int number = QFontMetrics(font()).horizontalAdvance(numberSample);
+    // The sample's width, and the room the list leaves between a cell's edges and its text: without that
+    // room a two-digit number in a column as wide as "999" is cut away altogether.
+    const int textMargins =
+        2 * (m_lvPick->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_lvPick) + 1);
+    const int number = QFontMetrics(font()).horizontalAdvance(numberSample) + textMargins;
     m_lvPick->setColumnWidth(0, number);
     m_lvPick->setColumnWidth(
         1, qMax(0, m_lvPick->width() - number - ::screen().twipsToPixelsX(TextColumnMargin)));
