@@ -11,8 +11,8 @@
 #include "FileRoutines.h"
 #include "Forenames.h"
 #include "Form1.h"
-#include "Form1UploadLink.h"
 #include "Form1ScanLink.h"
+#include "Form1UploadLink.h"
 #include "ListServicesAdapter.h"
 #include "Logging.h"
 #include "Project.h"
@@ -170,6 +170,9 @@ void QuilloApp::ReleaseGlobals()
         oProject->setPickListWindow(nullptr);
     UploadLink.reset();
     oScanLink.reset(); // closes the scan viewer while the main window it returns to still exists
+    // The pick list is released below, by its own holder: the main window must not take it down too.
+    if (PickListWindow)
+        PickListWindow->setParent(nullptr, PickListWindow->windowFlags());
     MainWindow.reset();
     oSearcher.reset();
     PickListWindow.reset();

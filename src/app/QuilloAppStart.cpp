@@ -13,8 +13,8 @@
 #include "FileRoutines.h"
 #include "Forenames.h"
 #include "Form1.h"
-#include "Form1UploadLink.h"
 #include "Form1ScanLink.h"
+#include "Form1UploadLink.h"
 #include "GridControl.h"
 #include "HelpViewer.h"
 #include "IniSettingsStore.h"
@@ -366,7 +366,9 @@ void QuilloApp::CreateObjects()
     oWorkFile->setgrid(&MainWindow->fgInput());
     t.setWorkFile(oWorkFile.get());
 
-    PickListWindow = std::make_unique<frmPickList>(*oProject, oEvents);
+    // Owned by the main window, as the copy/paste list is: the window manager keeps it above the main
+    // window, so it stays in sight when the main window is maximized or clicked.
+    PickListWindow = std::make_unique<frmPickList>(*oProject, oEvents, MainWindow.get());
     oProject->setPickListWindow(PickListWindow.get());
     MainWindow->setPickList(PickListWindow.get());
     // Placed before it is first shown: a window never placed would keep (and store) the corner of the

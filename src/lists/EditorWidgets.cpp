@@ -5,8 +5,39 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace EditorWidgets {
+
+namespace {
+
+// A button whose caption breaks into lines at its spaces, as the editors' buttons are drawn where they
+// were designed: "Add New District" does not fit one line of the button's width, and a single line
+// would be cut at both ends. The caption (text()) stays as it was set.
+class WrappingButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+            flags |= Qt::TextHideMnemonic;
+        const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        painter.drawItemText(area, flags, option.palette, isEnabled(), caption, QPalette::ButtonText);
+    }
+};
+
+} // namespace
 
 QRect twipsRect(int left, int top, int width, int height)
 {
@@ -17,7 +48,7 @@ QRect twipsRect(int left, int top, int width, int height)
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& twips)
 {
-    auto* b = new QPushButton(caption, parent);
+    auto* b = new WrappingButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     b->setGeometry(twips);
     return b;

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -67,7 +68,11 @@ clsEvents& frmPickList::events() const
 
 void frmPickList::setColumnWidths(const QString& numberSample)
 {
-    const int number = QFontMetrics(font()).horizontalAdvance(numberSample);
+    // The sample's width, and the room the list leaves between a cell's edges and its text: without that
+    // room a two-digit number in a column as wide as "999" is cut away altogether.
+    const int textMargins =
+        2 * (m_lvPick->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_lvPick) + 1);
+    const int number = QFontMetrics(font()).horizontalAdvance(numberSample) + textMargins;
     m_lvPick->setColumnWidth(0, number);
     m_lvPick->setColumnWidth(
         1, qMax(0, m_lvPick->width() - number - ::screen().twipsToPixelsX(TextColumnMargin)));
@@ -155,11 +160,44 @@ void frmPickList::Move(double left, double top)
     move(::screen().twipsToPixelsX(int(std::lround(left))), ::screen().twipsToPixelsY(int(std::lround(top))));
 }
 
+void frmPickList::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+    const bool frameless = caption.isEmpty();
+    if (windowFlags().testFlag(Qt::FramelessWindowHint) == frameless)
+        return;
+    // A new frame means a new native window: it is hidden on the way, and shown again where it was.
+    const bool shown = isVisible();
+    setWindowFlag(Qt::FramelessWindowHint, frameless);
+    m_placeWhenShown = true;
+    if (shown)
+        show();
+}
+
+void frmPickList::setVisible(bool visible)
+{
+    const bool showing = visible && isHidden();
+    QWidget::setVisible(visible);
+    if (!showing || !m_placeWhenShown)
+        return;
+    // The first showing of a window whose frame changed: the window system may put it where the old frame
+    // was, or in the screen's corner, instead of where it was placed since. A change of place after the
+    // showing puts it right.
+    m_placeWhenShown = false;
+    EventsOffGuard quiet(events());
+    const QRect place =
+        windowFlags().testFlag(Qt::FramelessWindowHint) && m_dropPlace.isValid() ? m_dropPlace : geometry();
+    QWidget::setGeometry(place.adjusted(0, 0, 1, 0));
+    QWidget::setGeometry(place);
+}
+
 void frmPickList::MoveAndSize(double left, double top, double width, double height)
 {
     const Screen& s = ::screen();
-    setGeometry(s.twipsToPixelsX(int(std::lround(left))), s.twipsToPixelsY(int(std::lround(top))),
-                s.twipsToPixelsX(int(std::lround(width))), s.twipsToPixelsY(int(std::lround(height))));
+    m_dropPlace =
+        QRect(s.twipsToPixelsX(int(std::lround(left))), s.twipsToPixelsY(int(std::lround(top))),
+              s.twipsToPixelsX(int(std::lround(width))), s.twipsToPixelsY(int(std::lround(height))));
+    setGeometry(m_dropPlace);
     Resize_Picklist_LV();
 }
 

@@ -4,6 +4,7 @@
 #include "PickListWindow.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
@@ -74,7 +75,7 @@ public:
 
     // PickListWindow: the window as Project places it.
     bool Visible() const override { return isVisible(); }
-    void setVisible(bool visible) override { QWidget::setVisible(visible); }
+    void setVisible(bool visible) override;
     void setNormalState() override;
     bool Minimised() const override { return isMinimized(); }
     void Move(double left, double top) override;
@@ -82,7 +83,9 @@ public:
     double Top() const override;
     double Width() const override;
     double Height() const override;
-    void setCaption(const QString& caption) override { setWindowTitle(caption); }
+    // A caption makes the floating window with its title bar; no caption, the drop-down under a cell, drawn
+    // without a frame, so that no title bar covers the cell being typed in.
+    void setCaption(const QString& caption) override;
     void MoveAndSize(double left, double top, double width, double height) override;
 
     // The list's click and double-click (also run by mouse clicks on the list).
@@ -119,5 +122,9 @@ private:
     Qt::WindowStates m_lastWindowState = Qt::WindowNoState;
     bool m_unloading = false;
     bool m_afterDoubleClick = false;
+    // The window got a new frame while hidden: its first showing is placed once more (see setVisible).
+    bool m_placeWhenShown = false;
+    // Where the last move-and-size (the drop-down's placing) put the window.
+    QRect m_dropPlace;
     std::function<void()> m_movedHook;
 };

@@ -8,6 +8,7 @@
 #include "DataEntryGlobals.h"
 #include "EntryTextBox.h"
 #include "GridControl.h"
+#include "LifeCycle.h"
 #include "ListServices.h"
 #include "OptionItems.h"
 #include "PickList.h"
@@ -339,12 +340,17 @@ void Form1::DropDownPicklist_Click()
         m_project.setbMoveState(m_project.MovePick());
         m_project.setMovePick(true);
         pick.setVisible(false);
+        pick.setCaption(QString());
         if (iCurCol == m_t.colDistrict || iCurCol == m_t.colForename)
             Position_DropDown();
     } else {
+        // Floating again: the caption and the place and size it had before it dropped down.
         m_project.setMovePick(m_project.bMoveState());
-        if (m_project.DistPick() || m_project.ForePick())
+        pick.setCaption(QStringLiteral("Picklist"));
+        if (m_project.DistPick() || m_project.ForePick()) {
             pick.MakeVisible();
+            lifeCycle().PositionPickList();
+        }
     }
     if (QAction* move = menuItem(QStringLiteral("mnuMovePicklist")))
         move->setChecked(m_project.MovePick());

@@ -146,11 +146,11 @@ void GridControl::setTopRow(int row)
     const int top = std::clamp(row, 1, std::max(1, Rows() - 1));
     // The view's own geometry pass sets the scroll range; run it now, the widget may never have been shown.
     QMetaObject::invokeMethod(m_table, "updateGeometries", Qt::DirectConnection);
+    // A row that cannot reach the top (the rows below it do not fill the view) scrolls only as far as the
+    // view allows: a range stretched past the view's own would slide the rows down below an empty band.
     QScrollBar* bar = m_table->verticalScrollBar();
-    if (bar->maximum() < top - 1)
-        bar->setMaximum(top - 1);
-    bar->setValue(top - 1);
-    m_topRow = top;
+    bar->setValue(std::min(top - 1, bar->maximum()));
+    m_topRow = bar->value() + 1;
 }
 
 QString GridControl::TextMatrix(int row, int col) const

@@ -10,6 +10,7 @@
 #include "GridControl.h"
 #include "Project.h"
 #include "Transcription.h"
+#include "frmPickList.h"
 #include "frmScanView.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QImageWriter>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 class tst_DataEntryRun : public QObject
 {
@@ -76,6 +78,30 @@ private Q_SLOTS:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("xyz"));
         QVERIFY(form->tbDistrict()->Text().contains(QLatin1String("xyz"), Qt::CaseInsensitive));
         QCOMPARE(form->fgInput().TextMatrix(2, 2), QStringLiteral("Mary Ann"));
+    }
+
+    // The floating pick list belongs to the main window, as the copy/paste list does: the window system
+    // keeps it above the main window, so a maximized main window does not bury it. The run still ends
+    // cleanly with the list released by its own holder.
+    void thePickListStaysAboveTheMainWindow()
+    {
+        LifeWorld w;
+        QVERIFY(startNewBatch(w));
+        Form1* form = w.app().MainWindow.get();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("smith"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("wil"));
+        QWidget* pick = w.app().PickListWindow.get();
+        QVERIFY(pick->isVisible());
+        QVERIFY(pick->isWindow());
+        QCOMPARE(pick->parentWidget(), static_cast<QWidget*>(form));
+        QVERIFY(pick->windowHandle());
+        QCOMPARE(pick->windowHandle()->transientParent(), form->windowHandle());
+
+        w.prompts.answer(Prompter::No); // nothing saved
+        form->close();
+        QCOMPARE(w.ends, QList<int>{0});
+        w.kill();
     }
 
     void closingAsksToSaveAndEndsCleanly()

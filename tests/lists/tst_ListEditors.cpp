@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void districtOk();
     void districtEditablesFirst();
     void districtCheckIgnoresGridRow();
+    void buttonCaptionsShowWhole_data();
+    void buttonCaptionsShowWhole();
 };
 
 namespace {
@@ -311,6 +314,73 @@ void TestListEditors::forenameSelectAnother()
     clickItem(editor.lbForenames(), QStringLiteral("Zillah"));
     QCOMPARE(editor.myMode(), int(frmForenames::Selected));
     QCOMPARE(editor.tbEdit()->text(), QStringLiteral("Zillah"));
+}
+
+// The pixels a button's caption paints: the button drawn with and without it, compared.
+int captionPixels(QPushButton* button)
+{
+    const QString caption = button->text();
+    const QImage with = button->grab().toImage();
+    button->setText(QString());
+    const QImage without = button->grab().toImage();
+    button->setText(caption);
+    int count = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            count += with.pixel(x, y) != without.pixel(x, y) ? 1 : 0;
+    return count;
+}
+
+void TestListEditors::buttonCaptionsShowWhole_data()
+{
+    QTest::addColumn<bool>("districts");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("district editor, add new") << true << "cmdAddNew"
+                                              << "Add &New District";
+    QTest::newRow("district editor, add this") << true << "cmdDoAdd"
+                                               << "Add this District";
+    QTest::newRow("district editor, delete") << true << "cmdDelDist"
+                                             << "Delete District";
+    QTest::newRow("forename editor, add new") << false << "cmdAddNew"
+                                              << "Add &New Name";
+    QTest::newRow("forename editor, add this") << false << "cmdDoAdd"
+                                               << "Add this Name";
+    QTest::newRow("forename editor, delete") << false << "cmdDelName"
+                                             << "Delete Name";
+}
+
+// Every letter of a button's caption is drawn inside the button at its designed size: a caption wider
+// than the button goes onto more lines instead of being cut at both ends.
+void TestListEditors::buttonCaptionsShowWhole()
+{
+    QFETCH(bool, districts);
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    EditorWorld w;
+    Forenames names(w.project);
+    Districts list(w.project);
+    QVERIFY(list.Read_Districts());
+    std::unique_ptr<QWidget> window;
+    if (districts)
+        window.reset(new frmDistricts(list, w.t, &w.host));
+    else
+        window.reset(new frmForenames(names, w.t, &w.host));
+    window->show();
+    auto* b = window->findChild<QPushButton*>(button);
+    QVERIFY(b);
+    QCOMPARE(b->text(), caption);
+    b->setVisible(true);
+    b->setEnabled(true);
+    const QSize designed = b->size();
+    const int shown = captionPixels(b);
+    b->resize(designed.width() * 6, designed.height());
+    const int whole = captionPixels(b);
+    b->resize(designed);
+    QVERIFY(whole > 0);
+    QVERIFY2(shown * 100 >= whole * 95,
+             qPrintable(QStringLiteral("%1 of %2 caption pixels").arg(shown).arg(whole)));
+    QCOMPARE(b->text(), caption);
 }
 
 void TestListEditors::closeRefused_data()

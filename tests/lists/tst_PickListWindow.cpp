@@ -6,7 +6,10 @@
 #include "clsEvents.h"
 #include "frmPickList.h"
 
+#include <QAbstractItemDelegate>
 #include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -175,12 +178,25 @@ void TestPickListWindow::numberColumnWidth()
     QCOMPARE(list->font().pointSize(), 14);
     QVERIFY(list->font().bold());
     const QFontMetrics metrics(list->font());
-    QCOMPARE(list->lvPick()->columnWidth(0), metrics.horizontalAdvance(sample));
-    QCOMPARE(list->lvPick()->columnWidth(1),
-             list->lvPick()->width() - metrics.horizontalAdvance(sample) - px(70));
+    // The sample's width and the room the list leaves on either side of a cell's text.
+    QTreeWidget* lv = list->lvPick();
+    const int margins = 2 * (lv->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lv) + 1);
+    const int number = metrics.horizontalAdvance(sample) + margins;
+    QCOMPARE(lv->columnWidth(0), number);
+    QCOMPARE(lv->columnWidth(1), lv->width() - number - px(70));
+    // Every number the list can hold shows whole: the column is as wide as the item needs for it.
+    for (int n = 1; n <= rows && n <= 120; ++n)
+        list->setNextText(QStringLiteral("Name %1").arg(n));
+    const int last = qMin(rows, 120);
+    QStyleOptionViewItem option;
+    option.initFrom(lv);
+    option.font = lv->font();
+    option.fontMetrics = QFontMetrics(lv->font());
+    const QModelIndex widest = lv->model()->index(last - 1, 0);
+    QVERIFY(lv->itemDelegate()->sizeHint(option, widest).width() <= lv->columnWidth(0));
     // A refit always sizes the number column for four digits.
     list->Resize_Picklist_LV();
-    QCOMPARE(list->lvPick()->columnWidth(0), metrics.horizontalAdvance(QStringLiteral("9999")));
+    QCOMPARE(lv->columnWidth(0), metrics.horizontalAdvance(QStringLiteral("9999")) + margins);
 }
 
 void TestPickListWindow::snapsToTheSmallestSize_data()

@@ -1,11 +1,13 @@
 #include "DataEntryGlobals.h"
 #include "EntryTextBox.h"
 #include "GridControl.h"
+#include "LifeCycle.h"
 #include "MainWindowWorld.h"
 #include "TestRegistry.h"
 #include "clsEvents.h"
 #include "frmPickList.h"
 
+#include <QAction>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -19,6 +21,7 @@ private Q_SLOTS:
     void pickListFollowsTheWindow();
     void dropDownBelowOrAboveTheCell();
     void dropDownTakesTheCellsWidth();
+    void dropDownHasNoFrameAndFloatsBackWithItsCaption();
     void pickListMovesAreStored();
     void hidingKeepsThePickListState();
     void functionKeys();
@@ -116,6 +119,43 @@ void TestWindowPlaces::dropDownTakesTheCellsWidth()
     QCOMPARE(list.width(), cell.width());
     QCOMPARE(list.Height(), 2700.0);
     QCOMPARE(list.lvPick()->geometry(), QRect(0, 0, list.width(), list.height()));
+    w.lists.setPickListWindow(nullptr);
+}
+
+// The drop-down list has no title bar, which would cover the cell being typed in; switched off, the list
+// floats again with its caption and frame, placed from the settings.
+void TestWindowPlaces::dropDownHasNoFrameAndFloatsBackWithItsCaption()
+{
+    MainWindowWorld w;
+    w.project.setPickWidth(2400);
+    w.project.setPickHeight(3000);
+    w.project.setForePick(true);
+    frmPickList list(w.project);
+    w.lists.setPickListWindow(&list);
+    QVERIFY(!lifeCycleInstalled());
+    auto& life = static_cast<StandInLifeCycle&>(lifeCycle());
+    const int placings = life.pickPlacings;
+    QVERIFY(w.start({{"SMITH", "John"}, {"JONES"}}));
+    w.moveTo(3, 2);
+    list.show();
+    QVERIFY(!list.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QAction* dropDown = w.form->menuItem(QStringLiteral("mnuDropDownPicklist"));
+    QVERIFY(dropDown);
+
+    dropDown->trigger();
+    QVERIFY(w.project.DropDownPick());
+    QCOMPARE(list.windowTitle(), QString());
+    QVERIFY(list.windowFlags().testFlag(Qt::FramelessWindowHint));
+    const QRect cell = w.form->fgInput().CellRectPixels(3, 2);
+    QCOMPARE(list.width(), cell.width());
+    QCOMPARE(life.pickPlacings, placings);
+
+    dropDown->trigger();
+    QVERIFY(!w.project.DropDownPick());
+    QCOMPARE(list.windowTitle(), QStringLiteral("Picklist"));
+    QVERIFY(!list.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(list.isVisible());
+    QCOMPARE(life.pickPlacings, placings + 1);
     w.lists.setPickListWindow(nullptr);
 }
 

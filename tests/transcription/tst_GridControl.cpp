@@ -54,6 +54,8 @@ private Q_SLOTS:
     void clearEmptiesTextAndColours();
     void topRowAndVisibility();
     void cellRectanglesFollowScrollingAndWidths();
+    void aTopRowPastTheEndLeavesNoGapAbove_data();
+    void aTopRowPastTheEndLeavesNoGapAbove();
     void mouseRowAndColumn();
     void rowTextsAtOnce();
     void drawingOffAnnouncesChangesOnceOn();
@@ -267,6 +269,42 @@ void TestGridControl::cellRectanglesFollowScrollingAndWidths()
     QVERIFY(g.CellRectPixels(0, 1).isEmpty());
     QVERIFY(g.CellRectPixels(2, 0).isEmpty());
     QVERIFY(g.CellRectPixels(60, 1).isEmpty());
+}
+
+// A row asked to be the top row when the rows below it cannot fill the view (Page Up on a short page, a
+// row brought to the top near the end) scrolls no further than the view allows: the rows never slide down
+// and leave an empty band above the first one.
+void TestGridControl::aTopRowPastTheEndLeavesNoGapAbove_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("firstShown");
+    QTest::newRow("every row fits") << 15 << 2 << 1;
+    QTest::newRow("near the end of a long grid") << 60 << 58 << 60 - 20;
+    QTest::newRow("within the range") << 60 << 10 << 10;
+}
+
+void TestGridControl::aTopRowPastTheEndLeavesNoGapAbove()
+{
+    QFETCH(int, rows);
+    QFETCH(int, top);
+    QFETCH(int, firstShown);
+    FakePlatform platform;
+    GridControl g;
+    g.setRows(rows);
+    g.setCols(3);
+    QTableView* view = g.widget();
+    const int frame = 2 * view->frameWidth();
+    view->resize(400, frame + view->horizontalHeader()->height() + 20 * view->rowHeight(1));
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    g.setScrollBars(2);
+    g.setTopRow(top);
+    g.setScrollBars(0);
+    QCoreApplication::processEvents();
+    QVERIFY(view->verticalHeader()->offset() >= 0);
+    QCOMPARE(view->rowAt(0) + 1, firstShown);
+    QCOMPARE(g.TopRow(), firstShown);
 }
 
 void TestGridControl::mouseRowAndColumn()
