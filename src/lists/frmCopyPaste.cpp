@@ -1,5 +1,7 @@
 #include "frmCopyPaste.h"
 
+#include "KeepOnScreen.h"
+
 #include "Change_Monitor.h"
 #include "CommonRoutines.h"
 #include "Project.h"
@@ -51,7 +53,8 @@ frmCopyPaste::frmCopyPaste(Project& project, Transcription* t, QWidget* owner)
     m_list->setFont(small);
     if (project.PasteX() >= 0) {
         m_placed = true;
-        move(s.twipsToPixelsX(project.PasteX()), s.twipsToPixelsY(project.PasteY()));
+        // A place stored above the top of the screen would leave the title bar out of reach.
+        move(s.twipsToPixelsX(project.PasteX()), qMax(0, s.twipsToPixelsY(project.PasteY())));
         resize(s.twipsToPixelsX(project.PasteW()), height());
     }
     holdHeight();
@@ -140,7 +143,8 @@ void frmCopyPaste::placeBesideOwner()
     const int screenWidth = ::screen().widthPixels();
     const QRect frame = owner->frameGeometry();
     if (frame.right() + 1 + width() <= screenWidth) {
-        move(frame.right() + 1, frame.top());
+        // Level with the owner's top, but never above the screen, where its title bar could not be taken.
+        move(frame.right() + 1, qMax(0, frame.top()));
         return;
     }
     // No room beside it: over the window's right edge, but never over its menus.
@@ -148,13 +152,16 @@ void frmCopyPaste::placeBesideOwner()
     move(qMax(0, screenWidth - width()), menusBottom + 1);
 }
 
-void frmCopyPaste::showEvent(QShowEvent* event)
+void frmCopyPaste::setVisible(bool visible)
 {
-    if (!m_placed) {
-        m_placed = true;
-        placeBesideOwner();
+    if (visible && isHidden()) {
+        if (!m_placed) {
+            m_placed = true;
+            placeBesideOwner();
+        }
+        KeepFramePosition(*this);
     }
-    QWidget::showEvent(event);
+    QWidget::setVisible(visible);
 }
 
 void frmCopyPaste::resizeEvent(QResizeEvent* event)

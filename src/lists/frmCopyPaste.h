@@ -42,9 +42,12 @@ public:
     static constexpr int HelpTopic = 5242;
     static inline const QString Caption = QStringLiteral("Copy/Paste");
 
+    // The first showing places a window without a stored place; every showing puts the window's frame, title
+    // bar included, at its place.
+    void setVisible(bool visible) override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -1,5 +1,7 @@
 #include "frmPickList.h"
 
+#include "KeepOnScreen.h"
+
 #include "Project.h"
 #include "Screen.h"
 #include "clsEvents.h"
@@ -177,6 +179,8 @@ void frmPickList::setCaption(const QString& caption)
 void frmPickList::setVisible(bool visible)
 {
     const bool showing = visible && isHidden();
+    if (showing)
+        KeepFramePosition(*this);
     QWidget::setVisible(visible);
     if (!showing || !m_placeWhenShown)
         return;

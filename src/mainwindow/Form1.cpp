@@ -2,6 +2,8 @@
 
 #include "Form1.h"
 
+#include "KeepOnScreen.h"
+
 #include "AppServices.h"
 #include "BatchFileOps.h"
 #include "ColumnCase.h"
@@ -288,6 +290,13 @@ void Form1::ShowInputForm()
         m_companion->District(cell(m_t.colDistrict), cell(m_t.colPage));
     }
     m_timer.start(60000);
+}
+
+void Form1::setVisible(bool visible)
+{
+    if (visible)
+        KeepFramePosition(*this);
+    QMainWindow::setVisible(visible);
 }
 
 void Form1::HideForm1()

@@ -307,6 +307,9 @@ public:
     void mnuQuilloHelp_Click();
     void mnuAbout_Click();
 
+    // Every showing puts the window's frame, title bar included, at its stored place.
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;

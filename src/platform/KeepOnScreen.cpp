@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -27,4 +28,16 @@ void KeepOnScreen(QWidget& window)
     y = std::max(y, area.top());
     if (x != outer.left() || y != outer.top())
         window.move(x, y);
+}
+
+void KeepFramePosition(QWidget& window)
+{
+    if (window.isVisible() || !window.isWindow())
+        return;
+    if (QWindow* native = window.windowHandle()) {
+        // The size first: a native window whose size differs from the widget's is given the widget's whole
+        // geometry on showing, client position included, which undoes the frame position.
+        native->resize(window.size());
+        native->setFramePosition(window.pos());
+    }
 }

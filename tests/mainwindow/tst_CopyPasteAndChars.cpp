@@ -25,6 +25,7 @@ private Q_SLOTS:
     void editedListReachesTheSettings();
     void windowKeepsItsHeightAndIsNeverMaximised();
     void storedPlaceIsUsed();
+    void neverPlacedAboveTheScreen();
     void withoutAStoredPlaceClearOfTheMenus();
     void pasteItemIntoTheOpenBox_data();
     void pasteItemIntoTheOpenBox();
@@ -207,6 +208,26 @@ void TestCopyPasteAndChars::storedPlaceIsUsed()
     QCOMPARE(cp.Left(), 1500.0);
     QCOMPARE(cp.Top(), 3000.0);
     QCOMPARE(cp.Width(), 4500.0);
+}
+
+// A window whose title bar lies above the screen can be neither moved nor closed by the user.
+void TestCopyPasteAndChars::neverPlacedAboveTheScreen()
+{
+    BoxesWorld w;
+    w.project.setPasteX(1500);
+    w.project.setPasteY(-300);
+    w.project.setPasteW(2000);
+    frmCopyPaste stored(w.project, &w.t, w.w.form.get());
+    QCOMPARE(stored.Top(), 0.0);
+
+    BoxesWorld beside;
+    beside.project.setCopyPaste(true);
+    QVERIFY(beside.start());
+    beside.w.form->move(0, -20);
+    beside.boxes->ShowCopyPaste();
+    frmCopyPaste& cp = beside.boxes->copyPaste();
+    QVERIFY(cp.isVisible());
+    QVERIFY(cp.frameGeometry().top() >= 0);
 }
 
 void TestCopyPasteAndChars::withoutAStoredPlaceClearOfTheMenus()
