@@ -483,7 +483,9 @@ void frmHeader::placeButtons(bool editedLayout)
     } else {
         m_cbOk->move(formWidth / 2 - m_cbOk->width() / 2, 2);
     }
-    m_lblSupp->move(formWidth - m_lblSupp->width(), 2);
+    // The random-file marker keeps to the left corner, clear of Cancel and of OK in both layouts (on the
+    // right it would cover the end of OK's caption once OK moves right of the middle).
+    m_lblSupp->move(0, 2);
 }
 
 void frmHeader::Load()

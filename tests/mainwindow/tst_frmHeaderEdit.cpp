@@ -26,6 +26,7 @@ private Q_SLOTS:
     void loadShowsTheStoredHeader();
     void okWithoutChangeIsCancel();
     void firstChangeShowsCancel();
+    void randomFileMarkerLeavesTheButtonsClear();
     void cancelSkipsThePageCheck();
     void yearChangeConvertsTheGrid();
     void formatChangeConvertsVolumes_data();
@@ -98,6 +99,25 @@ void TestHeaderFormEdit::firstChangeShowsCancel()
     QCOMPARE(w.form->HeaderResult(), 3);
     QCOMPARE(w.finished->count(), 1);
     QCOMPARE(w.project.CommentLine(), QStringLiteral("Second fiche"));
+}
+
+void TestHeaderFormEdit::randomFileMarkerLeavesTheButtonsClear()
+{
+    // A random batch being edited: after the first change OK moves right of the middle, and the marker
+    // must cover neither button's caption.
+    HeaderFormWorld w;
+    w.storedHeader(QStringLiteral("B"), 1911, 3);
+    w.project.setRandomFile(true);
+    w.layOut();
+    QVERIFY(w.open(true));
+    QLabel* marker = w.label("lblSupp");
+    QVERIFY(!marker->isHidden());
+    w.type("tbComments", QStringLiteral("Third fiche"));
+    QVERIFY(!w.button("cmdCancel")->isHidden());
+    for (const char* name : {"cbOk", "cmdCancel"})
+        QVERIFY2(!marker->geometry().intersects(w.button(name)->geometry()), name);
+    QVERIFY(marker->geometry().left() >= 0);
+    QVERIFY(marker->geometry().right() < marker->parentWidget()->width());
 }
 
 void TestHeaderFormEdit::cancelSkipsThePageCheck()
