@@ -785,7 +785,7 @@ void frmHeader::focusOut(QWidget* w)
         // The page validates as the focus moves on (but not to Cancel); a refused page takes the focus back
         // once the focus change is over.
         QTimer::singleShot(0, this, [this] {
-            if (tbPage_Validate())
+            if (m_HeaderResult == hrNone && tbPage_Validate())
                 box(tbPage)->setFocus(Qt::OtherFocusReason);
         });
     }
