@@ -483,7 +483,9 @@ void frmHeader::placeButtons(bool editedLayout)
     } else {
         m_cbOk->move(formWidth / 2 - m_cbOk->width() / 2, 2);
     }
-    m_lblSupp->move(formWidth - m_lblSupp->width(), 2);
+    // The random-file marker keeps to the left corner, clear of Cancel and of OK in both layouts (on the
+    // right it would cover the end of OK's caption once OK moves right of the middle).
+    m_lblSupp->move(0, 2);
 }
 
 void frmHeader::Load()
@@ -711,7 +713,14 @@ void frmHeader::focusIn(QWidget* w)
                     e->selectAll();
             });
     };
-    if (w == box(tbCreditName) || w == box(tbCreditEmail) || w == box(tbCreditType)) {
+    // A control that took the focus colour and then lost the focus unheard (the focus was sent elsewhere
+    // while a message box had the screen, and came back with the window) gives its colour back now.
+    if (m_focusColoured && m_focusColoured != w) {
+        QWidget* left = m_focusColoured;
+        m_focusColoured = nullptr;
+        giveBackFocusColour(left);
+    }
+    if (isCreditBox(w)) {
         setBackColour(w, FocusBackColour);
         m_focusColoured = w;
         selectAllLater();
@@ -738,6 +747,23 @@ void frmHeader::focusIn(QWidget* w)
     selectAllLater();
 }
 
+bool frmHeader::isCreditBox(const QWidget* w) const
+{
+    return w == box(tbCreditName) || w == box(tbCreditEmail) || w == box(tbCreditType);
+}
+
+void frmHeader::giveBackFocusColour(QWidget* w)
+{
+    if (isCreditBox(w)) {
+        setBackColour(w, WindowColour());
+        ColourCredit();
+    } else if (w == box(tbBatch) || w == box(tbComments)) {
+        setBackColour(w, WindowColour());
+    } else {
+        setBackColour(w, m_lSavedBackColor);
+    }
+}
+
 void frmHeader::focusOut(QWidget* w)
 {
     // Only a control that took the focus colour gives a colour back: one that got the focus while the
@@ -745,27 +771,21 @@ void frmHeader::focusOut(QWidget* w)
     const bool coloured = m_focusColoured == w;
     if (coloured)
         m_focusColoured = nullptr;
-    if (w == box(tbCreditName) || w == box(tbCreditEmail) || w == box(tbCreditType)) {
-        setBackColour(w, WindowColour());
-        ColourCredit();
-        return;
-    }
-    if (w == box(tbBatch) || w == box(tbComments)) {
-        if (coloured)
-            setBackColour(w, WindowColour());
-        if (w == box(tbBatch))
-            tbBatch_LostFocus();
+    if (isCreditBox(w)) {
+        giveBackFocusColour(w);
         return;
     }
     if (coloured)
-        setBackColour(w, m_lSavedBackColor);
-    if (w == box(tbYear)) {
+        giveBackFocusColour(w);
+    if (w == box(tbBatch)) {
+        tbBatch_LostFocus();
+    } else if (w == box(tbYear)) {
         tbYear_LostFocus();
     } else if (w == box(tbPage) && QApplication::focusWidget() != m_cmdCancel && !eventsOff()) {
         // The page validates as the focus moves on (but not to Cancel); a refused page takes the focus back
         // once the focus change is over.
         QTimer::singleShot(0, this, [this] {
-            if (tbPage_Validate())
+            if (m_HeaderResult == hrNone && tbPage_Validate())
                 box(tbPage)->setFocus(Qt::OtherFocusReason);
         });
     }

@@ -109,6 +109,10 @@ private:
     // Focus colours and the checks made on focus loss
     void focusIn(QWidget* control);
     void focusOut(QWidget* control);
+    bool isCreditBox(const QWidget* control) const;
+    // The colour a control had before it took the focus colour: its own for most, the window colour for
+    // the batch, comment and credit boxes (the credit boxes then coloured together).
+    void giveBackFocusColour(QWidget* control);
 
     // Change handlers (frmHeader.cpp)
     void MarkEdited();

@@ -167,8 +167,11 @@ void frmHeader::tbYear_LostFocus()
         ShowBatchID();
         return;
     }
-    // The message and the way back to the year box come after the focus change is over.
+    // The message and the way back to the year box come after the focus change is over, and not at all
+    // when the click that took the focus away has ended the form (Cancel, OK).
     QTimer::singleShot(0, this, [this, message] {
+        if (m_HeaderResult != hrNone)
+            return;
         AppMsgBox(message, Prompter::Critical, AppTitle);
         box(tbYear)->setFocus(Qt::OtherFocusReason);
     });
@@ -186,6 +189,8 @@ void frmHeader::tbBatch_LostFocus()
         return;
     }
     QTimer::singleShot(0, this, [this] {
+        if (m_HeaderResult != hrNone)
+            return;
         AppMsgBox(QStringLiteral("Batch number must be at least 1"), Prompter::Exclamation, AppTitle);
         box(tbBatch)->setFocus(Qt::OtherFocusReason);
     });

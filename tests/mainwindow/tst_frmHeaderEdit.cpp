@@ -26,7 +26,10 @@ private Q_SLOTS:
     void loadShowsTheStoredHeader();
     void okWithoutChangeIsCancel();
     void firstChangeShowsCancel();
+    void randomFileMarkerLeavesTheButtonsClear();
     void cancelSkipsThePageCheck();
+    void buttonClickedFromABadBoxEndsQuietly_data();
+    void buttonClickedFromABadBoxEndsQuietly();
     void yearChangeConvertsTheGrid();
     void formatChangeConvertsVolumes_data();
     void formatChangeConvertsVolumes();
@@ -100,6 +103,25 @@ void TestHeaderFormEdit::firstChangeShowsCancel()
     QCOMPARE(w.project.CommentLine(), QStringLiteral("Second fiche"));
 }
 
+void TestHeaderFormEdit::randomFileMarkerLeavesTheButtonsClear()
+{
+    // A random batch being edited: after the first change OK moves right of the middle, and the marker
+    // must cover neither button's caption.
+    HeaderFormWorld w;
+    w.storedHeader(QStringLiteral("B"), 1911, 3);
+    w.project.setRandomFile(true);
+    w.layOut();
+    QVERIFY(w.open(true));
+    QLabel* marker = w.label("lblSupp");
+    QVERIFY(!marker->isHidden());
+    w.type("tbComments", QStringLiteral("Third fiche"));
+    QVERIFY(!w.button("cmdCancel")->isHidden());
+    for (const char* name : {"cbOk", "cmdCancel"})
+        QVERIFY2(!marker->geometry().intersects(w.button(name)->geometry()), name);
+    QVERIFY(marker->geometry().left() >= 0);
+    QVERIFY(marker->geometry().right() < marker->parentWidget()->width());
+}
+
 void TestHeaderFormEdit::cancelSkipsThePageCheck()
 {
     HeaderFormWorld w;
@@ -114,6 +136,49 @@ void TestHeaderFormEdit::cancelSkipsThePageCheck()
     QCOMPARE(w.prompts.texts().size(), 1);
     QCOMPARE(w.form->HeaderResult(), 3);
     QCOMPARE(w.project.Page(), QStringLiteral("12"));
+}
+
+void TestHeaderFormEdit::buttonClickedFromABadBoxEndsQuietly_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("result");
+    QTest::newRow("year 1836, Cancel") << "tbYear"
+                                       << "1836"
+                                       << "cmdCancel" << 3;
+    QTest::newRow("year 183, Cancel") << "tbYear"
+                                      << "183"
+                                      << "cmdCancel" << 3;
+    QTest::newRow("batch 0, Cancel") << "tbBatch"
+                                     << "0"
+                                     << "cmdCancel" << 3;
+    QTest::newRow("batch 0, OK") << "tbBatch"
+                                 << "0"
+                                 << "cbOk" << 2;
+}
+
+void TestHeaderFormEdit::buttonClickedFromABadBoxEndsQuietly()
+{
+    // The click that leaves a box whose check fails on focus loss also ends the form: the check's message
+    // must not come up afterwards over a form that has given its result (and that the main window is
+    // already taking down).
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, button);
+    QFETCH(int, result);
+    HeaderFormWorld w;
+    w.storedHeader(QStringLiteral("D"), 1975, 1, Project::iVNF99);
+    w.layOut();
+    QVERIFY(w.open(true));
+    w.prompts.setAcceptAllMessages(true); // the year's own conversion warning
+    w.type(box.toLatin1().constData(), text);
+    QVERIFY(w.button(button.toLatin1().constData())->isEnabled());
+    const int shown = int(w.prompts.texts().size());
+    QTest::mouseClick(w.button(button.toLatin1().constData()), Qt::LeftButton);
+    QTest::qWait(20);
+    QCOMPARE(w.form->HeaderResult(), result);
+    QCOMPARE(w.prompts.texts().mid(shown), QStringList());
 }
 
 void TestHeaderFormEdit::yearChangeConvertsTheGrid()

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void yearMessagesOnFocusLoss_data();
     void yearMessagesOnFocusLoss();
     void focusColours();
+    void focusColourGivenBackWhenFocusReturnsElsewhere();
     void pageWithoutSourceSendsFocusToSource();
     void batchNames_data();
     void batchNames();
@@ -400,6 +401,44 @@ void TestHeaderFormFields::focusColours()
     QVERIFY(w.focus(w.box("tbSyndicate")));
     QVERIFY(w.focus(w.box("tbName")));
     QTRY_COMPARE(w.box("tbName")->selectedText(), QStringLiteral("Ann"));
+}
+
+void TestHeaderFormFields::focusColourGivenBackWhenFocusReturnsElsewhere()
+{
+    // A message box takes the screen while one control has the focus, and the focus is sent back to the
+    // year box before the window is active again: the control that had the focus hears nothing more, and
+    // the year box gets the focus when the window comes back. The control must not keep the focus colour.
+    HeaderFormWorld w;
+    QVERIFY(w.open(false));
+    QLineEdit* year = w.box("tbYear");
+    const struct
+    {
+        const char* name;
+        int designed;
+    } controls[] = {{"cboQuarter", frmHeader::RequiredBackColour},
+                    {"tbComments", frmHeader::WindowColour()},
+                    {"tbCreditName", frmHeader::WindowColour()}};
+    for (const auto& c : controls) {
+        QWidget* control = w.form->findChild<QWidget*>(QLatin1String(c.name));
+        QVERIFY(w.focus(control));
+        QCOMPARE(frmHeader::BackColour(control), frmHeader::FocusBackColour);
+
+        QWidget box;
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        year->setFocus(Qt::OtherFocusReason);
+        box.hide();
+        w.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        QTRY_VERIFY(year->hasFocus());
+
+        QCOMPARE(frmHeader::BackColour(year), frmHeader::FocusBackColour);
+        QCOMPARE(frmHeader::BackColour(control), c.designed);
+        // The year box still gives back its own colour when it is left.
+        QVERIFY(w.focus(w.box("tbSyndicate")));
+        QCOMPARE(frmHeader::BackColour(year), int(frmHeader::RequiredBackColour));
+    }
 }
 
 void TestHeaderFormFields::pageWithoutSourceSendsFocusToSource()
