@@ -31,6 +31,14 @@ QString page(const MainWindowWorld& w)
     return path;
 }
 
+// Shows the test page through the main window's Scan menu; the viewer that opened, if any.
+frmScanView* showScan(MainWindowWorld& w, Form1ScanLink& link)
+{
+    w.prompts.answerPath(page(w));
+    link.commands().item("mnuShowScanImage")->trigger();
+    return link.commands().ScanView();
+}
+
 } // namespace
 
 // The scan viewer joined to the real main window: its menu, its keys and the ruler following the grid.
@@ -112,9 +120,7 @@ private Q_SLOTS:
         w.project.setZoom(1);
         QVERIFY(w.start({{"ADAMS", "John", "Leeds", "9b", "1"}}));
         Form1ScanLink link(*w.form, w.t, w.project);
-        w.prompts.answerPath(page(w));
-        link.commands().item("mnuShowScanImage")->trigger();
-        frmScanView* v = link.commands().ScanView();
+        frmScanView* v = showScan(w, link);
         QVERIFY(v && w.project.ScanOn());
 
         // The header opened again while the scan is shown offers "Show Scan Image"; the picture dialog
@@ -142,9 +148,7 @@ private Q_SLOTS:
         w.project.setZoom(1);
         QVERIFY(w.start({{"ADAMS", "John", "Leeds", "9b", "1"}}));
         Form1ScanLink link(*w.form, w.t, w.project);
-        w.prompts.answerPath(page(w));
-        link.commands().item("mnuShowScanImage")->trigger();
-        frmScanView* v = link.commands().ScanView();
+        frmScanView* v = showScan(w, link);
         QVERIFY(v);
         auto* view = v->findChild<QMenu*>(QStringLiteral("mnuView"));
         auto* ruler = v->findChild<QAction*>(QStringLiteral("mnuShowRuler"));

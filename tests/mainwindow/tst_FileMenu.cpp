@@ -53,6 +53,16 @@ void change(FileWindowWorld& f)
 enum Command { OpenFile, OpenRecent, NewBatch };
 enum Reply { Yes, No, Cancel, YesFailing };
 
+// Another page's batch whose header lacks the syndicate; its path.
+QString saveIncompletePage(FileWindowWorld& f)
+{
+    const QString other = f.saveOtherPage(QStringLiteral("13"), kOtherRows);
+    QByteArray data = bytes(other);
+    data.replace("A Transcriber,Northshire,", "A Transcriber,,");
+    write(other, data);
+    return other;
+}
+
 } // namespace
 
 class TestFileMenu : public QObject
@@ -194,10 +204,7 @@ private Q_SLOTS:
     void incompleteHeaderOpensTheHeaderForm()
     {
         FileWindowWorld f;
-        const QString other = f.saveOtherPage(QStringLiteral("13"), kOtherRows);
-        QByteArray data = bytes(other);
-        data.replace("A Transcriber,Northshire,", "A Transcriber,,");
-        write(other, data);
+        const QString other = saveIncompletePage(f);
         QVERIFY(f.start(kRows));
         f.w.prompts.answer(Prompter::Ok);
         QVERIFY(!f.w.form->LoadFile(other));
@@ -213,10 +220,7 @@ private Q_SLOTS:
         // Cancel leaves the loaded header incomplete, so the form comes back for it; the details then
         // completed there are what the batch takes, and data entry follows.
         FileWindowWorld f;
-        const QString other = f.saveOtherPage(QStringLiteral("13"), kOtherRows);
-        QByteArray data = bytes(other);
-        data.replace("A Transcriber,Northshire,", "A Transcriber,,");
-        write(other, data);
+        const QString other = saveIncompletePage(f);
         QVERIFY(f.start(kRows));
         f.w.prompts.answer(Prompter::Ok);
         QVERIFY(!f.w.form->LoadFile(other));
