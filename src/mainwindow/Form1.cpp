@@ -269,12 +269,7 @@ void Form1::ShowInputForm()
     }
     if (m_t.workFile())
         m_t.workFile()->SaveGridToWork();
-    // The place and size the window had when it was last moved or sized.
-    const Screen& s = ::screen();
-    if (m_project.Form1Width() > 0 && m_project.Form1Height() > 0) {
-        move(s.twipsToPixelsX(m_project.Form1left()), s.twipsToPixelsY(m_project.Form1Top()));
-        resize(s.twipsToPixelsX(m_project.Form1Width()), s.twipsToPixelsY(m_project.Form1Height()));
-    }
+    placeAtStoredGeometry();
     show();
     layOutGrid();
     ShowStatus().ShowCodepage();
@@ -307,8 +302,21 @@ void Form1::HideForm1()
     hide();
 }
 
+void Form1::placeAtStoredGeometry()
+{
+    // The place and size the window had when it was last moved or sized, given while it is hidden: moved
+    // or resized just after it was shown, before the window system framed it, the window would have its
+    // client area put at the place and its title bar above it.
+    const Screen& s = ::screen();
+    if (isHidden() && m_project.Form1Width() > 0 && m_project.Form1Height() > 0) {
+        move(s.twipsToPixelsX(m_project.Form1left()), s.twipsToPixelsY(m_project.Form1Top()));
+        resize(s.twipsToPixelsX(m_project.Form1Width()), s.twipsToPixelsY(m_project.Form1Height()));
+    }
+}
+
 void Form1::ShowForm1()
 {
+    placeAtStoredGeometry();
     show();
     if (m_pickWasVisible)
         m_project.ShowPickList();

@@ -381,6 +381,7 @@ private:
     bool wheel(QWheelEvent* e);
     void MainWindowMoved();
     void layOutGrid();
+    void placeAtStoredGeometry();
     void scanRulerStep();
     // The copy/paste window follows the main window (Form1EntryBoxes.cpp).
     void hideCopyPaste();

@@ -1,6 +1,7 @@
 #include "KeepOnScreen.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -35,8 +36,11 @@ void KeepFramePosition(QWidget& window)
     if (window.isVisible() || !window.isWindow())
         return;
     if (QWindow* native = window.windowHandle()) {
-        // The size first: a native window whose size differs from the widget's is given the widget's whole
-        // geometry on showing, client position included, which undoes the frame position.
+        // The size first, as the showing will have it: the layout grows a window smaller than its contents'
+        // minimum, and a native window given a new size takes it with the client position, which would
+        // undo the frame position.
+        if (QLayout* layout = window.layout())
+            layout->activate();
         native->resize(window.size());
         native->setFramePosition(window.pos());
     }
