@@ -45,18 +45,12 @@ void QuilloApp::ShowInputForm()
 
     f.setBatchOpen(true);
     f.UnHook();
-    // A window shown already (a new batch's header accepted) stands at its place and size. Placed again
-    // before the window system has framed it, it would have its client area put at the place and its title
-    // bar above it.
-    const QPoint place(::screen().twipsToPixelsX(p.Form1left()), ::screen().twipsToPixelsY(p.Form1Top()));
-    if (f.pos() != place)
-        f.move(place);
-    if (p.Form1Width() > 0 && f.width() != ::screen().twipsToPixelsX(p.Form1Width()))
+    f.move(::screen().twipsToPixelsX(p.Form1left()), ::screen().twipsToPixelsY(p.Form1Top()));
+    if (p.Form1Width() > 0)
         f.resize(::screen().twipsToPixelsX(p.Form1Width()), f.height());
     p.v9Setup();
     if (p.Form1Height() > 0) {
-        if (f.height() != ::screen().twipsToPixelsY(p.Form1Height()))
-            f.resize(f.width(), ::screen().twipsToPixelsY(p.Form1Height()));
+        f.resize(f.width(), ::screen().twipsToPixelsY(p.Form1Height()));
         f.FitGridToForm();
     }
     if (g.Cols() > 1)
