@@ -184,15 +184,16 @@ void frmPickList::setVisible(bool visible)
     QWidget::setVisible(visible);
     if (!showing || !m_placeWhenShown)
         return;
-    // The first showing of a window whose frame changed: the window system may put it where the old frame
-    // was, or in the screen's corner, instead of where it was placed since. A change of place after the
-    // showing puts it right.
     m_placeWhenShown = false;
+    // The first showing of the frameless drop-down: the window system may put it where the framed window
+    // was, or in the screen's corner, instead of under its cell. A change of place after the showing puts it
+    // right. (A framed window keeps the place given before the showing; placed again now, before the window
+    // system has framed it, it would have its client area put there and its title bar above it.)
+    if (!windowFlags().testFlag(Qt::FramelessWindowHint) || !m_dropPlace.isValid())
+        return;
     EventsOffGuard quiet(events());
-    const QRect place =
-        windowFlags().testFlag(Qt::FramelessWindowHint) && m_dropPlace.isValid() ? m_dropPlace : geometry();
-    QWidget::setGeometry(place.adjusted(0, 0, 1, 0));
-    QWidget::setGeometry(place);
+    QWidget::setGeometry(m_dropPlace.adjusted(0, 0, 1, 0));
+    QWidget::setGeometry(m_dropPlace);
 }
 
 void frmPickList::MoveAndSize(double left, double top, double width, double height)

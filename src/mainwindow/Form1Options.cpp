@@ -345,11 +345,14 @@ void Form1::DropDownPicklist_Click()
             Position_DropDown();
     } else {
         // Floating again: the caption and the place and size it had before it dropped down.
+        // Placed while hidden: moved just after it is shown, before the window system has framed it, the
+        // window would have its client area put at the place and its title bar above it.
         m_project.setMovePick(m_project.bMoveState());
+        pick.setVisible(false);
         pick.setCaption(QStringLiteral("Picklist"));
         if (m_project.DistPick() || m_project.ForePick()) {
-            pick.MakeVisible();
             lifeCycle().PositionPickList();
+            pick.MakeVisible();
         }
     }
     if (QAction* move = menuItem(QStringLiteral("mnuMovePicklist")))
