@@ -177,7 +177,8 @@ private Q_SLOTS:
             QMenu* m = form->menu(menu);
             return m && m->isEnabled() && m->menuAction()->isEnabled();
         };
-        const bool before = fromYear < toYear || (fromYear == toYear && fromQtr > toQtr);
+        // Every row goes from one side of the column's first quarter to the other: the later end has it.
+        const bool before = fromYear > toYear || (fromYear == toYear && fromQtr > toQtr);
         QCOMPARE(column() > 0, before);
         QCOMPARE(usable(), before);
 
