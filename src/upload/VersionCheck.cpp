@@ -2,6 +2,7 @@
 
 #include "Logging.h"
 #include "Project.h"
+#include "SendOnceBody.h"
 #include "UploadReply.h"
 #include "frmUpload.h"
 
@@ -77,7 +78,7 @@ void VersionCheck::Get(const QString& host, int port)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(m_net.versionDeadlineMs);
     m_page.clear();
-    QNetworkReply* reply = m_manager->get(request);
+    QNetworkReply* reply = SendOnceBody::get(*m_manager, request);
     m_reply = reply;
     connect(reply, &QNetworkReply::readyRead, this, &VersionCheck::OnReadyRead);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { OnFinished(reply); });

@@ -9,12 +9,12 @@
 #include "Logging.h"
 #include "Project.h"
 #include "Prompter.h"
+#include "SendOnceBody.h"
 #include "UploadReply.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QHttpMultiPart>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -316,9 +316,9 @@ void frmUpload::SendRequest()
 
     m_body.clear();
     m_tooBig = false;
-    QHttpMultiPart* body = m_request.BuildBody(nullptr);
-    QNetworkReply* reply = m_manager->post(request, body);
-    body->setParent(reply);
+    const UploadRequest::Body body = m_request.BuildBody();
+    request.setHeader(QNetworkRequest::ContentTypeHeader, body.contentType);
+    QNetworkReply* reply = SendOnceBody::post(*m_manager, request, body.bytes);
     m_reply = reply;
     connect(reply, &QNetworkReply::readyRead, this, &frmUpload::OnReadyRead);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { OnFinished(reply); });

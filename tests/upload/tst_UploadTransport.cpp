@@ -113,11 +113,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("requests");
         QTest::newRow("stall") << "stall"
                                << "Unknown error in Upload" << 1;
-        // The network layer tries a request once more on a new connection when the first one breaks.
+        // A connection the server drops after reading the request, or a reply that cannot be read, is a failed
+        // exchange: the batch is never sent again on a new connection, the server may have stored it.
         QTest::newRow("connection closed") << "close"
-                                           << "Unknown error in Upload" << 2;
+                                           << "Unknown error in Upload" << 1;
         QTest::newRow("garbage") << "garbage"
-                                 << "Unknown error in Upload" << 6;
+                                 << "Unknown error in Upload" << 1;
         QTest::newRow("refused") << "refuse"
                                  << "Unknown error in Upload" << 0;
         QTest::newRow("untrusted certificate") << "untrusted"
@@ -154,6 +155,8 @@ private Q_SLOTS:
             QCOMPARE(w.server.requests.size(), 0);
         else
             QVERIFY(!w.server.requests.isEmpty());
+        if (how == QLatin1String("close") || how == QLatin1String("garbage"))
+            QCOMPARE(w.server.requests.size(), 1);
         QVERIFY(timer.elapsed() < 8000);
         QCOMPARE(w.prompts.prompts().size(), 1); // the one error box
     }

@@ -52,6 +52,8 @@ private Q_SLOTS:
         QTest::newRow("foreign redirect") << "foreign";
         QTest::newRow("untrusted certificate") << "untrusted";
         QTest::newRow("not found") << "404";
+        QTest::newRow("connection closed") << "close";
+        QTest::newRow("garbage") << "garbage";
     }
     void failures()
     {
@@ -68,6 +70,10 @@ private Q_SLOTS:
             w.server.queue(TlsTestServer::redirect(302, "https://rolvane.evil.example/"));
         else if (how == QLatin1String("untrusted"))
             w.server.setUntrusted(true);
+        else if (how == QLatin1String("close"))
+            w.server.queue(TlsTestServer::close());
+        else if (how == QLatin1String("garbage"))
+            w.server.queue(TlsTestServer::garbage());
         else
             w.server.queue(TlsTestServer::answer(404, "<p>Quillo Version 9.9</p>"));
         // Anything after the first step would be followed: it names a version, so a wrong follow shows.
@@ -83,6 +89,9 @@ private Q_SLOTS:
         QVERIFY(w.prompts.prompts().isEmpty());
         QTest::qWait(50);
         QCOMPARE(spy.count(), 1);
+        // A broken exchange is not tried again behind the caller's back.
+        if (how == QLatin1String("close") || how == QLatin1String("garbage"))
+            QCOMPARE(w.server.requests.size(), 1);
     }
 
     void httpsRedirectIsFollowed()
