@@ -14,7 +14,8 @@ QIcon programIcon()
 {
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/uk.org.rolvane.Quillo.png").arg(size), QSize(size, size));
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/uk.org.rolvane.Quillo.png").arg(size),
+                     QSize(size, size));
     return icon;
 }
 

@@ -91,7 +91,8 @@ void TestInstalledFiles::defaultFiles()
     Project project;
     project.setCommonAppData(m_common);
     QCOMPARE(project.CopyFromPath(), BuildPath(m_common, QStringLiteral("Quillo_Files/OriginalFiles")));
-    QCOMPARE(readAll(BuildPath(project.CopyFromPath(), name)), readAll(BuildPath(DefaultFilesFolder(), name)));
+    QCOMPARE(readAll(BuildPath(project.CopyFromPath(), name)),
+             readAll(BuildPath(DefaultFilesFolder(), name)));
 }
 
 QTEST_GUILESS_MAIN(TestInstalledFiles)
