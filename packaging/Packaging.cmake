@@ -22,12 +22,15 @@ set(CPACK_PACKAGE_VENDOR "Rolvane")
 set(CPACK_PACKAGE_CONTACT "Rolvane Quillo volunteers <${QUILLO_SUPPORT_ADDRESS}>")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "data entry for volunteers transcribing birth, marriage and death indexes")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Quillo is the data-entry program of the volunteers who transcribe the printed index pages of registered "
-    "births, marriages and deaths for Rolvane. The volunteer fills in a batch header, types the index entries "
-    "row by row into a validating grid, beside a scan of the page if there is one, saves each stretch of an "
-    "index as a batch file and uploads it to the organisation's server.")
-set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Quillo is the data-entry program of the volunteers who transcribe the printed\n"
+    "index pages of registered births, marriages and deaths for Rolvane. The\n"
+    "volunteer fills in a batch header, types the index entries row by row into a\n"
+    "validating grid, beside a scan of the page if there is one, saves each stretch\n"
+    "of an index as a batch file and uploads it to the organisation's server.")
+# A Debian package installs under /usr, whatever prefix the build tree has for `cmake --install`: the program
+# finds its shared folder from its own place, so the prefix is not built into it.
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
