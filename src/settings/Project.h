@@ -285,6 +285,9 @@ public:
     // (CommonAppData + "Quillo_Files/OriginalFiles") when there is one, else the program's built-in files.
     QString CopyFromPath() const;
     QString QuilloSysFiles() const;
+    // The shared folder of a program installed as <prefix>/bin/quillo: <prefix>/share/quillo (whether or
+    // not it exists), found from the program's folder so that the installation can be moved.
+    static QString InstalledCommonFolder(const QString& programFolder);
     static QString iniName() { return QStringLiteral("Quilloini.txt"); }
     QString IconPath() const;
     QString DataPath() const { return m_DataPath; }
@@ -599,8 +602,8 @@ private:
     bool loadOlderWidths(int layout, const QString& value);
     static void CopyIfMissing(const QString& source, const QString& name, const QString& target);
     void resolveRefusedBatchName();
-    // The machine's shared folder for the program: the installed share/quillo, or the source data/ folder
-    // when the program runs from its build tree.
+    // The machine's shared folder for the program: the share/quillo beside an installed program, or the
+    // source data/ folder when the program runs from its build tree.
     static QString DefaultCommonFolder();
 
     clsEvents* m_events = nullptr;
