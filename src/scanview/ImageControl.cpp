@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 ImageControl::ImageControl(QWidget* parent) : QAbstractScrollArea(parent)
 {
@@ -37,6 +38,7 @@ int ImageControl::setFileName(const QString& path)
     if (m_loadResult != ImageOps::LoadOk)
         return m_loadResult;
     m_fileName = path;
+    m_display = QImage();
     m_loaded = image;
     m_picture = image;
     m_rotation = 0;
@@ -52,6 +54,7 @@ void ImageControl::Close()
     m_fileName.clear();
     m_loaded = QImage();
     m_picture = QImage();
+    m_display = QImage();
     m_rotation = 0;
     pictureChanged();
 }
@@ -103,55 +106,84 @@ int ImageControl::VisibleViewHeight() const
     return viewport()->height();
 }
 
-void ImageControl::Rotate(double totalDegrees)
+bool ImageControl::refuse(qint64 bytes)
+{
+    m_refusedBytes = bytes;
+    return false;
+}
+
+bool ImageControl::Rotate(double totalDegrees)
 {
     if (m_loaded.isNull())
-        return;
+        return true;
+    const QSize size = ImageOps::rotatedSize(m_loaded.size(), totalDegrees);
+    if (!ImageOps::withinLimit(size, m_loaded.format()))
+        return refuse(ImageOps::pictureBytes(size, m_loaded.format()));
+    // The display copy of the picture shown before is given up first; it is made again from the new one.
+    m_display = QImage();
+    m_displayReady = false;
+    QImage turned = ImageOps::rotated(m_loaded, totalDegrees);
+    if (turned.isNull())
+        return refuse(ImageOps::pictureBytes(size, m_loaded.format()));
+    m_picture = turned;
     m_rotation = totalDegrees;
-    m_picture = ImageOps::rotated(m_loaded, totalDegrees);
     pictureChanged();
+    return true;
 }
 
-void ImageControl::ColourDepth(int bpp)
+bool ImageControl::ColourDepth(int bpp)
 {
-    m_picture = ImageOps::withDepth(m_picture, bpp);
-    viewport()->update();
+    const QImage::Format format = ImageOps::depthFormat(m_picture, bpp);
+    if (!ImageOps::withinLimit(m_picture.size(), format))
+        return refuse(ImageOps::pictureBytes(m_picture.size(), format));
+    const QImage changed = ImageOps::withDepth(m_picture, bpp);
+    if (changed.isNull() && !m_picture.isNull())
+        return refuse(ImageOps::pictureBytes(m_picture.size(), format));
+    m_picture = changed;
+    displayChanged();
+    return true;
 }
 
-void ImageControl::ReplaceColour(int oldBgr, int newBgr)
+bool ImageControl::ReplaceColour(int oldBgr, int newBgr)
 {
-    ImageOps::replaceColour(m_picture, oldBgr, newBgr);
-    viewport()->update();
+    if (!ImageOps::replaceColour(m_picture, oldBgr, newBgr))
+        return refuse(ImageOps::pictureBytes(m_picture.size(), QImage::Format_RGB888));
+    displayChanged();
+    return true;
 }
 
-void ImageControl::Negate()
+bool ImageControl::Negate()
 {
-    ImageOps::negate(m_picture);
-    viewport()->update();
+    if (!ImageOps::negate(m_picture))
+        return refuse(ImageOps::pictureBytes(m_picture.size(), QImage::Format_RGB888));
+    displayChanged();
+    return true;
 }
 
 void ImageControl::Flip()
 {
     m_picture = m_picture.mirrored(false, true);
-    viewport()->update();
+    displayChanged();
 }
 
 void ImageControl::Mirror()
 {
     m_picture = m_picture.mirrored(true, false);
-    viewport()->update();
+    displayChanged();
 }
 
 void ImageControl::Despeckle()
 {
     ImageOps::despeckle(m_picture);
-    viewport()->update();
+    displayChanged();
 }
 
-void ImageControl::Gamma(float gamma)
+bool ImageControl::Gamma(float gamma)
 {
-    ImageOps::applyGamma(m_picture, gamma);
-    viewport()->update();
+    if (!ImageOps::applyGamma(m_picture, gamma))
+        return refuse(ImageOps::pictureBytes(m_picture.size(), QImage::Format_RGB888));
+    displayChanged();
+    return true;
 }
 
 void ImageControl::setBrightness(int v)
@@ -159,7 +191,7 @@ void ImageControl::setBrightness(int v)
     m_brightness = std::clamp(v, -100, 100);
     m_levels = (m_brightness == 0 && m_contrast == 0) ? QVector<uchar>()
                                                       : ImageOps::levelsTable(m_brightness, m_contrast);
-    viewport()->update();
+    displayChanged();
 }
 
 void ImageControl::setContrast(int v)
@@ -167,7 +199,7 @@ void ImageControl::setContrast(int v)
     m_contrast = std::clamp(v, -100, 100);
     m_levels = (m_brightness == 0 && m_contrast == 0) ? QVector<uchar>()
                                                       : ImageOps::levelsTable(m_brightness, m_contrast);
-    viewport()->update();
+    displayChanged();
 }
 
 void ImageControl::setAntiAlias(bool on)
@@ -215,7 +247,25 @@ void ImageControl::setBandSeeThru(bool on)
 void ImageControl::pictureChanged()
 {
     updateScrollRanges();
+    displayChanged();
+}
+
+void ImageControl::displayChanged()
+{
+    m_display = QImage();
+    m_displayReady = false;
     viewport()->update();
+}
+
+void ImageControl::makeDisplay()
+{
+    m_displayReady = true;
+    m_display = QImage();
+    if (m_picture.isNull() || !ImageOps::withinLimit(m_picture.size(), QImage::Format_RGB32))
+        return;
+    m_display = m_picture.convertToFormat(QImage::Format_RGB32);
+    if (!m_levels.isEmpty())
+        ImageOps::applyTable(m_display, m_levels);
 }
 
 int ImageControl::zoomedWidth() const
@@ -274,15 +324,17 @@ void ImageControl::paintEvent(QPaintEvent* event)
                      static_cast<int>(std::ceil(wanted.width())) + 3,
                      static_cast<int>(std::ceil(wanted.height())) + 3);
         source &= m_picture.rect();
-        if (!source.isEmpty()) {
-            QImage part = m_picture.copy(source).convertToFormat(QImage::Format_RGB32);
-            if (!m_levels.isEmpty())
-                ImageOps::applyTable(part, m_levels);
+        if (!m_displayReady)
+            makeDisplay();
+        if (m_display.isNull()) {
+            paintSampled(painter, exposed, h, v);
+        } else if (!source.isEmpty()) {
             const QRectF target(source.x() * z - h, source.y() * z - v, source.width() * z,
                                 source.height() * z);
             painter.setClipRect(exposed);
             painter.setRenderHint(QPainter::SmoothPixmapTransform, m_smooth || m_antiAlias);
-            painter.drawImage(target, part);
+            painter.drawImage(target, m_display, QRectF(source));
+            painter.setClipping(false);
         }
     }
     if (m_bandVisible) {
@@ -291,6 +343,57 @@ void ImageControl::paintEvent(QPaintEvent* event)
             painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
         painter.fillRect(band, QColor(ImageOps::rgbFromBgr(m_bandColour)));
     }
+}
+
+void ImageControl::paintSampled(QPainter& painter, const QRect& exposed, int h, int v)
+{
+    // Nearest pixel, one screen pixel at a time, so the work and the memory follow the exposed area, never
+    // the picture's size.
+    const double z = m_zoom;
+    const int pw = m_picture.width();
+    const int ph = m_picture.height();
+    QImage part(exposed.size(), QImage::Format_RGB32);
+    if (part.isNull())
+        return;
+    part.fill(Qt::white);
+    auto level = [this](QRgb c) {
+        return m_levels.isEmpty() ? c : qRgb(m_levels[qRed(c)], m_levels[qGreen(c)], m_levels[qBlue(c)]);
+    };
+    QVector<QRgb> palette = m_picture.colorTable();
+    for (QRgb& c : palette)
+        c = level(c);
+    palette.resize(256, qRgb(0, 0, 0));
+    std::vector<int> columns(static_cast<size_t>(exposed.width()));
+    for (int i = 0; i < exposed.width(); ++i) {
+        const double sx = std::floor((exposed.x() + i + h + 0.5) / z);
+        columns[static_cast<size_t>(i)] = sx < pw ? static_cast<int>(sx) : -1;
+    }
+    for (int j = 0; j < exposed.height(); ++j) {
+        const double sy = std::floor((exposed.y() + j + v + 0.5) / z);
+        if (sy < 0 || sy >= ph)
+            continue;
+        const uchar* src = m_picture.constScanLine(static_cast<int>(sy));
+        QRgb* dst = reinterpret_cast<QRgb*>(part.scanLine(j));
+        for (int i = 0; i < exposed.width(); ++i) {
+            const int x = columns[static_cast<size_t>(i)];
+            if (x < 0)
+                continue;
+            switch (m_picture.format()) {
+            case QImage::Format_Mono:
+                dst[i] = palette[(src[x >> 3] >> (7 - (x & 7))) & 1];
+                break;
+            case QImage::Format_Indexed8:
+                dst[i] = palette[src[x]];
+                break;
+            default: {
+                const uchar* p = src + 3 * x;
+                dst[i] = level(qRgb(p[0], p[1], p[2]));
+                break;
+            }
+            }
+        }
+    }
+    painter.drawImage(exposed.topLeft(), part);
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event)
