@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 ImageControl::ImageControl(QWidget* parent) : QAbstractScrollArea(parent)
 {
@@ -259,6 +258,8 @@ void ImageControl::displayChanged()
 
 void ImageControl::makeDisplay()
 {
+    // Every picture held is within the limit counted at 32 bits per pixel, so its display copy is too; the
+    // check stays so that a picture that somehow is not is shown blank rather than copied.
     m_displayReady = true;
     m_display = QImage();
     if (m_picture.isNull() || !ImageOps::withinLimit(m_picture.size(), QImage::Format_RGB32))
@@ -326,9 +327,7 @@ void ImageControl::paintEvent(QPaintEvent* event)
         source &= m_picture.rect();
         if (!m_displayReady)
             makeDisplay();
-        if (m_display.isNull()) {
-            paintSampled(painter, exposed, h, v);
-        } else if (!source.isEmpty()) {
+        if (!m_display.isNull() && !source.isEmpty()) {
             const QRectF target(source.x() * z - h, source.y() * z - v, source.width() * z,
                                 source.height() * z);
             painter.setClipRect(exposed);
@@ -343,57 +342,6 @@ void ImageControl::paintEvent(QPaintEvent* event)
             painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
         painter.fillRect(band, QColor(ImageOps::rgbFromBgr(m_bandColour)));
     }
-}
-
-void ImageControl::paintSampled(QPainter& painter, const QRect& exposed, int h, int v)
-{
-    // Nearest pixel, one screen pixel at a time, so the work and the memory follow the exposed area, never
-    // the picture's size.
-    const double z = m_zoom;
-    const int pw = m_picture.width();
-    const int ph = m_picture.height();
-    QImage part(exposed.size(), QImage::Format_RGB32);
-    if (part.isNull())
-        return;
-    part.fill(Qt::white);
-    auto level = [this](QRgb c) {
-        return m_levels.isEmpty() ? c : qRgb(m_levels[qRed(c)], m_levels[qGreen(c)], m_levels[qBlue(c)]);
-    };
-    QVector<QRgb> palette = m_picture.colorTable();
-    for (QRgb& c : palette)
-        c = level(c);
-    palette.resize(256, qRgb(0, 0, 0));
-    std::vector<int> columns(static_cast<size_t>(exposed.width()));
-    for (int i = 0; i < exposed.width(); ++i) {
-        const double sx = std::floor((exposed.x() + i + h + 0.5) / z);
-        columns[static_cast<size_t>(i)] = sx < pw ? static_cast<int>(sx) : -1;
-    }
-    for (int j = 0; j < exposed.height(); ++j) {
-        const double sy = std::floor((exposed.y() + j + v + 0.5) / z);
-        if (sy < 0 || sy >= ph)
-            continue;
-        const uchar* src = m_picture.constScanLine(static_cast<int>(sy));
-        QRgb* dst = reinterpret_cast<QRgb*>(part.scanLine(j));
-        for (int i = 0; i < exposed.width(); ++i) {
-            const int x = columns[static_cast<size_t>(i)];
-            if (x < 0)
-                continue;
-            switch (m_picture.format()) {
-            case QImage::Format_Mono:
-                dst[i] = palette[(src[x >> 3] >> (7 - (x & 7))) & 1];
-                break;
-            case QImage::Format_Indexed8:
-                dst[i] = palette[src[x]];
-                break;
-            default: {
-                const uchar* p = src + 3 * x;
-                dst[i] = level(qRgb(p[0], p[1], p[2]));
-                break;
-            }
-            }
-        }
-    }
-    painter.drawImage(exposed.topLeft(), part);
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event)

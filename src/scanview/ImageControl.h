@@ -7,8 +7,6 @@
 
 // The scan viewer's picture control (ImageX1): one picture, zoomed and scrolled, with the ruler band drawn
 // over it. Scroll positions are screen pixels of the zoomed page. Colours are BGR integers.
-class QPainter;
-
 class ImageControl : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -113,8 +111,6 @@ private:
     void displayChanged();
     void makeDisplay();
     bool refuse(qint64 bytes);
-    // Paints the exposed part straight from the picture, for pictures too large for a display copy.
-    void paintSampled(QPainter& painter, const QRect& exposed, int h, int v);
     void updateScrollRanges();
     int zoomedWidth() const;
     int zoomedHeight() const;
@@ -124,8 +120,7 @@ private:
     QImage m_loaded;  // as read from the file
     QImage m_picture; // as shown
     // The picture as painted: 32-bit with the display levels applied, at the picture's own size, made once
-    // per change of picture or levels so that zooming and scrolling only scale and draw. Null, with
-    // m_displayReady set, when such a copy would pass the memory limit.
+    // per change of picture or levels so that zooming and scrolling only scale and draw.
     QImage m_display;
     bool m_displayReady = false;
     qint64 m_refusedBytes = 0;

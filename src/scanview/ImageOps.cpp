@@ -16,8 +16,8 @@ qint64 pictureBytes(const QSize& size, QImage::Format format)
         return 0;
     const int depth = format == QImage::Format_Invalid
                           ? 32
-                          : std::max(1, static_cast<int>(QImage::toPixelFormat(format).bitsPerPixel()));
-    const qint64 perLine = (static_cast<qint64>(size.width()) * depth + 31) / 32 * 4;
+                          : std::max(32, static_cast<int>(QImage::toPixelFormat(format).bitsPerPixel()));
+    const qint64 perLine = static_cast<qint64>(size.width()) * (depth / 8);
     if (perLine > std::numeric_limits<qint64>::max() / size.height())
         return std::numeric_limits<qint64>::max();
     return perLine * size.height();
@@ -48,19 +48,6 @@ const QRgb kWhite = qRgb(255, 255, 255);
 bool sameColour(QRgb a, QRgb b)
 {
     return (a & 0xFFFFFF) == (b & 0xFFFFFF);
-}
-
-// Bytes the decoded picture will take, from what the reader knows before decoding.
-qint64 decodedBytes(const QImageReader& reader)
-{
-    const QSize size = reader.size();
-    if (!size.isValid())
-        return 0;
-    int depth = 32;
-    const QImage::Format format = reader.imageFormat();
-    if (format != QImage::Format_Invalid)
-        depth = std::max(1, static_cast<int>(QImage::toPixelFormat(format).bitsPerPixel()));
-    return static_cast<qint64>(size.width()) * size.height() * depth / 8;
 }
 
 // The palette index used for uncovered corners: white, added when missing and there is room, else the
@@ -131,7 +118,7 @@ int loadPicture(const QString& path, QImage& out)
         return LoadNotPicture;
     if (reader.imageCount() > 1)
         reader.jumpToImage(0);
-    if (decodedBytes(reader) > static_cast<qint64>(AllocationLimitMiB) * 1024 * 1024)
+    if (!withinLimit(reader.size(), reader.imageFormat()))
         return LoadTooLarge;
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
@@ -144,6 +131,9 @@ int loadPicture(const QString& path, QImage& out)
             return LoadDamaged;
         }
     }
+    // Not every reader checks its picture against the limit itself.
+    if (!withinLimit(image.size(), image.format()))
+        return LoadTooLarge;
     out = normalise(image);
     return out.isNull() ? LoadTooLarge : LoadOk;
 }

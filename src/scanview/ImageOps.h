@@ -27,8 +27,10 @@ enum LoadResult : int {
 constexpr int AllocationLimitMiB = 512;
 constexpr qint64 AllocationLimitBytes = static_cast<qint64>(AllocationLimitMiB) * 1024 * 1024;
 
-// Bytes a picture of this size takes in this form (its rows padded as QImage pads them); a size too large
-// to lay out at all gives a figure past any limit.
+// The bytes a picture of this size and form counts against the limit: every pixel at 32 bits (more for a
+// deeper form), as the picture reader counts a picture before decoding it. So no picture the viewer makes
+// is larger than one it could load, its 32-bit display copy always fits, and the work of any operation is
+// bounded. A size too large to count gives a figure past any limit.
 qint64 pictureBytes(const QSize& size, QImage::Format format);
 // Whether a picture of this size and form may be made.
 bool withinLimit(const QSize& size, QImage::Format format);
