@@ -96,8 +96,10 @@ BatchFileOps::SaveAsResult BatchFileOps::SaveAs(const QString& target)
 bool BatchFileOps::MakePreCopy()
 {
     const QString batchFile = InSaveFolder(m_project.BatchName());
-    m_preCopyPath = batchFile.isEmpty() ? QString() : InSaveFolder(QStringLiteral("Pre_") + m_project.BatchName());
-    m_preCopyMade = FileExists(batchFile) && !m_preCopyPath.isEmpty() && CopyFileTo(batchFile, m_preCopyPath, true);
+    m_preCopyPath =
+        batchFile.isEmpty() ? QString() : InSaveFolder(QStringLiteral("Pre_") + m_project.BatchName());
+    m_preCopyMade =
+        FileExists(batchFile) && !m_preCopyPath.isEmpty() && CopyFileTo(batchFile, m_preCopyPath, true);
     return m_preCopyMade;
 }
 

@@ -92,8 +92,7 @@ void frmHeader::BuildBatchName()
 {
     setCaption(lblBatchID, m_project.BuildBatchName());
     m_project.GoToSaveDir();
-    if (!m_transcription.bEditing &&
-        FileExists(m_project.BatchPath(Caption(lblBatchID)))) {
+    if (!m_transcription.bEditing && FileExists(m_project.BatchPath(Caption(lblBatchID)))) {
         AppMsgBox(QStringLiteral("Warning - that output file already exists"), Prompter::Exclamation,
                   AppTitle);
     }

@@ -108,9 +108,9 @@ bool writeAll(int fd, const QByteArray& bytes, QString& error)
 bool makeFolder(const QString& folder, QString& error)
 {
     const QByteArray path = QFile::encodeName(QDir::cleanPath(QDir(folder).absolutePath()));
-    for (qsizetype end = path.indexOf('/', 1); ; end = path.indexOf('/', end + 1)) {
+    for (qsizetype end = path.indexOf('/', 1);; end = path.indexOf('/', end + 1)) {
         const QByteArray part = end < 0 ? path : path.left(end);
-        struct stat st{};
+        struct stat st = {};
         if (::stat(part.constData(), &st) == 0) {
             if (!S_ISDIR(st.st_mode)) {
                 error = QString::fromLocal8Bit(std::strerror(ENOTDIR));
@@ -293,7 +293,8 @@ bool JournalSettingsStore::writeWhole(Journal& j)
             ++lines;
         }
     QString error;
-    if (!makeFolder(m_folder, error) || !WriteWholeFile(j.path, bytes, error, nullptr, WriteDurability::OnDisk)) {
+    if (!makeFolder(m_folder, error) ||
+        !WriteWholeFile(j.path, bytes, error, nullptr, WriteDurability::OnDisk)) {
         // The old file stays complete; it is tried again at the next sync.
         j.stale = true;
         m_lastError = error;

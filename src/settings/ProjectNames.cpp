@@ -16,8 +16,8 @@ bool isNameCharacter(QChar c)
     return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
 }
 
-// The page as it may stand in a file name: its ASCII letters and digits only (all a page typed into the header
-// form can hold). A page read from a file can hold anything, path separators and line ends among them.
+// The page as it may stand in a file name: its ASCII letters and digits only (all a page typed into the
+// header form can hold). A page read from a file can hold anything, path separators and line ends among them.
 QString namePage(const QString& page)
 {
     QString out;

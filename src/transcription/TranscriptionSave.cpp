@@ -35,9 +35,9 @@ const QString kNotSavedResult = QStringLiteral("Your data has NOT been saved");
 // A row's line could not be built whole (a corrupt layout): the file is written, but not as typed.
 const QString kLineNotSavedResult = QStringLiteral("Your file has NOT been saved");
 // The batch name is empty or could reach outside the save folder (it came from a damaged or hostile file).
-const QString kUnsafeNameResult =
-    QStringLiteral("The batch name cannot be used as a file name in the save folder; use Edit Header to check "
-                   "the header, which names the file");
+const QString kUnsafeNameResult = QStringLiteral(
+    "The batch name cannot be used as a file name in the save folder; use Edit Header to check "
+    "the header, which names the file");
 
 // Entries that are legal but seldom right, in the order they are reported.
 const QStringList& unusualPatterns()

@@ -224,8 +224,9 @@ void frmUpload::UploadFile()
     // The file sent and the name it is sent under both come from the batch name: one that is not a plain
     // file name in the save folder is never used.
     if (m_localFile.isEmpty() || !Project::IsSafeBatchName(m_uploadName)) {
-        const QString why = QStringLiteral("The batch name cannot be used as a file name; check the header with "
-                                           "Edit Header, then save and upload again");
+        const QString why =
+            QStringLiteral("The batch name cannot be used as a file name; check the header with "
+                           "Edit Header, then save and upload again");
         LogLine(why);
         AddMonitorLine(why);
         AppMsgBox(why, Prompter::Critical, AppTitle);

@@ -190,12 +190,15 @@ void TestProjectNames::safeBatchNames_data()
     QTest::newRow("backslash in the letter") << "M0No\\S0000.KVX" << false;
     QTest::newRow("line feed") << "1911B3A\n0012.KVX" << false;
     QTest::newRow("carriage return") << "1911B3A0012.KVX\r" << false;
-    QTest::newRow("NUL") << QString(QStringLiteral("1911B3A") + QChar(0) + QStringLiteral("0012.KVX")) << false;
+    QTest::newRow("NUL") << QString(QStringLiteral("1911B3A") + QChar(0) + QStringLiteral("0012.KVX"))
+                         << false;
     QTest::newRow("tab") << "1911B3A\t0012.KVX" << false;
     QTest::newRow("delete") << QString(QStringLiteral("1911B3A") + QChar(0x7f) + QStringLiteral("0012.KVX"))
                             << false;
-    QTest::newRow("C1 control") << QString(QStringLiteral("1911") + QChar(0x85) + QStringLiteral(".KVX")) << false;
-    QTest::newRow("line separator") << QString(QStringLiteral("1911") + QChar(0x2028) + QStringLiteral(".KVX"))
+    QTest::newRow("C1 control") << QString(QStringLiteral("1911") + QChar(0x85) + QStringLiteral(".KVX"))
+                                << false;
+    QTest::newRow("line separator") << QString(QStringLiteral("1911") + QChar(0x2028) +
+                                               QStringLiteral(".KVX"))
                                     << false;
     QTest::newRow("double quote") << "1911\"B.KVX" << false;
     QTest::newRow("longest") << QString(250, QLatin1Char('A')) << true;
@@ -219,8 +222,8 @@ namespace {
 
 QString detailsLine(const QString& name, const QString& letter)
 {
-    return QStringLiteral("#,9z,A Transcriber,Northshire,") + name + QStringLiteral(",5-Jan-2024,Y,N,N,") + letter +
-           QStringLiteral(",105,1.0.0");
+    return QStringLiteral("#,9z,A Transcriber,Northshire,") + name + QStringLiteral(",5-Jan-2024,Y,N,N,") +
+           letter + QStringLiteral(",105,1.0.0");
 }
 
 } // namespace
@@ -236,22 +239,22 @@ void TestProjectNames::hostileHeaderLines_data()
     const QString scan1984 = QStringLiteral("+S,1984,,REF,7-Jan-2024");
     const QString fiche = QStringLiteral("+F,1911,Sep,,105,REF,7-Jan-2024");
     const QString nul(QChar(0));
-    QTest::newRow("page ending in ../") << QStringList{info, detailsLine("../x.KVX", "A"), comment, scan1984,
-                                                       "+PAGE,0../"};
+    QTest::newRow("page ending in ../")
+        << QStringList{info, detailsLine("../x.KVX", "A"), comment, scan1984, "+PAGE,0../"};
     QTest::newRow("page /KVX") << QStringList{info, detailsLine("..\\x.KVX", "A"), comment, scan1890,
                                               "+PAGE,/KVX"};
-    QTest::newRow("letter climbing out") << QStringList{info, detailsLine("/etc/x.KVX", "M/../../outside"),
-                                                        comment, fiche, "+PAGE,12"};
-    QTest::newRow("letter with a backslash") << QStringList{info, detailsLine("a/b", "No\\S"), comment, scan1890,
-                                                            "+PAGE,"};
-    QTest::newRow("letter with a line feed") << QStringList{info, detailsLine("../n", "A\nB"), comment, fiche,
-                                                            "+PAGE,12"};
-    QTest::newRow("page with a line end") << QStringList{info, detailsLine("../n", "A"), comment, fiche,
-                                                         "+PAGE,1\r\n2"};
-    QTest::newRow("letter with NUL") << QStringList{info, detailsLine("../n", "B" + nul + "/x"), comment, fiche,
-                                                    "+PAGE,12"};
-    QTest::newRow("name and page with NUL") << QStringList{info, detailsLine("a" + nul + "b", "C"), comment,
-                                                           fiche, "+PAGE,1" + nul + "/"};
+    QTest::newRow("letter climbing out")
+        << QStringList{info, detailsLine("/etc/x.KVX", "M/../../outside"), comment, fiche, "+PAGE,12"};
+    QTest::newRow("letter with a backslash")
+        << QStringList{info, detailsLine("a/b", "No\\S"), comment, scan1890, "+PAGE,"};
+    QTest::newRow("letter with a line feed")
+        << QStringList{info, detailsLine("../n", "A\nB"), comment, fiche, "+PAGE,12"};
+    QTest::newRow("page with a line end")
+        << QStringList{info, detailsLine("../n", "A"), comment, fiche, "+PAGE,1\r\n2"};
+    QTest::newRow("letter with NUL") << QStringList{info, detailsLine("../n", "B" + nul + "/x"), comment,
+                                                    fiche, "+PAGE,12"};
+    QTest::newRow("name and page with NUL")
+        << QStringList{info, detailsLine("a" + nul + "b", "C"), comment, fiche, "+PAGE,1" + nul + "/"};
     QTest::newRow("old details line, name with a letter path")
         << QStringList{info, "#,9z,T,S,1911M3/../x.KVX,5-Jan-2024", comment, fiche, "+PAGE,12"};
 }
@@ -296,12 +299,18 @@ void TestProjectNames::pageLetterSetterTakesLettersAndDigitsOnly_data()
 {
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("letter") << "A" << "A";
-    QTest::newRow("lower case") << "b" << "b";
-    QTest::newRow("none") << "" << "0";
-    QTest::newRow("slash") << "/A" << "0";
-    QTest::newRow("backslash") << "\\" << "0";
-    QTest::newRow("dot") << ".." << "0";
+    QTest::newRow("letter") << "A"
+                            << "A";
+    QTest::newRow("lower case") << "b"
+                                << "b";
+    QTest::newRow("none") << ""
+                          << "0";
+    QTest::newRow("slash") << "/A"
+                           << "0";
+    QTest::newRow("backslash") << "\\"
+                               << "0";
+    QTest::newRow("dot") << ".."
+                         << "0";
     QTest::newRow("control") << QString(QChar(1) + QStringLiteral("A")) << "0";
 }
 

@@ -455,11 +455,12 @@ void TestTranscriptionSave::hostileHeaderSavesInTheSaveFolder_data()
     QTest::addColumn<QString>("folder");
     QTest::newRow("letter climbing out of the folder")
         << hostileBatch("M/../../outside", "+F,1911,Sep,,105,REF,7-Jan-2024", "12") << "1911M3M";
-    QTest::newRow("page ending in ../") << hostileBatch("A", "+S,1984,,REF,7-Jan-2024", "0../") << "1984MA0..";
+    QTest::newRow("page ending in ../")
+        << hostileBatch("A", "+S,1984,,REF,7-Jan-2024", "0../") << "1984MA0..";
     QTest::newRow("page /KVX") << hostileBatch("A", "+S,1890,Mar,REF,7-Jan-2024", "/KVX") << "1890M1A";
     QTest::newRow("page 0/KVX") << hostileBatch("0", "+S,1890,Mar,REF,7-Jan-2024", "0/KVX") << "1890M1";
-    QTest::newRow("letter with a backslash") << hostileBatch("No\\S", "+S,1890,Mar,REF,7-Jan-2024", "")
-                                             << QString();
+    QTest::newRow("letter with a backslash")
+        << hostileBatch("No\\S", "+S,1890,Mar,REF,7-Jan-2024", "") << QString();
 }
 
 void TestTranscriptionSave::hostileHeaderSavesInTheSaveFolder()

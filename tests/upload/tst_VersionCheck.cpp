@@ -113,14 +113,15 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("location");
         QTest::addColumn<QString>("connect");
         QTest::addColumn<QByteArray>("path");
-        QTest::newRow("relative to the site") << 302 << QByteArray("/quillo/latest.html")
-                                              << "www.rolvane.org.uk:443" << QByteArray("/quillo/latest.html");
+        QTest::newRow("relative to the site")
+            << 302 << QByteArray("/quillo/latest.html") << "www.rolvane.org.uk:443"
+            << QByteArray("/quillo/latest.html");
         QTest::newRow("relative to the page") << 302 << QByteArray("v2.html") << "www.rolvane.org.uk:443"
                                               << QByteArray("/addons/quillo/v2.html");
         QTest::newRow("permanent 308") << 308 << QByteArray("https://www2.rolvane.org.uk/q/v.html")
                                        << "www2.rolvane.org.uk:443" << QByteArray("/q/v.html");
-        QTest::newRow("see other 303") << 303 << QByteArray("/other.html") << "www.rolvane.org.uk:443"
-                                       << QByteArray("/other.html");
+        QTest::newRow("see other 303")
+            << 303 << QByteArray("/other.html") << "www.rolvane.org.uk:443" << QByteArray("/other.html");
         QTest::newRow("whole address with a query")
             << 301 << QByteArray("https://www2.rolvane.org.uk:8443/v.html?s=1") << "www2.rolvane.org.uk:8443"
             << QByteArray("/v.html?s=1");
