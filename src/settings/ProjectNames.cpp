@@ -92,7 +92,8 @@ QString Project::UploadName() const
 
 bool Project::IsSafeBatchName(const QString& name)
 {
-    // Longer than any file system takes a name; the extra room keeps "Pre_" + a name within it.
+    // File systems take names of at most 255 bytes; 250 keeps the safety copy's "Pre_" + the name within
+    // that.
     constexpr qsizetype MaxNameBytes = 250;
     if (name.isEmpty() || name == QLatin1String(".") || name.contains(QLatin1String("..")))
         return false;
