@@ -218,9 +218,23 @@ void frmUpload::UploadFile()
         FinishUpload();
         return;
     }
-    m_localFile = BuildPath(m_project.SavePath(), m_project.BatchName());
+    m_localFile = m_project.BatchPath(m_project.BatchName());
     ResetSend();
     m_uploadName = m_project.UploadName();
+    // The file sent and the name it is sent under both come from the batch name: one that is not a plain
+    // file name in the save folder is never used.
+    if (m_localFile.isEmpty() || !Project::IsSafeBatchName(m_uploadName)) {
+        const QString why =
+            QStringLiteral("The batch name cannot be used as a file name; check the header with "
+                           "Edit Header, then save and upload again");
+        LogLine(why);
+        AddMonitorLine(why);
+        AppMsgBox(why, Prompter::Critical, AppTitle);
+        m_result = false;
+        m_message = why;
+        FinishUpload();
+        return;
+    }
     LogLine(QStringLiteral("Sending File ") + m_localFile);
     LogLine(QStringLiteral("Uploadname=") + m_uploadName);
     AddMonitorLine(QStringLiteral("Sending File ") + m_uploadName);

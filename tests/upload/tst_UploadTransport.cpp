@@ -3,6 +3,9 @@
 #include "UploadWorld.h"
 #include "frmUpload.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -195,6 +198,38 @@ private Q_SLOTS:
         QCOMPARE(out.size(), 1);
         QCOMPARE(w.project.Site(), Project::DefaultSite());
         QVERIFY(w.prompts.prompts().isEmpty());
+    }
+
+    // The file sent and its name in the form both come from the batch name: one that reaches outside the
+    // save folder sends nothing and says why.
+    void unsafeBatchNameSendsNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("climbing out") << "sub/../../secret.KVX";
+        QTest::newRow("line end in the form's file name") << "1900B1A0012\r\nX-Extra: 1.KVX";
+        QTest::newRow("empty") << "";
+    }
+    void unsafeBatchNameSendsNothing()
+    {
+        QFETCH(QString, name);
+        UploadWorld w;
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
+        QDir().mkpath(w.savePath(QStringLiteral("sub")));
+        const QString secret = QFileInfo(w.savePath(QStringLiteral("../secret.KVX"))).absoluteFilePath();
+        QFile f(secret);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not for the server");
+        f.close();
+        w.project.setBatchName(name);
+        w.prompts.setAcceptAllMessages(true);
+        w.server.queue(TlsTestServer::reply(UploadWorld::ok()));
+        const QList<Outcome> out = w.upload();
+        QCOMPARE(out.size(), 1);
+        QVERIFY(!out.first().result);
+        QVERIFY(w.server.requests.isEmpty());
+        QVERIFY2(w.prompts.texts().join('|').contains(
+                     QStringLiteral("The batch name cannot be used as a file name")),
+                 qPrintable(w.prompts.texts().join('|')));
     }
 };
 
