@@ -1,4 +1,5 @@
 #include "CommonRoutines.h"
+#include "DesignedFonts.h"
 #include "Prompter.h"
 #include "QuilloApp.h"
 #include "SingleInstance.h"
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillo"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLO_VERSION));
+    InstallFontStandIns();
 
     // Before any file is touched: a second copy for the same user says so and ends.
     SingleInstance instance;
