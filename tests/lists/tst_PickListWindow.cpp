@@ -186,7 +186,8 @@ void TestPickListWindow::numberColumnWidth()
     const int margins = 2 * (lv->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lv) + 1);
     const int number = metrics.horizontalAdvance(sample) + margins;
     QCOMPARE(lv->columnWidth(0), number);
-    QCOMPARE(lv->columnWidth(1), lv->width() - number - px(70));
+    // The text column takes the rest of the room inside the list's frame (no scroll bar yet).
+    QCOMPARE(lv->columnWidth(1), lv->maximumViewportSize().width() - number - px(70));
     // Every number the list can hold shows whole: the column is as wide as the item needs for it.
     for (int n = 1; n <= rows && n <= 120; ++n)
         list->setNextText(QStringLiteral("Name %1").arg(n));
