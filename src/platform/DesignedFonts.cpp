@@ -1,6 +1,7 @@
 #include "DesignedFonts.h"
 
 #include <QFont>
+#include <QStringList>
 #include <iterator>
 
 namespace {
@@ -28,7 +29,7 @@ void InstallFontStandIns()
     for (const DesignedFont& f : kFonts) {
         const QString designed = QString::fromLatin1(f.designed);
         const QString standIn = QString::fromLatin1(f.standIn);
-        if (!QFont::substitutes(designed).contains(standIn))
+        if (!QFont::substitutes(designed).contains(standIn, Qt::CaseInsensitive))
             QFont::insertSubstitution(designed, standIn);
     }
 }

@@ -11,6 +11,7 @@
 #include "MainWindowServices.h"
 #include "Project.h"
 #include "Prompter.h"
+#include "Screen.h"
 #include "TextMeasurer.h"
 #include "VerticalScrollBar.h"
 #include "clsEvents.h"
@@ -323,7 +324,9 @@ void Transcription::SetColumnWidths()
     widths[0] = pic().TextWidth(QString(lNumColDigits, QLatin1Char('9')));
     const int available = g.Width() - widths[0];
     const int divisor = volInDist ? std::max(1, g.Cols() - 2) : std::max(1, g.Cols() - 1);
-    const int each = available / divisor;
+    // A grid too narrow for its columns still gives each a pixel: a width of 0 would hide the column and
+    // one below 0 would give it the default width, far wider than the grid.
+    const int each = std::max(available / divisor, static_cast<int>(std::ceil(screen().twipsPerPixelX())));
     const int volumeColumn = GetVolumeColumn();
     for (int i = 1; i < g.Cols(); ++i)
         widths[static_cast<size_t>(i)] = volInDist && i == volumeColumn ? 0 : each;

@@ -94,8 +94,8 @@ void TestGridFit::columnsFillTheGridAndNeverPassIt()
     QVERIFY(w.start());
     QTableView* view = w.form->fgInput().widget();
 
-    // From the smallest window the layout allows to a 4K screen, with widths that end in every fraction of
-    // a column.
+    // From the smallest window the main window allows to a 4K screen, with widths that end in different
+    // fractions of a column.
     const int smallest = w.form->minimumSizeHint().width();
     for (const int width : {smallest, smallest + 7, 480, 641, 800, 1023, 1280, 1366, 1601, 1920, 2561, 3840}) {
         w.form->resize(width, 400);
@@ -113,6 +113,15 @@ void TestGridFit::columnsFillTheGridAndNeverPassIt()
                                   .arg(shown)
                                   .arg(total)
                                   .arg(room);
+        QVERIFY2(shown == view->model()->columnCount() - (w.project.VolInDist() && w.t.GetVolumeColumn() > 0 ? 1 : 0),
+                 qPrintable(where));
+        if (room < shown) {
+            // Narrower than a pixel a column: each column keeps a pixel, none is hidden or given the
+            // default width.
+            for (int c = 0; c < view->model()->columnCount(); ++c)
+                QVERIFY2(view->isColumnHidden(c) || view->columnWidth(c) == 1, qPrintable(where));
+            continue;
+        }
         QVERIFY2(total <= room, qPrintable(where));
         // What the even share leaves over is less than a twip a column, and the edges round to within half
         // a pixel: never a pixel column more than one left over.

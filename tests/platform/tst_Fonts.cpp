@@ -33,6 +33,10 @@ QStringList allowedPrefixes()
 
 bool allowed(const QString& family)
 {
+    // Qt names the generic families itself, whatever fonts there are.
+    if (family == QLatin1String("Serif") || family == QLatin1String("Sans Serif") ||
+        family == QLatin1String("Monospace"))
+        return true;
     for (const QString& prefix : allowedPrefixes())
         if (family.startsWith(prefix))
             return true;
@@ -68,7 +72,7 @@ void TestFonts::designedFontsResolveToTheirStandIns()
     QFETCH(QString, designed);
     QFETCH(QString, standIn);
     InstallFontStandIns();
-    QVERIFY(QFont::substitutes(designed).contains(standIn));
+    QVERIFY(QFont::substitutes(designed).contains(standIn, Qt::CaseInsensitive));
     const QFontInfo info(QFont(designed, 10));
     if (!QFontDatabase::hasFamily(designed) && QFontDatabase::hasFamily(standIn))
         QCOMPARE(info.family(), standIn);

@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 #include "TwipsShare.h"
 
+#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 #include <cmath>
