@@ -87,8 +87,8 @@ void frmPickList::fitTextColumn()
     // cut the texts' ends off. The viewport's own width lags while the window is hidden, so the room is
     // worked out from the list's size.
     const QScrollBar* bar = m_lvPick->verticalScrollBar();
-    const int room = m_lvPick->maximumViewportSize().width() -
-                     (bar->isVisibleTo(m_lvPick) ? bar->sizeHint().width() : 0);
+    const int room =
+        m_lvPick->maximumViewportSize().width() - (bar->isVisibleTo(m_lvPick) ? bar->sizeHint().width() : 0);
     const int text = room - m_lvPick->columnWidth(0) - ::screen().twipsToPixelsX(TextColumnMargin);
     if (m_lvPick->columnWidth(1) != qMax(0, text))
         m_lvPick->setColumnWidth(1, qMax(0, text));

@@ -33,13 +33,11 @@ struct LayoutCase
 
 // One batch of every grid layout: each event type in each of its periods.
 const LayoutCase kLayouts[] = {
-    {"births 1837", "B", 1837, 1},         {"births 1911 Q3", "B", 1911, 3},
-    {"births 1984", "B", 1984, 0},         {"births 1993", "B", 1993, 0},
-    {"births 1998", "B", 1998, 0},         {"deaths 1837", "D", 1837, 1},
-    {"deaths 1969 Q2", "D", 1969, 2},      {"deaths 1984", "D", 1984, 0},
-    {"deaths 1993", "D", 1993, 0},         {"marriages 1837", "M", 1837, 1},
-    {"marriages 1912", "M", 1912, 1},      {"marriages 1984", "M", 1984, 0},
-    {"marriages 1993", "M", 1993, 0},      {"marriages 1994", "M", 1994, 0},
+    {"births 1837", "B", 1837, 1},    {"births 1911 Q3", "B", 1911, 3}, {"births 1984", "B", 1984, 0},
+    {"births 1993", "B", 1993, 0},    {"births 1998", "B", 1998, 0},    {"deaths 1837", "D", 1837, 1},
+    {"deaths 1969 Q2", "D", 1969, 2}, {"deaths 1984", "D", 1984, 0},    {"deaths 1993", "D", 1993, 0},
+    {"marriages 1837", "M", 1837, 1}, {"marriages 1912", "M", 1912, 1}, {"marriages 1984", "M", 1984, 0},
+    {"marriages 1993", "M", 1993, 0}, {"marriages 1994", "M", 1994, 0},
 };
 
 struct FontCase
@@ -97,7 +95,8 @@ void TestGridFit::columnsFillTheGridAndNeverPassIt()
     // From the smallest window the main window allows to a 4K screen, with widths that end in different
     // fractions of a column.
     const int smallest = w.form->minimumSizeHint().width();
-    for (const int width : {smallest, smallest + 7, 480, 641, 800, 1023, 1280, 1366, 1601, 1920, 2561, 3840}) {
+    for (const int width :
+         {smallest, smallest + 7, 150, 251, 480, 641, 800, 1023, 1280, 1366, 1601, 1920, 2561, 3840}) {
         w.form->resize(width, 400);
         int total = 0;
         int shown = 0;
@@ -113,7 +112,8 @@ void TestGridFit::columnsFillTheGridAndNeverPassIt()
                                   .arg(shown)
                                   .arg(total)
                                   .arg(room);
-        QVERIFY2(shown == view->model()->columnCount() - (w.project.VolInDist() && w.t.GetVolumeColumn() > 0 ? 1 : 0),
+        QVERIFY2(shown == view->model()->columnCount() -
+                              (w.project.VolInDist() && w.t.GetVolumeColumn() > 0 ? 1 : 0),
                  qPrintable(where));
         if (room < shown) {
             // Narrower than a pixel a column: each column keeps a pixel, none is hidden or given the

@@ -62,8 +62,8 @@ void TestFonts::designedFontsResolveToTheirStandIns_data()
     int count = 0;
     const DesignedFont* fonts = designedFonts(count);
     for (int i = 0; i < count; ++i)
-        QTest::newRow(fonts[i].designed) << QString::fromLatin1(fonts[i].designed)
-                                         << QString::fromLatin1(fonts[i].standIn);
+        QTest::newRow(fonts[i].designed)
+            << QString::fromLatin1(fonts[i].designed) << QString::fromLatin1(fonts[i].standIn);
     QVERIFY(count >= 3);
 }
 

@@ -39,7 +39,8 @@ void TestTwipsShare::partsAddUpToTheRoundedWhole_data()
     QTest::newRow("96 dpi, halves") << 96.0 << QList<int>{1087, 7, 7, 7, 1087, 22, 22};
     QTest::newRow("120 dpi") << 120.0 << QList<int>{500, 1399, 1399, 1399, 1399, 1399};
     QTest::newRow("144 dpi") << 144.0 << QList<int>{735, 2005, 2005, 2005, 2005};
-    QTest::newRow("110 dpi, no whole twips a pixel") << 110.0 << QList<int>{613, 977, 977, 977, 977, 977, 977};
+    QTest::newRow("110 dpi, no whole twips a pixel")
+        << 110.0 << QList<int>{613, 977, 977, 977, 977, 977, 977};
     QTest::newRow("printer, 600 dpi") << 600.0 << QList<int>{1001, 1001, 1001, 1001};
     QTest::newRow("hidden and empty parts") << 96.0 << QList<int>{550, 0, 1077, -1, 1077, 1077};
 }
