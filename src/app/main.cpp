@@ -1,4 +1,5 @@
 #include "CommonRoutines.h"
+#include "DesignedFonts.h"
 #include "Prompter.h"
 #include "QuilloApp.h"
 #include "SingleInstance.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
     // The desktop matches the windows to the menu entry by its name, and shows the icon on each of them.
     QGuiApplication::setDesktopFileName(QStringLiteral("uk.org.rolvane.Quillo"));
     QApplication::setWindowIcon(programIcon());
+    InstallFontStandIns();
 
     // Before any file is touched: a second copy for the same user says so and ends.
     SingleInstance instance;
