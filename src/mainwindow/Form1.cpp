@@ -318,6 +318,15 @@ void Form1::ShowForm1()
 {
     placeAtStoredGeometry();
     show();
+    // Windows this one owns that stayed on screen while it was hidden (the results window of the save
+    // before an upload, the scan viewer, an upload window still open): a window manager forgets the owner
+    // of a window while the owner is off the screen, so the main window came back over them. They go back
+    // above it, in the order they were made, without taking the keyboard.
+    for (QObject* child : children()) {
+        auto* owned = qobject_cast<QWidget*>(child);
+        if (owned && owned->isWindow() && owned->isVisible())
+            owned->raise();
+    }
     if (m_pickWasVisible)
         m_project.ShowPickList();
     showCopyPaste();

@@ -11,6 +11,33 @@
 #include <QTest>
 #include <QTreeWidget>
 
+namespace {
+
+// Records, in order, the main window being shown and other windows being raised.
+class StackingLog : public QObject
+{
+public:
+    explicit StackingLog(QWidget* main) : m_main(main) { main->installEventFilter(this); }
+    void watch(QWidget* owned) { owned->installEventFilter(this); }
+
+    QStringList events;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == m_main && e->type() == QEvent::Show)
+            events << QStringLiteral("main shown");
+        else if (watched != m_main && e->type() == QEvent::ZOrderChange)
+            events << watched->objectName() + QStringLiteral(" raised");
+        return false;
+    }
+
+private:
+    QWidget* m_main;
+};
+
+} // namespace
+
 // Where the window and the pick list go, and the editing keys that call commands.
 class TestWindowPlaces : public QObject
 {
@@ -24,6 +51,7 @@ private Q_SLOTS:
     void dropDownHasNoFrameAndFloatsBackWithItsCaption();
     void pickListMovesAreStored();
     void hidingKeepsThePickListState();
+    void ownedWindowsComeBackAboveTheMainWindow();
     void functionKeys();
     void fillKeys();
 };
@@ -219,6 +247,40 @@ void TestWindowPlaces::hidingKeepsThePickListState()
     w.form->HideForm1();
     w.form->ShowForm1();
     QVERIFY(!w.lists.pickList.visible);
+}
+
+// A window manager forgets the owner of a window while the owner is off the screen: the main window shown
+// again after an exchange came back over the results window of the save before it, and over the scan
+// viewer. The owned windows still on screen are raised after the main window is shown, in the order they
+// were made; a hidden one stays hidden, and the keyboard stays with the main window.
+void TestWindowPlaces::ownedWindowsComeBackAboveTheMainWindow()
+{
+    MainWindowWorld w;
+    QVERIFY(w.start({{"SMITH", "John"}}));
+    Form1* form = w.form.get();
+    QWidget viewer(form, Qt::Dialog);
+    viewer.setObjectName(QStringLiteral("viewer"));
+    QWidget results(form, Qt::Dialog);
+    results.setObjectName(QStringLiteral("results"));
+    QWidget closed(form, Qt::Dialog);
+    closed.setObjectName(QStringLiteral("closed"));
+    viewer.show();
+    results.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&results));
+    StackingLog log(form);
+    for (QWidget* owned : {&viewer, &results, &closed})
+        log.watch(owned);
+    form->HideForm1();
+    QVERIFY(!form->isVisible());
+    QVERIFY(viewer.isVisible() && results.isVisible());
+    log.events.clear();
+    form->ShowForm1();
+    QCOMPARE(log.events,
+             (QStringList{QStringLiteral("main shown"), QStringLiteral("viewer raised"),
+                          QStringLiteral("results raised")}));
+    QVERIFY(!closed.isVisible());
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
 }
 
 void TestWindowPlaces::functionKeys()
