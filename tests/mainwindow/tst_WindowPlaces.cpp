@@ -275,9 +275,8 @@ void TestWindowPlaces::ownedWindowsComeBackAboveTheMainWindow()
     QVERIFY(viewer.isVisible() && results.isVisible());
     log.events.clear();
     form->ShowForm1();
-    QCOMPARE(log.events,
-             (QStringList{QStringLiteral("main shown"), QStringLiteral("viewer raised"),
-                          QStringLiteral("results raised")}));
+    QCOMPARE(log.events, (QStringList{QStringLiteral("main shown"), QStringLiteral("viewer raised"),
+                                      QStringLiteral("results raised")}));
     QVERIFY(!closed.isVisible());
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
