@@ -314,19 +314,37 @@ void Form1::placeAtStoredGeometry()
     }
 }
 
+namespace {
+
+// The windows a main window owns that stayed on screen while it was hidden (the results window of the save
+// before an upload, the scan viewer, an upload window still open): a window manager may forget the owner of
+// a window while the owner is off the screen (openbox does), and then lets the main window come over them.
+// Each is shown again, after its owner, which tells the window manager its owner anew and puts it above the
+// main window, in the order they were made, without taking the keyboard. A modal window is left alone:
+// hiding it would end its question.
+void showOwnedWindowsAgain(QWidget& owner)
+{
+    for (QObject* child : owner.children()) {
+        auto* owned = qobject_cast<QWidget*>(child);
+        if (!owned || !owned->isWindow() || !owned->isVisible() || owned->isModal())
+            continue;
+        const bool quiet = owned->testAttribute(Qt::WA_ShowWithoutActivating);
+        owned->setAttribute(Qt::WA_ShowWithoutActivating);
+        owned->hide();
+        owned->show();
+        owned->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+    }
+}
+
+} // namespace
+
 void Form1::ShowForm1()
 {
+    const bool wasHidden = isHidden();
     placeAtStoredGeometry();
     show();
-    // Windows this one owns that stayed on screen while it was hidden (the results window of the save
-    // before an upload, the scan viewer, an upload window still open): a window manager forgets the owner
-    // of a window while the owner is off the screen, so the main window came back over them. They go back
-    // above it, in the order they were made, without taking the keyboard.
-    for (QObject* child : children()) {
-        auto* owned = qobject_cast<QWidget*>(child);
-        if (owned && owned->isWindow() && owned->isVisible())
-            owned->raise();
-    }
+    if (wasHidden)
+        showOwnedWindowsAgain(*this);
     if (m_pickWasVisible)
         m_project.ShowPickList();
     showCopyPaste();

@@ -13,7 +13,7 @@
 
 namespace {
 
-// Records, in order, the main window being shown and other windows being raised.
+// Records, in order, the windows being shown.
 class StackingLog : public QObject
 {
 public:
@@ -25,10 +25,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (watched == m_main && e->type() == QEvent::Show)
-            events << QStringLiteral("main shown");
-        else if (watched != m_main && e->type() == QEvent::ZOrderChange)
-            events << watched->objectName() + QStringLiteral(" raised");
+        // A window shown without taking the keyboard is marked "quietly".
+        if (e->type() == QEvent::Show) {
+            auto* w = static_cast<QWidget*>(watched);
+            events << (w == m_main ? QStringLiteral("main") : w->objectName()) + QStringLiteral(" shown") +
+                          (w->testAttribute(Qt::WA_ShowWithoutActivating) ? QStringLiteral(" quietly")
+                                                                          : QString());
+        }
         return false;
     }
 
@@ -249,10 +252,12 @@ void TestWindowPlaces::hidingKeepsThePickListState()
     QVERIFY(!w.lists.pickList.visible);
 }
 
-// A window manager forgets the owner of a window while the owner is off the screen: the main window shown
-// again after an exchange came back over the results window of the save before it, and over the scan
-// viewer. The owned windows still on screen are raised after the main window is shown, in the order they
-// were made; a hidden one stays hidden, and the keyboard stays with the main window.
+// A window manager may forget the owner of a window while the owner is off the screen (openbox does): the
+// main window shown again after an exchange came back over the results window of the save before it, and
+// over the scan viewer, and stayed free to cover them later. The owned windows still on screen are shown
+// again after the main window, in the order they were made, which tells the window manager their owner
+// anew; they do not take the keyboard, and keep their place. A hidden one stays hidden, a modal one is left
+// alone (hiding it would end its question), and a main window that was not hidden shows nothing again.
 void TestWindowPlaces::ownedWindowsComeBackAboveTheMainWindow()
 {
     MainWindowWorld w;
@@ -264,22 +269,35 @@ void TestWindowPlaces::ownedWindowsComeBackAboveTheMainWindow()
     results.setObjectName(QStringLiteral("results"));
     QWidget closed(form, Qt::Dialog);
     closed.setObjectName(QStringLiteral("closed"));
+    QWidget question(form, Qt::Dialog);
+    question.setObjectName(QStringLiteral("question"));
+    question.setWindowModality(Qt::ApplicationModal);
+    viewer.move(300, 150);
     viewer.show();
     results.show();
     QVERIFY(QTest::qWaitForWindowExposed(&results));
+    const QPoint viewerPlace = viewer.pos();
     StackingLog log(form);
-    for (QWidget* owned : {&viewer, &results, &closed})
+    for (QWidget* owned : {&viewer, &results, &closed, &question})
         log.watch(owned);
     form->HideForm1();
     QVERIFY(!form->isVisible());
     QVERIFY(viewer.isVisible() && results.isVisible());
+    question.show();
     log.events.clear();
     form->ShowForm1();
-    QCOMPARE(log.events, (QStringList{QStringLiteral("main shown"), QStringLiteral("viewer raised"),
-                                      QStringLiteral("results raised")}));
+    QCOMPARE(log.events, (QStringList{QStringLiteral("main shown"), QStringLiteral("viewer shown quietly"),
+                                      QStringLiteral("results shown quietly")}));
+    QVERIFY(viewer.isVisible() && results.isVisible() && question.isVisible());
     QVERIFY(!closed.isVisible());
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    QCOMPARE(viewer.pos(), viewerPlace);
+    QVERIFY(!viewer.testAttribute(Qt::WA_ShowWithoutActivating));
+    QVERIFY(!results.testAttribute(Qt::WA_ShowWithoutActivating));
+    question.hide();
+
+    log.events.clear();
+    form->ShowForm1();
+    QCOMPARE(log.events, QStringList{});
 }
 
 void TestWindowPlaces::functionKeys()
