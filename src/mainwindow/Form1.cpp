@@ -343,8 +343,12 @@ void Form1::ShowForm1()
     const bool wasHidden = isHidden();
     placeAtStoredGeometry();
     show();
-    if (wasHidden)
+    if (wasHidden) {
         showOwnedWindowsAgain(*this);
+        // Shown again, the main window takes the keyboard, as it did before it was hidden; a window it owns
+        // shown while it was hidden (the scan viewer reopened at start-up) would otherwise keep it.
+        activateWindow();
+    }
     if (m_pickWasVisible)
         m_project.ShowPickList();
     showCopyPaste();

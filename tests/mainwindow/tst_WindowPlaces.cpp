@@ -8,6 +8,7 @@
 #include "frmPickList.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -256,8 +257,9 @@ void TestWindowPlaces::hidingKeepsThePickListState()
 // main window shown again after an exchange came back over the results window of the save before it, and
 // over the scan viewer, and stayed free to cover them later. The owned windows still on screen are shown
 // again after the main window, in the order they were made, which tells the window manager their owner
-// anew; they do not take the keyboard, and keep their place. A hidden one stays hidden, a modal one is left
-// alone (hiding it would end its question), and a main window that was not hidden shows nothing again.
+// anew; they do not take the keyboard, which goes back to the main window, and keep their place. A hidden one
+// stays hidden, a modal one is left alone (hiding it would end its question), and a main window that was not
+// hidden shows nothing again.
 void TestWindowPlaces::ownedWindowsComeBackAboveTheMainWindow()
 {
     MainWindowWorld w;
@@ -284,6 +286,9 @@ void TestWindowPlaces::ownedWindowsComeBackAboveTheMainWindow()
     QVERIFY(!form->isVisible());
     QVERIFY(viewer.isVisible() && results.isVisible());
     question.show();
+    // A window it owns has the keyboard while the main window is hidden (the viewer reopened at start-up).
+    viewer.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&viewer));
     log.events.clear();
     form->ShowForm1();
     QCOMPARE(log.events, (QStringList{QStringLiteral("main shown"), QStringLiteral("viewer shown quietly"),
@@ -293,6 +298,8 @@ void TestWindowPlaces::ownedWindowsComeBackAboveTheMainWindow()
     QCOMPARE(viewer.pos(), viewerPlace);
     QVERIFY(!viewer.testAttribute(Qt::WA_ShowWithoutActivating));
     QVERIFY(!results.testAttribute(Qt::WA_ShowWithoutActivating));
+    // The main window shown again takes the keyboard back.
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(form));
     question.hide();
 
     log.events.clear();
