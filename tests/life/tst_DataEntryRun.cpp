@@ -128,6 +128,8 @@ private Q_SLOTS:
         QVERIFY(view && view->isVisible());
         QVERIFY(view->windowHandle());
         QCOMPARE(view->windowHandle()->transientParent(), form->windowHandle());
+        // The kind of window X11 window managers keep above its owner.
+        QCOMPARE(view->windowHandle()->type(), Qt::Dialog);
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(form));
         QCOMPARE(QApplication::focusWidget(), form->rtb1());
         w.prompts.answer(Prompter::No); // nothing saved

@@ -358,6 +358,11 @@ private Q_SLOTS:
         QCOMPARE(v->parentWidget(), static_cast<QWidget*>(&w.form1));
         QVERIFY(v->windowHandle());
         QCOMPARE(v->windowHandle()->transientParent(), w.form1.windowHandle());
+        // X11 window managers are told of the owner only for a dialog-kind window; a plain window with a
+        // transient parent came up under the main window once the keyboard went back to the grid.
+        QCOMPARE(v->windowType(), Qt::Dialog);
+        QCOMPARE(v->windowHandle()->type(), Qt::Dialog);
+        QVERIFY(v->windowFlags() & Qt::WindowMinimizeButtonHint);
     }
 
     void rulerFollowsTheGridOnlyWhenAsked()
