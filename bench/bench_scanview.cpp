@@ -9,6 +9,7 @@
 #include <QImageWriter>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -102,27 +103,77 @@ struct Shown
     bool loaded = false;
 };
 
+// The zoom steps of the benchmarks below: in and out between 0.4 and 1.5.
+class ZoomSteps
+{
+public:
+    float next()
+    {
+        m_zoom = m_in ? m_zoom + m_zoom / 4 : m_zoom - m_zoom / 4;
+        if (m_zoom > 1.5f)
+            m_in = false;
+        if (m_zoom < 0.4f)
+            m_in = true;
+        return m_zoom;
+    }
+
+private:
+    float m_zoom = 0.4f;
+    bool m_in = true;
+};
+
+// One zoom step as the user sees it: the scroll ranges follow the zoom and the picture and both scroll bars
+// (whose handles change size) are painted again.
 void BM_ZoomStepRepaint(benchmark::State& state)
 {
     Shown s(static_cast<int>(state.range(0)));
-    // Zoom steps in and out between 0.4 and 1.5, each followed by the repaint the user sees.
-    float zoom = 0.4f;
-    bool in = true;
+    ZoomSteps steps;
     for (auto _ : state) {
-        zoom = in ? zoom + zoom / 4 : zoom - zoom / 4;
-        if (zoom > 1.5f)
-            in = false;
-        if (zoom < 0.4f)
-            in = true;
-        s.control.setZoom(zoom);
+        s.control.setZoom(steps.next());
         QCoreApplication::processEvents();
     }
     labelFor(state, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_ZoomStepRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The limit for the zoom step: a plain widget of the same size that holds the page as a 32-bit image and
-// paints the same part at the same zoom with one drawImage, through the same update and repaint.
+// The same steps with the scroll bars kept from painting: what the control itself costs beside the limit.
+void BM_ZoomStepRepaintPictureOnly(benchmark::State& state)
+{
+    Shown s(static_cast<int>(state.range(0)));
+    s.control.verticalScrollBar()->setUpdatesEnabled(false);
+    s.control.horizontalScrollBar()->setUpdatesEnabled(false);
+    ZoomSteps steps;
+    for (auto _ : state) {
+        s.control.setZoom(steps.next());
+        QCoreApplication::processEvents();
+    }
+    labelFor(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_ZoomStepRepaintPictureOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The rest of a zoom step: both scroll bars painted again, nothing else.
+void BM_ScrollBarsRepaint(benchmark::State& state)
+{
+    Shown s(1);
+    s.control.setZoom(0.5f);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        s.control.verticalScrollBar()->update();
+        s.control.horizontalScrollBar()->update();
+        QCoreApplication::processEvents();
+    }
+    state.SetLabel(QStringLiteral("%1 x %2 and %3 x %4")
+                       .arg(s.control.verticalScrollBar()->width())
+                       .arg(s.control.verticalScrollBar()->height())
+                       .arg(s.control.horizontalScrollBar()->width())
+                       .arg(s.control.horizontalScrollBar()->height())
+                       .toStdString());
+}
+BENCHMARK(BM_ScrollBarsRepaint)->Unit(benchmark::kMillisecond);
+
+// The limit for the zoom step: a plain widget the size of the control's picture area that holds the page as
+// a 32-bit image and paints the same part at the same zoom with one drawImage, through the same update and
+// repaint.
 class PlainView : public QWidget
 {
 public:
@@ -154,28 +205,29 @@ private:
 
 void BM_ZoomStepRepaintPlainDrawImage(benchmark::State& state)
 {
-    bench::application();
+    const int kind = static_cast<int>(state.range(0));
+    QSize area;
+    {
+        // The picture area the control leaves beside its scroll bars.
+        Shown s(kind);
+        s.control.setZoom(0.4f);
+        area = s.control.viewport()->size();
+    }
     QImage page;
-    if (ImageOps::loadPicture(pathFor(static_cast<int>(state.range(0))), page) != 0) {
+    if (ImageOps::loadPicture(pathFor(kind), page) != 0) {
         state.SkipWithError("the test page does not load");
         return;
     }
     PlainView view(page);
-    view.resize(900, 700);
+    view.resize(area);
     view.show();
     QCoreApplication::processEvents();
-    float zoom = 0.4f;
-    bool in = true;
+    ZoomSteps steps;
     for (auto _ : state) {
-        zoom = in ? zoom + zoom / 4 : zoom - zoom / 4;
-        if (zoom > 1.5f)
-            in = false;
-        if (zoom < 0.4f)
-            in = true;
-        view.setZoom(zoom);
+        view.setZoom(steps.next());
         QCoreApplication::processEvents();
     }
-    labelFor(state, static_cast<int>(state.range(0)));
+    labelFor(state, kind);
 }
 BENCHMARK(BM_ZoomStepRepaintPlainDrawImage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
