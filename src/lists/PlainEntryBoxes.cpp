@@ -2,6 +2,7 @@
 
 #include "Change_Monitor.h"
 #include "DataEntryGlobals.h"
+#include "EntryBoxCommon.h"
 #include "GridControl.h"
 #include "KeyAdapter.h"
 #include "MainWindowServices.h"
@@ -75,31 +76,17 @@ void PlainCellBox::KeyDown(int& KeyCode, int Shift)
         }
         break;
     case KeyStroke::VkPrior:
-        KeyCode = 0;
-        m_move.PageUp();
-        break;
     case KeyStroke::VkNext:
-        KeyCode = 0;
-        m_move.PageDown();
+        EntryKeys::PageKey(KeyCode, m_move);
         break;
     case KeyStroke::VkHome:
-        if (Shift == 0) {
-            KeyCode = 0;
-            m_move.Home();
-        }
+        EntryKeys::Home(KeyCode, Shift, m_move);
         break;
     case KeyStroke::VkUp:
-        KeyCode = 0;
-        if (Shift != KeyStroke::ShiftMask && Shift != KeyStroke::CtrlMask && Shift != KeyStroke::AltMask)
-            m_move.Up();
+        EntryKeys::Up(KeyCode, Shift, m_move, false);
         break;
     case KeyStroke::VkLeft:
-        if (Shift != 0) {
-            KeyCode = 0;
-        } else if (m_box->SelStart() == 0 && m_box->SelLength() == 0) {
-            KeyCode = 0;
-            m_move.LeftMove();
-        }
+        EntryKeys::Left(KeyCode, Shift, *m_box, m_move);
         break;
     case KeyStroke::VkRight:
         if (Shift != 0) {

@@ -5,6 +5,7 @@
 #include "CommonRoutines.h"
 #include "DataEntryGlobals.h"
 #include "DataEntryRoutines.h"
+#include "EntryBoxCommon.h"
 #include "FieldValidators.h"
 #include "GridControl.h"
 #include "KeyAdapter.h"
@@ -347,17 +348,8 @@ void myRichTextbox::RepositionBox()
 
 void myRichTextbox::Fillit(bool bUp)
 {
-    const QString text = m_box->Text();
-    if (text.trimmed().isEmpty()) {
-        AppMsgBox(QStringLiteral("You can't fill with an empty field - type something first"),
-                  Prompter::Exclamation, AppTitle + QStringLiteral(" - Invalid Fill"));
+    if (!EntryKeys::Fill(m_t, m_box->Text(), bUp))
         m_box->setFocus();
-        return;
-    }
-    if (bUp)
-        m_t.FillUp(text);
-    else
-        m_t.FillDown(text);
 }
 
 void myRichTextbox::Incr_Cell(bool bIgnoreVerticals)
@@ -463,32 +455,17 @@ void myRichTextbox::KeyDown(int& KeyCode, int Shift)
         TabOrEnter(Shift);
         break;
     case KeyStroke::VkPrior:
-        KeyCode = 0;
-        m_move.PageUp();
-        break;
     case KeyStroke::VkNext:
-        KeyCode = 0;
-        m_move.PageDown();
+        EntryKeys::PageKey(KeyCode, m_move);
         break;
     case KeyStroke::VkHome:
-        if (Shift == 0) {
-            KeyCode = 0;
-            m_move.Home();
-        }
+        EntryKeys::Home(KeyCode, Shift, m_move);
         break;
     case KeyStroke::VkUp:
-        KeyCode = 0;
-        // Shift, Ctrl or Alt alone with Up belong to the scan viewer.
-        if (Shift != KeyStroke::ShiftMask && Shift != KeyStroke::CtrlMask && Shift != KeyStroke::AltMask)
-            m_move.Up();
+        EntryKeys::Up(KeyCode, Shift, m_move, false);
         break;
     case KeyStroke::VkLeft:
-        if (Shift != 0) {
-            KeyCode = 0; // a scan-viewer key
-        } else if (m_box->SelStart() == 0 && m_box->SelLength() == 0) {
-            KeyCode = 0;
-            m_move.LeftMove();
-        }
+        EntryKeys::Left(KeyCode, Shift, *m_box, m_move);
         break;
     case KeyStroke::VkRight:
         if (Shift != 0) {
@@ -525,11 +502,8 @@ void myRichTextbox::KeyDown(int& KeyCode, int Shift)
         break;
     }
     case KeyStroke::VkF9:
-        KeyCode = 0;
-        if (Shift == 0)
-            DeleteLastWord(m_t);
-        else if (Shift == KeyStroke::ShiftMask)
-            ClearEntryBox(m_t);
+        EntryKeys::F9(
+            KeyCode, Shift, [this] { DeleteLastWord(m_t); }, [this] { ClearEntryBox(m_t); });
         break;
     case KeyStroke::VkF11:
     case KeyStroke::VkF12:
@@ -542,17 +516,6 @@ void myRichTextbox::KeyDown(int& KeyCode, int Shift)
 
 void myRichTextbox::MouseUp(Qt::MouseButton button)
 {
-    if (button != Qt::RightButton)
-        return;
-    const int col = iCurCol;
-    if (!CloseEntryBoxes(m_t, true))
-        return;
-    {
-        const EventsOffGuard quiet(appEvents());
-        m_t.grid().setRow(lEnteredRow);
-        m_t.grid().setCol(iEnteredCol);
-    }
-    m_t.Frm().Set_TextBox();
-    if (m_window)
-        m_window->PopupMenu(col == 0);
+    if (button == Qt::RightButton)
+        EntryBoxRightClick(m_t, m_window);
 }
