@@ -58,6 +58,27 @@ void Left(int& KeyCode, int Shift, const EntryTextBox& box, CellMovement& move)
     }
 }
 
+void CellEditorKey(int& KeyCode, int Shift, const EntryTextBox& box, CellMovement& move)
+{
+    switch (KeyCode) {
+    case KeyStroke::VkPrior:
+    case KeyStroke::VkNext:
+        PageKey(KeyCode, move);
+        break;
+    case KeyStroke::VkHome:
+        Home(KeyCode, Shift, move);
+        break;
+    case KeyStroke::VkUp:
+        Up(KeyCode, Shift, move, false);
+        break;
+    case KeyStroke::VkLeft:
+        Left(KeyCode, Shift, box, move);
+        break;
+    default:
+        break;
+    }
+}
+
 bool Fill(Transcription& t, const QString& text, bool bUp)
 {
     if (text.trimmed().isEmpty()) {

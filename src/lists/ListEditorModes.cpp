@@ -78,6 +78,17 @@ void ListEditorModes::finish()
     SetModeButtons(Idle);
 }
 
+void ListEditorModes::offerReplace(const QString& question, const QString& title,
+                                   const std::function<int()>& replace)
+{
+    if (AppMsgBox(question, Prompter::Question + Prompter::YesNo, title) != Prompter::Yes)
+        return;
+    const int count = replace();
+    AppMsgBox(count == 0 ? QStringLiteral("No entries found")
+                         : QString::number(count) + QStringLiteral(" Entries changed"),
+              Prompter::Information, title);
+}
+
 void ListEditorModes::closing(QCloseEvent* e, const QString& title)
 {
     if (m_mode != Idle) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class ListEditorHost;
 class QCloseEvent;
@@ -51,6 +52,9 @@ protected:
     void beginEdit();
     // An add, edit or delete done, or "Cancel": the text box emptied, mode 0.
     void finish();
+    // Asks question (Yes, No) under title; on Yes runs replace, which returns the count of entries it
+    // changed in the grid, and tells that count.
+    void offerReplace(const QString& question, const QString& title, const std::function<int()>& replace);
     // Closing the window: refused in any mode but 0 with the busy message under title; otherwise accepted
     // and the main window called back.
     void closing(QCloseEvent* e, const QString& title);

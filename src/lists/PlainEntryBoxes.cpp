@@ -75,19 +75,6 @@ void PlainCellBox::KeyDown(int& KeyCode, int Shift)
             m_move.BackspaceMove();
         }
         break;
-    case KeyStroke::VkPrior:
-    case KeyStroke::VkNext:
-        EntryKeys::PageKey(KeyCode, m_move);
-        break;
-    case KeyStroke::VkHome:
-        EntryKeys::Home(KeyCode, Shift, m_move);
-        break;
-    case KeyStroke::VkUp:
-        EntryKeys::Up(KeyCode, Shift, m_move, false);
-        break;
-    case KeyStroke::VkLeft:
-        EntryKeys::Left(KeyCode, Shift, *m_box, m_move);
-        break;
     case KeyStroke::VkRight:
         if (Shift != 0) {
             KeyCode = 0;
@@ -102,6 +89,7 @@ void PlainCellBox::KeyDown(int& KeyCode, int Shift)
             m_move.Down();
         break;
     default:
+        EntryKeys::CellEditorKey(KeyCode, Shift, *m_box, m_move);
         break;
     }
 }

@@ -260,15 +260,9 @@ void frmDistricts::doEdit()
     AddToList(text);
     if (m_districts.DeleteDistrict(m_myDist))
         delete oldRow;
-    const int answer = AppMsgBox(QStringLiteral("Would you like me to replace all entries using District ") +
-                                     m_myDist + QStringLiteral(" with ") + text,
-                                 Prompter::Question + Prompter::YesNo, AppTitle);
-    if (answer == Prompter::Yes) {
-        const int count = ReplaceInGrid(m_t, m_myDist, text);
-        AppMsgBox(count == 0 ? QStringLiteral("No entries found")
-                             : QString::number(count) + QStringLiteral(" Entries changed"),
-                  Prompter::Information, AppTitle);
-    }
+    offerReplace(QStringLiteral("Would you like me to replace all entries using District ") + m_myDist +
+                     QStringLiteral(" with ") + text,
+                 AppTitle, [&] { return ReplaceInGrid(m_t, m_myDist, text); });
     finish();
 }
 

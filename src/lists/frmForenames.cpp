@@ -128,15 +128,9 @@ void frmForenames::cmdDoAdd_Click()
         m_list->addItem(added);
         m_forenames.DeleteName(m_myName);
         delete m_list->currentItem();
-        const int answer = AppMsgBox(QStringLiteral("Would you like me to replace all entries using ") +
-                                         m_myName + QStringLiteral(" with ") + added,
-                                     Prompter::Question + Prompter::YesNo, m_myName);
-        if (answer == Prompter::Yes) {
-            const int count = ReplaceInGrid(m_t, m_myName, added);
-            AppMsgBox(count == 0 ? QStringLiteral("No entries found")
-                                 : QString::number(count) + QStringLiteral(" Entries changed"),
-                      Prompter::Information, m_myName);
-        }
+        offerReplace(QStringLiteral("Would you like me to replace all entries using ") + m_myName +
+                         QStringLiteral(" with ") + added,
+                     m_myName, [&] { return ReplaceInGrid(m_t, m_myName, added); });
         finish();
         break;
     }

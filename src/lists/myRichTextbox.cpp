@@ -454,19 +454,6 @@ void myRichTextbox::KeyDown(int& KeyCode, int Shift)
         KeyCode = 0;
         TabOrEnter(Shift);
         break;
-    case KeyStroke::VkPrior:
-    case KeyStroke::VkNext:
-        EntryKeys::PageKey(KeyCode, m_move);
-        break;
-    case KeyStroke::VkHome:
-        EntryKeys::Home(KeyCode, Shift, m_move);
-        break;
-    case KeyStroke::VkUp:
-        EntryKeys::Up(KeyCode, Shift, m_move, false);
-        break;
-    case KeyStroke::VkLeft:
-        EntryKeys::Left(KeyCode, Shift, *m_box, m_move);
-        break;
     case KeyStroke::VkRight:
         if (Shift != 0) {
             KeyCode = 0;
@@ -510,6 +497,7 @@ void myRichTextbox::KeyDown(int& KeyCode, int Shift)
         KeyCode = 0; // the scan viewer's zoom
         break;
     default:
+        EntryKeys::CellEditorKey(KeyCode, Shift, *m_box, m_move);
         break;
     }
 }
