@@ -79,6 +79,18 @@ void CellEditorKey(int& KeyCode, int Shift, const EntryTextBox& box, CellMovemen
     }
 }
 
+bool RightAtEnd(int& KeyCode, int Shift, const EntryTextBox& box)
+{
+    if (Shift != 0) {
+        KeyCode = 0;
+        return false;
+    }
+    if (box.SelStart() != int(box.Text().size()) || box.SelLength() != 0)
+        return false;
+    KeyCode = 0;
+    return true;
+}
+
 bool Fill(Transcription& t, const QString& text, bool bUp)
 {
     if (text.trimmed().isEmpty()) {

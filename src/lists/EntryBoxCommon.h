@@ -26,6 +26,10 @@ void Left(int& KeyCode, int Shift, const EntryTextBox& box, CellMovement& move);
 // The cell editor's moves, which its plain stand-ins share: Page Up and Page Down (PageKey), Home, Up
 // without the beep, and Left. Any other key is left as it is.
 void CellEditorKey(int& KeyCode, int Shift, const EntryTextBox& box, CellMovement& move);
+// Right: with any modifier a scan-viewer key (consumed); with the caret at the end and nothing selected it
+// is consumed and true comes back, for the caller to move on to the next cell; elsewhere it is left to the
+// box, which moves the caret.
+bool RightAtEnd(int& KeyCode, int Shift, const EntryTextBox& box);
 // F9, consumed: without modifiers delWord, with Shift alone clearBox, with any other modifier nothing.
 template <class DelWord, class ClearBox> void F9(int& KeyCode, int Shift, DelWord delWord, ClearBox clearBox);
 // Fill Up (bUp) or Fill Down with text; an empty text is refused with its message (false), after which the

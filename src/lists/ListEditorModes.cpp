@@ -1,9 +1,12 @@
 #include "ListEditorModes.h"
 
+#include "Change_Monitor.h"
 #include "CommonRoutines.h"
 #include "EditorWidgets.h"
 #include "ListEditorHost.h"
 #include "Prompter.h"
+#include "Transcription.h"
+#include "clsWorkFile.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -87,6 +90,13 @@ void ListEditorModes::offerReplace(const QString& question, const QString& title
     AppMsgBox(count == 0 ? QStringLiteral("No entries found")
                          : QString::number(count) + QStringLiteral(" Entries changed"),
               Prompter::Information, title);
+}
+
+void ListEditorModes::gridChanged(Transcription& t)
+{
+    t.changeMonitor().Changed();
+    if (t.workFile())
+        t.workFile()->SaveGridToWork();
 }
 
 void ListEditorModes::closing(QCloseEvent* e, const QString& title)

@@ -8,6 +8,7 @@ class QCloseEvent;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class Transcription;
 
 // The modes of the two list editors and what each mode shows: the same buttons in the same places, the same
 // table of states, the same start and end of an add or an edit, and the same refusal to close while one is
@@ -55,6 +56,9 @@ protected:
     // Asks question (Yes, No) under title; on Yes runs replace, which returns the count of entries it
     // changed in the grid, and tells that count.
     void offerReplace(const QString& question, const QString& title, const std::function<int()>& replace);
+    // After a replacement changed the grid: the batch is marked changed and the work store rewritten, so
+    // that the saved batch and the crash-recovery copy keep in step with the grid.
+    static void gridChanged(Transcription& t);
     // Closing the window: refused in any mode but 0 with the busy message under title; otherwise accepted
     // and the main window called back.
     void closing(QCloseEvent* e, const QString& title);

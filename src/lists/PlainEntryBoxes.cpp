@@ -76,12 +76,8 @@ void PlainCellBox::KeyDown(int& KeyCode, int Shift)
         }
         break;
     case KeyStroke::VkRight:
-        if (Shift != 0) {
-            KeyCode = 0;
-        } else if (m_box->SelStart() == length && m_box->SelLength() == 0) {
-            KeyCode = 0;
+        if (EntryKeys::RightAtEnd(KeyCode, Shift, *m_box))
             m_move.Incr_Cell(m_box->Text(), true);
-        }
         break;
     case KeyStroke::VkDown:
         KeyCode = 0;

@@ -304,12 +304,8 @@ int frmDistricts::ReplaceInGrid(Transcription& t, const QString& oldText, const 
         grid.setTextArray(index, newText);
         ++count;
     }
-    // The grid now differs from the saved batch and from the crash-recovery copy: keep both in step.
-    if (count > 0 && oldText != newText) {
-        t.changeMonitor().Changed();
-        if (t.workFile())
-            t.workFile()->SaveGridToWork();
-    }
+    if (count > 0 && oldText != newText)
+        gridChanged(t);
     return count;
 }
 

@@ -166,12 +166,8 @@ int frmForenames::ReplaceInGrid(Transcription& t, const QString& oldName, const 
             grid.setTextArray(index, text);
         }
     }
-    // The grid now differs from the saved batch and from the crash-recovery copy: keep both in step.
-    if (changed) {
-        t.changeMonitor().Changed();
-        if (t.workFile())
-            t.workFile()->SaveGridToWork();
-    }
+    if (changed)
+        gridChanged(t);
     return count;
 }
 

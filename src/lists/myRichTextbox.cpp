@@ -442,7 +442,6 @@ void myRichTextbox::KeyDown(int& KeyCode, int Shift)
     m_templateAdded = false;
     if (KeyCode >= 'A' && KeyCode <= 'Z')
         return;
-    const int length = static_cast<int>(m_box->Text().size());
     switch (KeyCode) {
     case KeyStroke::VkBack:
         m_templateAdded = templateAdded;
@@ -455,10 +454,7 @@ void myRichTextbox::KeyDown(int& KeyCode, int Shift)
         TabOrEnter(Shift);
         break;
     case KeyStroke::VkRight:
-        if (Shift != 0) {
-            KeyCode = 0;
-        } else if (m_box->SelStart() == length && m_box->SelLength() == 0) {
-            KeyCode = 0;
+        if (EntryKeys::RightAtEnd(KeyCode, Shift, *m_box)) {
             const QString text = m_box->Text();
             if (text.trimmed().toUpper().startsWith(QLatin1String("+CREDIT"))) {
                 if (!creditBlocks(text))
