@@ -52,7 +52,10 @@ frmScanView::frmScanView(Project& project, ScanViewHost& host, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmScanView"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // With an owner it is an owned window (a dialog to the window system): X11 window managers keep only
+    // those above their owner, so a plain window would go under the main window as soon as the keyboard
+    // goes back to the grid.
+    setWindowFlags((parent ? Qt::Dialog : Qt::Window) | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);

@@ -8,8 +8,39 @@
 #include "frmPickList.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 #include <QTreeWidget>
+
+namespace {
+
+// Records, in order, the windows being shown.
+class StackingLog : public QObject
+{
+public:
+    explicit StackingLog(QWidget* main) : m_main(main) { main->installEventFilter(this); }
+    void watch(QWidget* owned) { owned->installEventFilter(this); }
+
+    QStringList events;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        // A window shown without taking the keyboard is marked "quietly".
+        if (e->type() == QEvent::Show) {
+            auto* w = static_cast<QWidget*>(watched);
+            events << (w == m_main ? QStringLiteral("main") : w->objectName()) + QStringLiteral(" shown") +
+                          (w->testAttribute(Qt::WA_ShowWithoutActivating) ? QStringLiteral(" quietly")
+                                                                          : QString());
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_main;
+};
+
+} // namespace
 
 // Where the window and the pick list go, and the editing keys that call commands.
 class TestWindowPlaces : public QObject
@@ -24,6 +55,7 @@ private Q_SLOTS:
     void dropDownHasNoFrameAndFloatsBackWithItsCaption();
     void pickListMovesAreStored();
     void hidingKeepsThePickListState();
+    void ownedWindowsComeBackAboveTheMainWindow();
     void functionKeys();
     void fillKeys();
 };
@@ -219,6 +251,60 @@ void TestWindowPlaces::hidingKeepsThePickListState()
     w.form->HideForm1();
     w.form->ShowForm1();
     QVERIFY(!w.lists.pickList.visible);
+}
+
+// A window manager may forget the owner of a window while the owner is off the screen (openbox does): the
+// main window shown again after an exchange came back over the results window of the save before it, and
+// over the scan viewer, and stayed free to cover them later. The owned windows still on screen are shown
+// again after the main window, in the order they were made, which tells the window manager their owner
+// anew; they do not take the keyboard, which goes back to the main window, and keep their place. A hidden one
+// stays hidden, a modal one is left alone (hiding it would end its question), and a main window that was not
+// hidden shows nothing again.
+void TestWindowPlaces::ownedWindowsComeBackAboveTheMainWindow()
+{
+    MainWindowWorld w;
+    QVERIFY(w.start({{"SMITH", "John"}}));
+    Form1* form = w.form.get();
+    QWidget viewer(form, Qt::Dialog);
+    viewer.setObjectName(QStringLiteral("viewer"));
+    QWidget results(form, Qt::Dialog);
+    results.setObjectName(QStringLiteral("results"));
+    QWidget closed(form, Qt::Dialog);
+    closed.setObjectName(QStringLiteral("closed"));
+    QWidget question(form, Qt::Dialog);
+    question.setObjectName(QStringLiteral("question"));
+    question.setWindowModality(Qt::ApplicationModal);
+    viewer.move(300, 150);
+    viewer.show();
+    results.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&results));
+    const QPoint viewerPlace = viewer.pos();
+    StackingLog log(form);
+    for (QWidget* owned : {&viewer, &results, &closed, &question})
+        log.watch(owned);
+    form->HideForm1();
+    QVERIFY(!form->isVisible());
+    QVERIFY(viewer.isVisible() && results.isVisible());
+    question.show();
+    // A window it owns has the keyboard while the main window is hidden (the viewer reopened at start-up).
+    viewer.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&viewer));
+    log.events.clear();
+    form->ShowForm1();
+    QCOMPARE(log.events, (QStringList{QStringLiteral("main shown"), QStringLiteral("viewer shown quietly"),
+                                      QStringLiteral("results shown quietly")}));
+    QVERIFY(viewer.isVisible() && results.isVisible() && question.isVisible());
+    QVERIFY(!closed.isVisible());
+    QCOMPARE(viewer.pos(), viewerPlace);
+    QVERIFY(!viewer.testAttribute(Qt::WA_ShowWithoutActivating));
+    QVERIFY(!results.testAttribute(Qt::WA_ShowWithoutActivating));
+    // The main window shown again takes the keyboard back.
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(form));
+    question.hide();
+
+    log.events.clear();
+    form->ShowForm1();
+    QCOMPARE(log.events, QStringList{});
 }
 
 void TestWindowPlaces::functionKeys()
