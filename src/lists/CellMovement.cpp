@@ -114,11 +114,13 @@ void CellMovement::LeftMove()
     }
 }
 
-void CellMovement::Up()
+bool CellMovement::Up()
 {
     GridControl& g = m_t.grid();
-    if (g.Row() > 2)
-        g.setRow(g.Row() - 1);
+    if (g.Row() <= 2)
+        return false;
+    g.setRow(g.Row() - 1);
+    return true;
 }
 
 void CellMovement::Down()
@@ -135,21 +137,24 @@ void CellMovement::Down()
     g.setRow(g.Rows() - 1);
 }
 
-void CellMovement::PageUp()
+void CellMovement::ScrollPage(bool up)
 {
     GridControl& g = m_t.grid();
-    const int row = qMax(2, g.TopRow() - m_t.RowsVisible());
+    const int row =
+        up ? qMax(2, g.TopRow() - m_t.RowsVisible()) : qMin(g.Rows() - 1, g.TopRow() + m_t.RowsVisible());
     g.setRow(row);
     m_t.ScrollGrid(row, true);
+}
+
+void CellMovement::PageUp()
+{
+    ScrollPage(true);
     m_t.Frm().Set_TextBox();
 }
 
 void CellMovement::PageDown()
 {
-    GridControl& g = m_t.grid();
-    const int row = qMin(g.Rows() - 1, g.TopRow() + m_t.RowsVisible());
-    g.setRow(row);
-    m_t.ScrollGrid(row, true);
+    ScrollPage(false);
     m_t.Frm().Set_TextBox();
 }
 

@@ -25,11 +25,13 @@ public:
     void BackspaceMove();
     // Left with the caret at the start: like BackspaceMove without the vertical-tab rule.
     void LeftMove();
-    // One row up, never above row 2.
-    void Up();
+    // One row up, never above row 2: false when already there.
+    bool Up();
     // One row down; at the last row a row is appended unless it is blank.
     void Down();
-    // A page up or down from the top row, made the top row.
+    // A page up (or down) from the top row, made the top row: the row at least 2 (at most the last row).
+    void ScrollPage(bool up);
+    // ScrollPage, then the box of the current cell placed again.
     void PageUp();
     void PageDown();
     // Column 1, or the last column when already in column 1.

@@ -2,10 +2,12 @@
 
 #include "DistrictBox.h"
 
+#include "CellMovement.h"
 #include "Change_Monitor.h"
 #include "CommonRoutines.h"
 #include "DataEntryGlobals.h"
 #include "Districts.h"
+#include "EntryBoxCommon.h"
 #include "GridControl.h"
 #include "KeyAdapter.h"
 #include "PickList.h"
@@ -58,20 +60,12 @@ void DistrictBox::KeyDown(int& KeyCode, int Shift)
         KeyCode = 0;
         tabOrEnter(Shift);
         break;
-    case KeyStroke::VkPrior: {
+    case KeyStroke::VkPrior:
+    case KeyStroke::VkNext:
+        // The page move without placing the box again: the cell-entry step places it when the row changes.
+        CellMovement(*m_t).ScrollPage(KeyCode == KeyStroke::VkPrior);
         KeyCode = 0;
-        const int row = qMax(2, g.TopRow() - m_t->RowsVisible());
-        g.setRow(row);
-        m_t->ScrollGrid(row, true);
         break;
-    }
-    case KeyStroke::VkNext: {
-        KeyCode = 0;
-        const int row = qMin(g.Rows() - 1, g.TopRow() + m_t->RowsVisible());
-        g.setRow(row);
-        m_t->ScrollGrid(row, true);
-        break;
-    }
     case KeyStroke::VkHome:
         KeyCode = 0;
         if (Validate()) {
@@ -79,26 +73,19 @@ void DistrictBox::KeyDown(int& KeyCode, int Shift)
             g.setCol(1);
         }
         break;
-    case KeyStroke::VkUp:
-        KeyCode = 0;
-        if (Shift == KeyStroke::ShiftMask || Shift == KeyStroke::CtrlMask || Shift == KeyStroke::AltMask)
-            break; // a scan-viewer key
-        if (g.Row() > 2)
-            g.setRow(g.Row() - 1);
-        else
-            BeepIfOn();
+    case KeyStroke::VkUp: {
+        CellMovement move(*m_t);
+        EntryKeys::Up(KeyCode, Shift, move, true);
         break;
+    }
     case KeyStroke::VkInsert:
     case KeyStroke::VkF4:
         KeyCode = 0;
         BeepIfOn();
         break;
     case KeyStroke::VkF9:
-        KeyCode = 0;
-        if (Shift == 0)
-            DelWord();
-        else if (Shift == KeyStroke::ShiftMask)
-            ClearBox();
+        EntryKeys::F9(
+            KeyCode, Shift, [this] { DelWord(); }, [this] { ClearBox(); });
         break;
     case KeyStroke::VkLeft: {
         if (Shift != 0) {

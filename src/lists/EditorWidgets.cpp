@@ -2,6 +2,7 @@
 
 #include "Screen.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -37,6 +38,34 @@ protected:
     }
 };
 
+// Watches the focus events of the text box it belongs to and sets its background for them.
+class FocusColour : public QObject
+{
+public:
+    explicit FocusColour(QLineEdit* box) : QObject(box), m_box(box) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == m_box && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
+            apply(e->type() == QEvent::FocusIn);
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    void apply(bool focusIn)
+    {
+        QPalette p = m_box->palette();
+        if (focusIn)
+            p.setColor(QPalette::Base, FocusBack);
+        else
+            p.setColor(QPalette::Base, m_box->style() ? QPalette().color(QPalette::Base) : QColor(Qt::white));
+        m_box->setPalette(p);
+    }
+
+    QLineEdit* m_box;
+};
+
 } // namespace
 
 QRect twipsRect(int left, int top, int width, int height)
@@ -57,20 +86,9 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     return b;
 }
 
-void watchFocus(QLineEdit* box, QWidget* watcher)
+void watchFocus(QLineEdit* box)
 {
-    box->installEventFilter(watcher);
-}
-
-bool applyFocusColour(QLineEdit* box, bool focusIn)
-{
-    QPalette p = box->palette();
-    if (focusIn)
-        p.setColor(QPalette::Base, FocusBack);
-    else
-        p.setColor(QPalette::Base, box->style() ? QPalette().color(QPalette::Base) : QColor(Qt::white));
-    box->setPalette(p);
-    return true;
+    new FocusColour(box);
 }
 
 } // namespace EditorWidgets

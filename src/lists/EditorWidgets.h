@@ -19,9 +19,7 @@ inline const QString BusyMessage = QStringLiteral("Finish or Cancel current acti
 QRect twipsRect(int left, int top, int width, int height);
 // A button with its design name, caption and place in twips.
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& twips);
-// Gives the text box the focus background while it has the focus (the watcher filters its focus events).
-void watchFocus(QLineEdit* box, QWidget* watcher);
-// The focus colours for a focus event seen by the watcher: true when it was one.
-bool applyFocusColour(QLineEdit* box, bool focusIn);
+// Gives the text box the focus background while it has the focus, the window colour again when it loses it.
+void watchFocus(QLineEdit* box);
 
 } // namespace EditorWidgets

@@ -8,6 +8,7 @@
 #include "Change_Monitor.h"
 #include "CommonRoutines.h"
 #include "DataEntryGlobals.h"
+#include "EntryBoxCommon.h"
 #include "Forenames.h"
 #include "GridControl.h"
 #include "KeyAdapter.h"
@@ -23,12 +24,6 @@ namespace {
 int textLength(const QString& s)
 {
     return static_cast<int>(s.size());
-}
-
-// Shift, Ctrl or Alt alone: with an arrow key a scan-viewer key.
-bool scanMask(int Shift)
-{
-    return Shift == KeyStroke::ShiftMask || Shift == KeyStroke::CtrlMask || Shift == KeyStroke::AltMask;
 }
 
 } // namespace
@@ -77,12 +72,8 @@ void ForenameBox::KeyDown(int& KeyCode, int Shift)
         }
         break;
     case KeyStroke::VkPrior:
-        KeyCode = 0;
-        move.PageUp();
-        break;
     case KeyStroke::VkNext:
-        KeyCode = 0;
-        move.PageDown();
+        EntryKeys::PageKey(KeyCode, move);
         break;
     case KeyStroke::VkHome:
         KeyCode = 0;
@@ -96,13 +87,7 @@ void ForenameBox::KeyDown(int& KeyCode, int Shift)
         }
         break;
     case KeyStroke::VkUp:
-        KeyCode = 0;
-        if (scanMask(Shift))
-            break;
-        if (m_lBoxRow <= 2)
-            BeepIfOn();
-        else
-            g.setRow(g.Row() - 1);
+        EntryKeys::Up(KeyCode, Shift, move, true);
         break;
     case KeyStroke::VkDown:
         KeyCode = 0;
@@ -110,12 +95,7 @@ void ForenameBox::KeyDown(int& KeyCode, int Shift)
             CommitAndMove(4);
         break;
     case KeyStroke::VkLeft:
-        if (Shift != 0) {
-            KeyCode = 0;
-        } else if (m_box->SelStart() == 0 && m_box->SelLength() == 0) {
-            KeyCode = 0;
-            move.LeftMove();
-        }
+        EntryKeys::Left(KeyCode, Shift, *m_box, move);
         break;
     case KeyStroke::VkRight: {
         if (Shift != 0) {
@@ -154,11 +134,8 @@ void ForenameBox::KeyDown(int& KeyCode, int Shift)
             m_window->ShowSpecialCharacters();
         break;
     case KeyStroke::VkF9:
-        KeyCode = 0;
-        if (Shift == 0)
-            DelWord();
-        else if (Shift == KeyStroke::ShiftMask)
-            ClearBox();
+        EntryKeys::F9(
+            KeyCode, Shift, [this] { DelWord(); }, [this] { ClearBox(); });
         break;
     default:
         break;
@@ -275,17 +252,8 @@ void ForenameBox::SpecialChar(const QString& sChar)
 
 void ForenameBox::Fillit(bool bUp)
 {
-    const QString real = RealText();
-    if (real.trimmed().isEmpty()) {
-        AppMsgBox(QStringLiteral("You can't fill with an empty field - type something first"),
-                  Prompter::Exclamation, AppTitle + QStringLiteral(" - Invalid Fill"));
+    if (!EntryKeys::Fill(m_t, RealText(), bUp))
         m_t.GiveFocusBack();
-        return;
-    }
-    if (bUp)
-        m_t.FillUp(real);
-    else
-        m_t.FillDown(real);
 }
 
 void ForenameBox::AddForeNamePeriod()

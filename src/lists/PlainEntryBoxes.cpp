@@ -2,6 +2,7 @@
 
 #include "Change_Monitor.h"
 #include "DataEntryGlobals.h"
+#include "EntryBoxCommon.h"
 #include "GridControl.h"
 #include "KeyAdapter.h"
 #include "MainWindowServices.h"
@@ -74,40 +75,9 @@ void PlainCellBox::KeyDown(int& KeyCode, int Shift)
             m_move.BackspaceMove();
         }
         break;
-    case KeyStroke::VkPrior:
-        KeyCode = 0;
-        m_move.PageUp();
-        break;
-    case KeyStroke::VkNext:
-        KeyCode = 0;
-        m_move.PageDown();
-        break;
-    case KeyStroke::VkHome:
-        if (Shift == 0) {
-            KeyCode = 0;
-            m_move.Home();
-        }
-        break;
-    case KeyStroke::VkUp:
-        KeyCode = 0;
-        if (Shift != KeyStroke::ShiftMask && Shift != KeyStroke::CtrlMask && Shift != KeyStroke::AltMask)
-            m_move.Up();
-        break;
-    case KeyStroke::VkLeft:
-        if (Shift != 0) {
-            KeyCode = 0;
-        } else if (m_box->SelStart() == 0 && m_box->SelLength() == 0) {
-            KeyCode = 0;
-            m_move.LeftMove();
-        }
-        break;
     case KeyStroke::VkRight:
-        if (Shift != 0) {
-            KeyCode = 0;
-        } else if (m_box->SelStart() == length && m_box->SelLength() == 0) {
-            KeyCode = 0;
+        if (EntryKeys::RightAtEnd(KeyCode, Shift, *m_box))
             m_move.Incr_Cell(m_box->Text(), true);
-        }
         break;
     case KeyStroke::VkDown:
         KeyCode = 0;
@@ -115,6 +85,7 @@ void PlainCellBox::KeyDown(int& KeyCode, int Shift)
             m_move.Down();
         break;
     default:
+        EntryKeys::CellEditorKey(KeyCode, Shift, *m_box, m_move);
         break;
     }
 }

@@ -32,11 +32,11 @@ private:
     CellMovement m_move;
 };
 
-// The forenames column's box on a plain box.
-class PlainForenameBox : public ListServices::ForenameEntry
+// The entry (ListServices::ForenameEntry or DistrictEntry) of a column's box, on a plain box.
+template <class Entry> class PlainEntry : public Entry
 {
 public:
-    PlainForenameBox(Transcription& t, EntryTextBox* box) : m_plain(t, box) {}
+    PlainEntry(Transcription& t, EntryTextBox* box) : m_plain(t, box) {}
     PlainCellBox& plain() { return m_plain; }
 
     ListServices::EntryBox& Box() override { return m_plain.Box(); }
@@ -44,28 +44,25 @@ public:
     void Show() override { m_plain.Show(); }
     void HideRtb() override { m_plain.HideRtb(); }
     QString RealText() const override { return m_plain.box()->Text(); }
-    bool ValidateforeName(int) override { return true; }
-    void AddForeNamePeriod() override {}
 
 private:
     PlainCellBox m_plain;
 };
 
-// The district column's box window on a plain box (the row check is the district rules').
-class PlainDistrictBox : public ListServices::DistrictEntry
+// The forenames column's box on a plain box: no name check.
+class PlainForenameBox : public PlainEntry<ListServices::ForenameEntry>
 {
 public:
-    PlainDistrictBox(Transcription& t, EntryTextBox* box) : m_plain(t, box) {}
-    PlainCellBox& plain() { return m_plain; }
+    using PlainEntry::PlainEntry;
+    bool ValidateforeName(int) override { return true; }
+    void AddForeNamePeriod() override {}
+};
 
-    ListServices::EntryBox& Box() override { return m_plain.Box(); }
-    void setColumn(int) override {}
-    void Show() override { m_plain.Show(); }
-    void HideRtb() override { m_plain.HideRtb(); }
-    QString RealText() const override { return m_plain.box()->Text(); }
+// The district column's box window on a plain box (the row check is the district rules').
+class PlainDistrictBox : public PlainEntry<ListServices::DistrictEntry>
+{
+public:
+    using PlainEntry::PlainEntry;
     bool Validate() override { return true; }
     bool ValidateDistrict(int) override { return true; }
-
-private:
-    PlainCellBox m_plain;
 };

@@ -5,7 +5,6 @@
 #include "Districts.h"
 #include "EditorWidgets.h"
 #include "GridControl.h"
-#include "ListEditorHost.h"
 #include "Prompter.h"
 #include "Transcription.h"
 #include "clsEvents.h"
@@ -37,7 +36,9 @@ bool allowedChar(QChar c)
 
 frmDistricts::frmDistricts(Districts& districts, Transcription& transcription, ListEditorHost* host,
                            QWidget* parent)
-    : QMainWindow(parent), m_districts(districts), m_t(transcription), m_host(host)
+    : QMainWindow(parent),
+      ListEditorModes(host, QStringLiteral("Add this District"), QStringLiteral("Delete District"), false),
+      m_districts(districts), m_t(transcription)
 {
     setObjectName(QStringLiteral("frmDistricts"));
     setWindowTitle(QStringLiteral("Quillo District Editor"));
@@ -85,8 +86,7 @@ frmDistricts::frmDistricts(Districts& districts, Transcription& transcription, L
                           twipsRect(360, 4800, 1095, 615));
     m_exit = makeButton(m_client, "cmdExit", QStringLiteral("E&xit"), twipsRect(2760, 4800, 1095, 615));
 
-    if (m_host)
-        m_host->HideForm1();
+    setControls({m_list, m_edit, m_doAdd, m_delDist, m_cancelAdd, m_addNew, m_exit});
     m_anchor = std::make_unique<EditorAnchor>(client.size());
     m_anchor->AddItem(m_list, EditorAnchor::Stretch);
     m_anchor->AddItem(m_edit, EditorAnchor::FixedHeight);
@@ -102,7 +102,7 @@ frmDistricts::frmDistricts(Districts& districts, Transcription& transcription, L
     m_list->addTopLevelItems(items);
     m_list->setSortingEnabled(true);
     m_list->sortByColumn(NameColumn, Qt::AscendingOrder);
-    watchFocus(m_edit, this);
+    watchFocus(m_edit);
 
     connect(m_list, &QTreeWidget::itemClicked, this, [this] { lvDistricts_Click(); });
     connect(m_edit, &QLineEdit::textChanged, this, [this] { tbEdit_Change(); });
@@ -119,46 +119,10 @@ frmDistricts::frmDistricts(Districts& districts, Transcription& transcription, L
     connect(m_editsFirst, &QAction::triggered, this,
             [this] { sortBy(MarkColumn, Qt::DescendingOrder, m_editsFirst); });
 
-    SetDistrictButtons(Idle);
+    SetModeButtons(Idle);
 }
 
 frmDistricts::~frmDistricts() = default;
-
-void frmDistricts::SetDistrictButtons(int mode)
-{
-    m_mode = mode;
-    const bool editing = mode == Edit || mode == Add;
-    switch (mode) {
-    case Edit:
-        m_doAdd->setText(QStringLiteral("Ok"));
-        m_doAdd->setEnabled(false);
-        m_cancelAdd->setText(QStringLiteral("Cancel"));
-        break;
-    case Add:
-        m_doAdd->setText(QStringLiteral("Add this District"));
-        m_doAdd->setEnabled(true);
-        m_cancelAdd->setText(QStringLiteral("Cancel Add"));
-        break;
-    case Selected:
-        m_doAdd->setText(QStringLiteral("Edit Name"));
-        m_doAdd->setEnabled(true);
-        m_cancelAdd->setText(QStringLiteral("Cancel"));
-        m_delDist->setText(QStringLiteral("Delete District"));
-        break;
-    default:
-        m_doAdd->setEnabled(false);
-        break;
-    }
-    m_doAdd->setVisible(mode != Idle);
-    m_cancelAdd->setVisible(mode != Idle);
-    m_cancelAdd->setEnabled(mode != Idle);
-    m_delDist->setVisible(mode == Selected);
-    m_delDist->setEnabled(mode == Selected);
-    m_addNew->setEnabled(mode == Idle);
-    m_exit->setEnabled(mode == Idle);
-    m_edit->setEnabled(editing);
-    m_list->setEnabled(!editing);
-}
 
 void frmDistricts::lvDistricts_Click()
 {
@@ -169,7 +133,7 @@ void frmDistricts::lvDistricts_Click()
         BeepIfOn();
         return;
     }
-    SetDistrictButtons(Selected);
+    SetModeButtons(Selected);
     m_edit->setText(item->text(NameColumn) + QLatin1Char(',') + item->text(VolumeColumn));
     m_lastText = m_edit->text();
 }
@@ -177,6 +141,9 @@ void frmDistricts::lvDistricts_Click()
 void frmDistricts::tbEdit_Change()
 {
     const QString text = m_edit->text();
+    // An emptied box starts the typing filter afresh.
+    if (text.isEmpty())
+        m_lastText.clear();
     m_doAdd->setEnabled(!text.trimmed().isEmpty() && text != m_myDist);
 }
 
@@ -223,36 +190,28 @@ void frmDistricts::tbEdit_Edited(const QString& text)
 
 void frmDistricts::cmdAddNew_Click()
 {
-    m_edit->clear();
-    m_lastText.clear();
-    SetDistrictButtons(Add);
     m_myDist.clear();
-    m_edit->setFocus();
+    beginAdd();
 }
 
 void frmDistricts::cmdCancelAdd_Click()
 {
-    m_edit->clear();
-    m_lastText.clear();
-    SetDistrictButtons(Idle);
+    finish();
 }
 
 void frmDistricts::cmdDelDist_Click()
 {
     if (m_districts.DeleteDistrict(m_edit->text()))
         delete m_list->currentItem();
-    SetDistrictButtons(Idle);
-    m_edit->clear();
-    m_lastText.clear();
+    finish();
 }
 
 void frmDistricts::cmdDoAdd_Click()
 {
-    switch (m_mode) {
+    switch (myMode()) {
     case Selected:
         m_myDist = m_edit->text();
-        SetDistrictButtons(Edit);
-        m_edit->setFocus();
+        beginEdit();
         break;
     case Add:
         doAdd();
@@ -283,9 +242,7 @@ void frmDistricts::doAdd()
         return;
     if (m_districts.AddDistrict(text))
         AddToList(text);
-    SetDistrictButtons(Idle);
-    m_edit->clear();
-    m_lastText.clear();
+    finish();
 }
 
 // A changed district is checked and added before the old one goes, so a refused text never loses it.
@@ -303,18 +260,10 @@ void frmDistricts::doEdit()
     AddToList(text);
     if (m_districts.DeleteDistrict(m_myDist))
         delete oldRow;
-    const int answer = AppMsgBox(QStringLiteral("Would you like me to replace all entries using District ") +
-                                     m_myDist + QStringLiteral(" with ") + text,
-                                 Prompter::Question + Prompter::YesNo, AppTitle);
-    if (answer == Prompter::Yes) {
-        const int count = ReplaceInGrid(m_t, m_myDist, text);
-        AppMsgBox(count == 0 ? QStringLiteral("No entries found")
-                             : QString::number(count) + QStringLiteral(" Entries changed"),
-                  Prompter::Information, AppTitle);
-    }
-    m_edit->clear();
-    m_lastText.clear();
-    SetDistrictButtons(Idle);
+    offerReplace(QStringLiteral("Would you like me to replace all entries using District ") + m_myDist +
+                     QStringLiteral(" with ") + text,
+                 AppTitle, [&] { return ReplaceInGrid(m_t, m_myDist, text); });
+    finish();
 }
 
 void frmDistricts::AddToList(const QString& text)
@@ -355,31 +304,18 @@ int frmDistricts::ReplaceInGrid(Transcription& t, const QString& oldText, const 
         grid.setTextArray(index, newText);
         ++count;
     }
-    // The grid now differs from the saved batch and from the crash-recovery copy: keep both in step.
-    if (count > 0 && oldText != newText) {
-        t.changeMonitor().Changed();
-        if (t.workFile())
-            t.workFile()->SaveGridToWork();
-    }
+    if (count > 0 && oldText != newText)
+        gridChanged(t);
     return count;
 }
 
 void frmDistricts::closeEvent(QCloseEvent* e)
 {
-    if (m_mode != Idle) {
-        AppMsgBox(BusyMessage, Prompter::Exclamation, AppTitle);
-        e->ignore();
-        return;
-    }
-    e->accept();
-    if (m_host)
-        m_host->editExit();
+    closing(e, AppTitle);
 }
 
 bool frmDistricts::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == m_edit && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
-        applyFocusColour(m_edit, e->type() == QEvent::FocusIn);
     if (watched == m_client && e->type() == QEvent::Resize && m_anchor)
         m_anchor->resize(m_client->size());
     return QMainWindow::eventFilter(watched, e);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorAnchor.h"
+#include "ListEditorModes.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -18,16 +19,12 @@ class Transcription;
 // The district list editor "Quillo District Editor": shows the district list in force (the user's own
 // districts marked "*"), adds a district, deletes or changes one of the user's own, and offers to put a
 // changed district in place of the old one in the grid's district column. Districts writes every change
-// to the supplementary file at once.
-//
-// Modes: 0 idle, 1 a district's new text is being typed, 2 a district is being added, 4 a district is
-// selected. The window cannot be closed in any mode but 0.
-class frmDistricts : public QMainWindow
+// to the supplementary file at once. Its modes are those of ListEditorModes.
+class frmDistricts : public QMainWindow, public ListEditorModes
 {
     Q_OBJECT
 
 public:
-    enum Mode { Idle = 0, Edit = 1, Add = 2, Selected = 4 };
     // The list's columns.
     enum Column { NameColumn = 0, VolumeColumn = 1, MarkColumn = 2 };
 
@@ -36,7 +33,6 @@ public:
                  QWidget* parent = nullptr);
     ~frmDistricts() override;
 
-    int myMode() const { return m_mode; }
     QString myDist() const { return m_myDist; }
 
     // The controls, by their design names.
@@ -64,7 +60,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void SetDistrictButtons(int mode);
     void lvDistricts_Click();
     void tbEdit_Change();
     void tbEdit_Edited(const QString& text);
@@ -81,8 +76,6 @@ private:
 
     Districts& m_districts;
     Transcription& m_t;
-    ListEditorHost* m_host;
-    int m_mode = Idle;
     QString m_myDist;
     QString m_lastText;
     std::unique_ptr<EditorAnchor> m_anchor;

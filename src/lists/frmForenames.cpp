@@ -5,7 +5,6 @@
 #include "EditorWidgets.h"
 #include "Forenames.h"
 #include "GridControl.h"
-#include "ListEditorHost.h"
 #include "Prompter.h"
 #include "Transcription.h"
 #include "clsEvents.h"
@@ -20,7 +19,9 @@ using namespace EditorWidgets;
 
 frmForenames::frmForenames(Forenames& forenames, Transcription& transcription, ListEditorHost* host,
                            QWidget* parent)
-    : QWidget(parent, Qt::Window), m_forenames(forenames), m_t(transcription), m_host(host)
+    : QWidget(parent, Qt::Window),
+      ListEditorModes(host, QStringLiteral("Add this Name"), QStringLiteral("Delete Name"), true),
+      m_forenames(forenames), m_t(transcription)
 {
     setObjectName(QStringLiteral("frmForenames"));
     setWindowTitle(QStringLiteral("Quillo Forename Editor"));
@@ -45,8 +46,7 @@ frmForenames::frmForenames(Forenames& forenames, Transcription& transcription, L
         makeButton(this, "cmdAddNew", QStringLiteral("Add &New Name"), twipsRect(240, 4920, 1095, 615));
     m_exit = makeButton(this, "cmdExit", QStringLiteral("E&xit"), twipsRect(2640, 4920, 1095, 615));
 
-    if (m_host)
-        m_host->HideForm1();
+    setControls({m_list, m_edit, m_doAdd, m_delName, m_cancelAdd, m_addNew, m_exit});
     m_anchor = std::make_unique<EditorAnchor>(client.size());
     m_anchor->AddItem(m_list, EditorAnchor::Stretch);
     m_anchor->AddItem(m_edit, EditorAnchor::FixedHeight);
@@ -54,7 +54,7 @@ frmForenames::frmForenames(Forenames& forenames, Transcription& transcription, L
         m_anchor->AddItem(b, EditorAnchor::FixedSize);
 
     m_list->addItems(m_forenames.ListAllForenames());
-    watchFocus(m_edit, this);
+    watchFocus(m_edit);
 
     connect(m_list, &QListWidget::itemClicked, this, [this] { lbForenames_Click(); });
     connect(m_edit, &QLineEdit::textChanged, this, [this] { tbEdit_Change(); });
@@ -64,53 +64,17 @@ frmForenames::frmForenames(Forenames& forenames, Transcription& transcription, L
     connect(m_doAdd, &QPushButton::clicked, this, [this] { cmdDoAdd_Click(); });
     connect(m_exit, &QPushButton::clicked, this, [this] { close(); });
 
-    SetNameButtons(Idle);
+    SetModeButtons(Idle);
 }
 
 frmForenames::~frmForenames() = default;
-
-void frmForenames::SetNameButtons(int mode)
-{
-    m_mode = mode;
-    const bool editing = mode == Edit || mode == Add;
-    switch (mode) {
-    case Edit:
-        m_doAdd->setText(QStringLiteral("Ok"));
-        m_doAdd->setEnabled(false);
-        m_cancelAdd->setText(QStringLiteral("Cancel"));
-        break;
-    case Add:
-        m_doAdd->setText(QStringLiteral("Add this Name"));
-        m_doAdd->setEnabled(!m_edit->text().trimmed().isEmpty());
-        m_cancelAdd->setText(QStringLiteral("Cancel Add"));
-        break;
-    case Selected:
-        m_doAdd->setText(QStringLiteral("Edit Name"));
-        m_doAdd->setEnabled(true);
-        m_cancelAdd->setText(QStringLiteral("Cancel"));
-        m_delName->setText(QStringLiteral("Delete Name"));
-        break;
-    default:
-        m_doAdd->setEnabled(false);
-        break;
-    }
-    m_doAdd->setVisible(mode != Idle);
-    m_cancelAdd->setVisible(mode != Idle);
-    m_cancelAdd->setEnabled(mode != Idle);
-    m_delName->setVisible(mode == Selected);
-    m_delName->setEnabled(mode == Selected);
-    m_addNew->setEnabled(mode == Idle);
-    m_exit->setEnabled(mode == Idle);
-    m_edit->setEnabled(editing);
-    m_list->setEnabled(!editing);
-}
 
 void frmForenames::lbForenames_Click()
 {
     QListWidgetItem* item = m_list->currentItem();
     if (!item)
         return;
-    SetNameButtons(Selected);
+    SetModeButtons(Selected);
     m_edit->setText(item->text());
 }
 
@@ -122,33 +86,28 @@ void frmForenames::tbEdit_Change()
 
 void frmForenames::cmdAddNew_Click()
 {
-    m_edit->clear();
-    SetNameButtons(Add);
     m_myName.clear();
-    m_edit->setFocus();
+    beginAdd();
 }
 
 void frmForenames::cmdCancelAdd_Click()
 {
-    m_edit->clear();
-    SetNameButtons(Idle);
+    finish();
 }
 
 void frmForenames::cmdDelName_Click()
 {
     m_forenames.DeleteName(m_edit->text());
     delete m_list->currentItem();
-    SetNameButtons(Idle);
-    m_edit->clear();
+    finish();
 }
 
 void frmForenames::cmdDoAdd_Click()
 {
-    switch (m_mode) {
+    switch (myMode()) {
     case Selected:
         m_myName = m_edit->text().trimmed();
-        SetNameButtons(Edit);
-        m_edit->setFocus();
+        beginEdit();
         break;
     case Add: {
         const QString added = m_forenames.AddName(m_edit->text().trimmed());
@@ -157,8 +116,7 @@ void frmForenames::cmdDoAdd_Click()
             return;
         }
         m_list->addItem(added);
-        SetNameButtons(Idle);
-        m_edit->clear();
+        finish();
         break;
     }
     case Edit: {
@@ -170,17 +128,10 @@ void frmForenames::cmdDoAdd_Click()
         m_list->addItem(added);
         m_forenames.DeleteName(m_myName);
         delete m_list->currentItem();
-        const int answer = AppMsgBox(QStringLiteral("Would you like me to replace all entries using ") +
-                                         m_myName + QStringLiteral(" with ") + added,
-                                     Prompter::Question + Prompter::YesNo, m_myName);
-        if (answer == Prompter::Yes) {
-            const int count = ReplaceInGrid(m_t, m_myName, added);
-            AppMsgBox(count == 0 ? QStringLiteral("No entries found")
-                                 : QString::number(count) + QStringLiteral(" Entries changed"),
-                      Prompter::Information, m_myName);
-        }
-        m_edit->clear();
-        SetNameButtons(Idle);
+        offerReplace(QStringLiteral("Would you like me to replace all entries using ") + m_myName +
+                         QStringLiteral(" with ") + added,
+                     m_myName, [&] { return ReplaceInGrid(m_t, m_myName, added); });
+        finish();
         break;
     }
     default:
@@ -215,25 +166,14 @@ int frmForenames::ReplaceInGrid(Transcription& t, const QString& oldName, const 
             grid.setTextArray(index, text);
         }
     }
-    // The grid now differs from the saved batch and from the crash-recovery copy: keep both in step.
-    if (changed) {
-        t.changeMonitor().Changed();
-        if (t.workFile())
-            t.workFile()->SaveGridToWork();
-    }
+    if (changed)
+        gridChanged(t);
     return count;
 }
 
 void frmForenames::closeEvent(QCloseEvent* e)
 {
-    if (m_mode != Idle) {
-        AppMsgBox(BusyMessage, Prompter::Exclamation, m_myName);
-        e->ignore();
-        return;
-    }
-    e->accept();
-    if (m_host)
-        m_host->editExit();
+    closing(e, m_myName);
 }
 
 void frmForenames::resizeEvent(QResizeEvent* e)
@@ -241,11 +181,4 @@ void frmForenames::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     if (m_anchor)
         m_anchor->resize(size());
-}
-
-bool frmForenames::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == m_edit && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
-        applyFocusColour(m_edit, e->type() == QEvent::FocusIn);
-    return QWidget::eventFilter(watched, e);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorAnchor.h"
+#include "ListEditorModes.h"
 
 #include <QString>
 #include <QWidget>
@@ -15,23 +16,17 @@ class Transcription;
 
 // The forename list editor "Quillo Forename Editor": looks through the forename list, adds and deletes
 // names, and changes a name, offering to put the new name in place of the old one in the grid's forename
-// column. Forenames writes every change to its file at once.
-//
-// Modes: 0 idle, 1 a name's new text is being typed, 2 a name is being added, 4 a name is selected.
-// The window cannot be closed in any mode but 0.
-class frmForenames : public QWidget
+// column. Forenames writes every change to its file at once. Its modes are those of ListEditorModes.
+class frmForenames : public QWidget, public ListEditorModes
 {
     Q_OBJECT
 
 public:
-    enum Mode { Idle = 0, Edit = 1, Add = 2, Selected = 4 };
-
     // Hides the main window and fills the list. host may be null.
     frmForenames(Forenames& forenames, Transcription& transcription, ListEditorHost* host,
                  QWidget* parent = nullptr);
     ~frmForenames() override;
 
-    int myMode() const { return m_mode; }
     QString myName() const { return m_myName; }
 
     // The controls, by their design names.
@@ -51,10 +46,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void SetNameButtons(int mode);
     void lbForenames_Click();
     void tbEdit_Change();
     void cmdAddNew_Click();
@@ -64,8 +57,6 @@ private:
 
     Forenames& m_forenames;
     Transcription& m_t;
-    ListEditorHost* m_host;
-    int m_mode = Idle;
     QString m_myName;
     std::unique_ptr<EditorAnchor> m_anchor;
 

@@ -5,6 +5,7 @@
 #include "CommonRoutines.h"
 #include "DataEntryGlobals.h"
 #include "DataEntryRoutines.h"
+#include "EntryBoxCommon.h"
 #include "FieldValidators.h"
 #include "GridControl.h"
 #include "KeyAdapter.h"
@@ -347,17 +348,8 @@ void myRichTextbox::RepositionBox()
 
 void myRichTextbox::Fillit(bool bUp)
 {
-    const QString text = m_box->Text();
-    if (text.trimmed().isEmpty()) {
-        AppMsgBox(QStringLiteral("You can't fill with an empty field - type something first"),
-                  Prompter::Exclamation, AppTitle + QStringLiteral(" - Invalid Fill"));
+    if (!EntryKeys::Fill(m_t, m_box->Text(), bUp))
         m_box->setFocus();
-        return;
-    }
-    if (bUp)
-        m_t.FillUp(text);
-    else
-        m_t.FillDown(text);
 }
 
 void myRichTextbox::Incr_Cell(bool bIgnoreVerticals)
@@ -450,7 +442,6 @@ void myRichTextbox::KeyDown(int& KeyCode, int Shift)
     m_templateAdded = false;
     if (KeyCode >= 'A' && KeyCode <= 'Z')
         return;
-    const int length = static_cast<int>(m_box->Text().size());
     switch (KeyCode) {
     case KeyStroke::VkBack:
         m_templateAdded = templateAdded;
@@ -462,39 +453,8 @@ void myRichTextbox::KeyDown(int& KeyCode, int Shift)
         KeyCode = 0;
         TabOrEnter(Shift);
         break;
-    case KeyStroke::VkPrior:
-        KeyCode = 0;
-        m_move.PageUp();
-        break;
-    case KeyStroke::VkNext:
-        KeyCode = 0;
-        m_move.PageDown();
-        break;
-    case KeyStroke::VkHome:
-        if (Shift == 0) {
-            KeyCode = 0;
-            m_move.Home();
-        }
-        break;
-    case KeyStroke::VkUp:
-        KeyCode = 0;
-        // Shift, Ctrl or Alt alone with Up belong to the scan viewer.
-        if (Shift != KeyStroke::ShiftMask && Shift != KeyStroke::CtrlMask && Shift != KeyStroke::AltMask)
-            m_move.Up();
-        break;
-    case KeyStroke::VkLeft:
-        if (Shift != 0) {
-            KeyCode = 0; // a scan-viewer key
-        } else if (m_box->SelStart() == 0 && m_box->SelLength() == 0) {
-            KeyCode = 0;
-            m_move.LeftMove();
-        }
-        break;
     case KeyStroke::VkRight:
-        if (Shift != 0) {
-            KeyCode = 0;
-        } else if (m_box->SelStart() == length && m_box->SelLength() == 0) {
-            KeyCode = 0;
+        if (EntryKeys::RightAtEnd(KeyCode, Shift, *m_box)) {
             const QString text = m_box->Text();
             if (text.trimmed().toUpper().startsWith(QLatin1String("+CREDIT"))) {
                 if (!creditBlocks(text))
@@ -525,34 +485,21 @@ void myRichTextbox::KeyDown(int& KeyCode, int Shift)
         break;
     }
     case KeyStroke::VkF9:
-        KeyCode = 0;
-        if (Shift == 0)
-            DeleteLastWord(m_t);
-        else if (Shift == KeyStroke::ShiftMask)
-            ClearEntryBox(m_t);
+        EntryKeys::F9(
+            KeyCode, Shift, [this] { DeleteLastWord(m_t); }, [this] { ClearEntryBox(m_t); });
         break;
     case KeyStroke::VkF11:
     case KeyStroke::VkF12:
         KeyCode = 0; // the scan viewer's zoom
         break;
     default:
+        EntryKeys::CellEditorKey(KeyCode, Shift, *m_box, m_move);
         break;
     }
 }
 
 void myRichTextbox::MouseUp(Qt::MouseButton button)
 {
-    if (button != Qt::RightButton)
-        return;
-    const int col = iCurCol;
-    if (!CloseEntryBoxes(m_t, true))
-        return;
-    {
-        const EventsOffGuard quiet(appEvents());
-        m_t.grid().setRow(lEnteredRow);
-        m_t.grid().setCol(iEnteredCol);
-    }
-    m_t.Frm().Set_TextBox();
-    if (m_window)
-        m_window->PopupMenu(col == 0);
+    if (button == Qt::RightButton)
+        EntryBoxRightClick(m_t, m_window);
 }

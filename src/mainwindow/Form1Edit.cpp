@@ -11,6 +11,7 @@
 #include "DataEntryRoutines.h"
 #include "DistrictBox.h"
 #include "Districts.h"
+#include "EntryBoxCommon.h"
 #include "EntryTextBox.h"
 #include "Forenames.h"
 #include "GridControl.h"
@@ -34,9 +35,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-const QString FillTitle = QStringLiteral("Quillo - Invalid Fill");
-const QString EmptyFill = QStringLiteral("You can't fill with an empty field - type something first");
 
 QString upperCased(const QString& s)
 {
@@ -92,16 +90,8 @@ public:
     }
     void Fillit(bool bUp) override
     {
-        const QString text = m_box->Text();
-        if (text.trimmed().isEmpty()) {
-            AppMsgBox(EmptyFill, Prompter::Exclamation, FillTitle);
+        if (!EntryKeys::Fill(m_t, m_box->Text(), bUp))
             m_box->setFocus();
-            return;
-        }
-        if (bUp)
-            m_t.FillUp(text);
-        else
-            m_t.FillDown(text);
     }
 
 private:

@@ -44,6 +44,8 @@ private Q_SLOTS:
     void districtCheckIgnoresGridRow();
     void buttonCaptionsShowWhole_data();
     void buttonCaptionsShowWhole();
+    void textBoxFocusColour_data();
+    void textBoxFocusColour();
 };
 
 namespace {
@@ -170,6 +172,14 @@ QStringList districtRows(const QTreeWidget* list)
         out.append(it->text(0) + QLatin1Char(',') + it->text(1) + it->text(2));
     }
     return out;
+}
+
+// The district editor (districts) or the forename editor over the world's lists, not yet shown.
+std::unique_ptr<QWidget> newEditor(bool districts, EditorWorld& w, Forenames& names, Districts& list)
+{
+    if (districts)
+        return std::make_unique<frmDistricts>(list, w.t, &w.host);
+    return std::make_unique<frmForenames>(names, w.t, &w.host);
 }
 
 } // namespace
@@ -361,11 +371,7 @@ void TestListEditors::buttonCaptionsShowWhole()
     Forenames names(w.project);
     Districts list(w.project);
     QVERIFY(list.Read_Districts());
-    std::unique_ptr<QWidget> window;
-    if (districts)
-        window.reset(new frmDistricts(list, w.t, &w.host));
-    else
-        window.reset(new frmForenames(names, w.t, &w.host));
+    const std::unique_ptr<QWidget> window = newEditor(districts, w, names, list);
     window->show();
     auto* b = window->findChild<QPushButton*>(button);
     QVERIFY(b);
@@ -381,6 +387,36 @@ void TestListEditors::buttonCaptionsShowWhole()
     QVERIFY2(shown * 100 >= whole * 95,
              qPrintable(QStringLiteral("%1 of %2 caption pixels").arg(shown).arg(whole)));
     QCOMPARE(b->text(), caption);
+}
+
+void TestListEditors::textBoxFocusColour_data()
+{
+    QTest::addColumn<bool>("districts");
+    QTest::newRow("district editor") << true;
+    QTest::newRow("forename editor") << false;
+}
+
+// The text box shows the focus colour while it has the focus and the window colour again when it loses it.
+void TestListEditors::textBoxFocusColour()
+{
+    QFETCH(bool, districts);
+    EditorWorld w;
+    Forenames names(w.project);
+    Districts list(w.project);
+    QVERIFY(list.Read_Districts());
+    const std::unique_ptr<QWidget> window = newEditor(districts, w, names, list);
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto* box = window->findChild<QLineEdit*>(QStringLiteral("tbEdit"));
+    const QColor focusBack(192, 255, 255);
+    QVERIFY(box->palette().color(QPalette::Base) != focusBack);
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdAddNew")), Qt::LeftButton);
+    QTRY_VERIFY(box->hasFocus());
+    QCOMPARE(box->palette().color(QPalette::Base), focusBack);
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdCancelAdd")), Qt::LeftButton);
+    QTRY_VERIFY(!box->hasFocus());
+    QCOMPARE(box->palette().color(QPalette::Base), QPalette().color(QPalette::Base));
 }
 
 void TestListEditors::closeRefused_data()

@@ -1,24 +1,19 @@
 #include "HeaderFormWorld.h"
 
-#include "DataEntryGlobals.h"
 #include "SettingsStore.h"
-#include "clsEvents.h"
 #include "mdINIBas.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTableView>
 #include <QTest>
 
 HeaderFormWorld::HeaderFormWorld()
 {
-    appEvents().Clear();
     setAppServices(&services);
     services.beep = true;
-    setLists(&listServices);
-    listServices.useProject(&project);
+    installLists(listServices);
 
     data = platform.dir() + QStringLiteral("/Quillo_Files");
     files = data + QStringLiteral("/Files");
@@ -38,19 +33,9 @@ HeaderFormWorld::HeaderFormWorld()
     project.setBeepit(true);
     project.setHdrX(-1);
 
-    monitor = std::make_unique<Change_Monitor>([] { return lCurRow; }, [] { return false; });
-    project.setChangeMonitor(monitor.get());
-    project.setGridLayout(&t.layoutInfo());
-    grid.widget()->resize(800, 400);
-    t.setgrid(&grid);
-    t.setFrm(&window);
-    t.setpic(&measurer);
-    t.setScrollBar(&scrollBar);
-    t.setChangeMonitor(monitor.get());
     vorsel = std::make_unique<clsVorsel>(project);
     districts = std::make_unique<Districts>(project);
-    lCurRow = 0;
-    iCurCol = 0;
+    resetCurrentCell();
 }
 
 HeaderFormWorld::~HeaderFormWorld()
@@ -58,44 +43,22 @@ HeaderFormWorld::~HeaderFormWorld()
     form.reset();
     districts.reset();
     vorsel.reset();
-    setLists(nullptr);
     setAppServices(nullptr);
-    appEvents().Clear();
     ResetINI();
 }
 
 void HeaderFormWorld::storedHeader(const QString& letter, int year, int qtr, int vnf)
 {
-    project.setKVXLetter(letter);
-    project.setiYear(year);
-    project.setQtr(qtr);
-    project.setSourceType(1);
-    project.setBatchnumber(105);
-    project.setSourceRef(QStringLiteral("F12R3"));
-    project.setPage(QStringLiteral("12"));
-    project.setPageLetter(QStringLiteral("A"));
-    project.setivnf(vnf);
-    project.setTranscriber(QStringLiteral("A Transcriber"));
-    project.setSyndicate(QStringLiteral("Northshire"));
-    project.setemail(QStringLiteral("a@example.org"));
     project.setCommentLine(QStringLiteral("Second fiche"));
-    project.setBatchStarted(QDateTime(QDate(2024, 1, 5), QTime(9, 0)));
     project.setBatchModified(QDateTime(QDate(2024, 2, 6), QTime(9, 0)));
-    project.setBatchName(project.BuildBatchName());
+    standardHeader(letter, year, qtr, QStringLiteral("A"), vnf);
 }
 
 void HeaderFormWorld::layOut(const QList<QStringList>& rows)
 {
     t.SetupInputGrid();
     t.AddLine1();
-    const EventsOffGuard quiet(appEvents());
-    for (int i = 0; i < rows.size(); ++i) {
-        const int r = i + 2;
-        if (r >= grid.Rows())
-            grid.setRows(r + 1);
-        for (int c = 0; c < rows[i].size(); ++c)
-            grid.setTextMatrix(r, c + 1, rows[i][c]);
-    }
+    fillGrid(grid, rows, false);
 }
 
 bool HeaderFormWorld::open(bool editing)

@@ -1,18 +1,9 @@
 #pragma once
 
 #include "AppServices.h"
-#include "Change_Monitor.h"
+#include "BatchWorld.h"
 #include "Districts.h"
-#include "Fakes.h"
-#include "GridControl.h"
 #include "HeaderFormHost.h"
-#include "MainWindowServices.h"
-#include "Project.h"
-#include "ScriptedPrompter.h"
-#include "StandInListServices.h"
-#include "TextMeasurer.h"
-#include "Transcription.h"
-#include "VerticalScrollBar.h"
 #include "clsVorsel.h"
 #include "frmHeader.h"
 
@@ -23,28 +14,14 @@
 #include <QSignalSpy>
 #include <memory>
 
-// Every character 120 twips wide, so the grid's widths need no real font.
-class FixedWidthMeasurer : public TextMeasurer
-{
-public:
-    void setFont(const QFont& f) override { m_font = f; }
-    QFont font() const override { return m_font; }
-    int TextWidth(const QString& text) const override { return 120 * static_cast<int>(text.size()); }
-
-private:
-    QFont m_font;
-};
-
 // The header form's world: fake desktop (clock at 7 March 2026), scripted prompts, a data folder with the
 // program's default lists in a temporary folder, the grid with a stand-in main window, the real district
 // list and companion values, and a host that offers none of the other windows' commands.
-class HeaderFormWorld
+class HeaderFormWorld : public GridWorld
 {
 public:
     HeaderFormWorld();
-    ~HeaderFormWorld();
-    HeaderFormWorld(const HeaderFormWorld&) = delete;
-    HeaderFormWorld& operator=(const HeaderFormWorld&) = delete;
+    ~HeaderFormWorld() override;
 
     // A complete stored header: event letter, year, quarter, fiche 105, page 12, letter A, format code.
     void storedHeader(const QString& letter, int year, int qtr, int vnf = Project::iVNF9z);
@@ -76,17 +53,8 @@ public:
     QString savePath(const QString& name) const;
     int beeps() const { return platform.system.beeps; }
 
-    FakePlatform platform;
-    ScriptedPrompter prompts;
     StandInAppServices services;
     StandInListServices listServices;
-    StandInMainWindowServices window;
-    FixedWidthMeasurer measurer;
-    PlainScrollBar scrollBar;
-    GridControl grid;
-    Project project;
-    Transcription t{project};
-    std::unique_ptr<Change_Monitor> monitor;
     std::unique_ptr<clsVorsel> vorsel;
     std::unique_ptr<Districts> districts;
     StandInHeaderFormHost host;

@@ -1,102 +1,49 @@
 #include "MainWindowWorld.h"
 
-#include "DataEntryGlobals.h"
 #include "EntryTextBox.h"
 #include "GridControl.h"
-#include "clsEvents.h"
 #include "myRichTextbox.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTest>
 
 MainWindowWorld::MainWindowWorld(const QString& letter, int year, int qtr, SettingsStore* store)
 {
-    setLists(&lists);
-    lists.useProject(&project);
-    setShowStatus(&status);
-    appEvents().Clear();
+    installLists(lists);
     myRichTextbox::bAaDWarned = false;
-    monitor = std::make_unique<Change_Monitor>([] { return lCurRow; }, [] { return false; });
-    project.setChangeMonitor(monitor.get());
-    project.setGridLayout(&t.layoutInfo());
     project.setPickListWindow(&lists.pickList);
     project.setDataPath(platform.dir());
-    const QString out = platform.dir() + QStringLiteral("/out");
-    QDir().mkpath(out);
-    project.setSavePath(out);
-    project.setSaveAsCodePage(Project::ConstantRolvane);
-    project.setInputCodePage(Project::ConstantRolvane);
-    project.setRowNumbering(QStringLiteral("0"));
+    savesInto(platform.dir() + QStringLiteral("/out"));
     project.setSurnameCase(QStringLiteral("U"));
     project.setMotherNameCase(QStringLiteral("U"));
     project.setSpouseNameCase(QStringLiteral("U"));
-    project.setKVXLetter(letter);
-    project.setiYear(year);
-    project.setQtr(qtr);
-    project.setSourceType(1);
-    project.setSourceRef(QStringLiteral("F12R3"));
-    project.setPage(QStringLiteral("12"));
     // Page letter S, its disagreement already told: the tests' first surnames ask nothing.
-    project.setPageLetter(QStringLiteral("S"));
     project.setWrongPageletter(true);
-    project.setivnf(1);
-    project.setBatchnumber(105);
-    project.setTranscriber(QStringLiteral("A Transcriber"));
-    project.setSyndicate(QStringLiteral("Northshire"));
-    project.setemail(QStringLiteral("a@example.org"));
-    project.setBatchStarted(QDateTime(QDate(2024, 1, 5), QTime(9, 0)));
-    project.setBatchName(project.BuildBatchName());
+    standardHeader(letter, year, qtr, QStringLiteral("S"));
 
-    t.setpic(&measurer);
-    t.setChangeMonitor(monitor.get());
     form = std::make_unique<Form1>(project, t);
     lists.form = form.get();
     form->setCompanion(&companion);
     form->setScanRuler(&ruler);
     form->setPickList(&pick);
-    if (!store) {
-        journal = std::make_unique<JournalSettingsStore>(platform.dir() + QStringLiteral("/journal"));
-        store = journal.get();
-    }
-    work = std::make_unique<clsWorkFile>(project, t, store);
-    work->setgrid(&form->fgInput());
-    t.setWorkFile(work.get());
-    lCurRow = 0;
-    iCurCol = 0;
-    lEnteredRow = 0;
-    iEnteredCol = 0;
+    openWork(form->fgInput(), store);
+    resetCurrentCell();
 }
 
 MainWindowWorld::~MainWindowWorld()
 {
     form->DontCallError = true;
     form->close();
-    t.setWorkFile(nullptr);
-    work.reset();
+    closeWork();
     lists.form = nullptr;
     form.reset();
-    setLists(nullptr);
-    setShowStatus(nullptr);
-    appEvents().Clear();
 }
 
 bool MainWindowWorld::start(const QList<QStringList>& rows)
 {
     t.SetupInputGrid();
     t.AddLine1();
-    GridControl& g = form->fgInput();
-    {
-        const EventsOffGuard quiet(appEvents());
-        for (int i = 0; i < rows.size(); ++i) {
-            const int r = i + 2;
-            if (r >= g.Rows())
-                g.setRows(r + 1);
-            for (int c = 0; c < rows[i].size(); ++c)
-                g.setTextMatrix(r, c + 1, rows[i][c]);
-        }
-        t.RenumberAllRows(2);
-    }
+    fillGrid(form->fgInput(), rows, true);
     t.UpdateScrollBar();
     work->StartNewWorkfile();
     form->resize(900, 400);

@@ -1,36 +1,14 @@
 #pragma once
 
-#include "Change_Monitor.h"
+#include "BatchWorld.h"
 #include "CompanionNotices.h"
-#include "Fakes.h"
 #include "Form1.h"
-#include "GridControl.h"
-#include "JournalSettingsStore.h"
 #include "PickList.h"
-#include "Project.h"
-#include "ScriptedPrompter.h"
-#include "ShowStatus.h"
-#include "StandInListServices.h"
-#include "TextMeasurer.h"
-#include "Transcription.h"
-#include "clsWorkFile.h"
 
 #include <QList>
 #include <QStringList>
 #include <QTableView>
 #include <memory>
-
-// Every character 120 twips wide, so box widths come out exact.
-class FixedWidthMeasurer : public TextMeasurer
-{
-public:
-    void setFont(const QFont& f) override { m_font = f; }
-    QFont font() const override { return m_font; }
-    int TextWidth(const QString& text) const override { return 120 * static_cast<int>(text.size()); }
-
-private:
-    QFont m_font;
-};
 
 // The lists a test needs: the stand-in district list (every district accepted) and the window's own boxes.
 class WindowLists : public StandInListServices
@@ -85,15 +63,13 @@ public:
 
 // The main window over a real grid, work store and batch header, with fake desktop services, scripted
 // prompts, the stand-in status bar and list checks. start() shows the window in data entry.
-class MainWindowWorld
+class MainWindowWorld : public BatchWorld
 {
 public:
     // The header: event letter, year, quarter (page 12, letter S, format 9z, fiche).
     MainWindowWorld(const QString& letter = QStringLiteral("B"), int year = 1900, int qtr = 1,
                     SettingsStore* store = nullptr);
-    ~MainWindowWorld();
-    MainWindowWorld(const MainWindowWorld&) = delete;
-    MainWindowWorld& operator=(const MainWindowWorld&) = delete;
+    ~MainWindowWorld() override;
 
     // Lays the grid out (with these rows from row 2) and enters data entry; false when the window does not
     // become active.
@@ -111,16 +87,7 @@ public:
     // The cells of columns 1.. of a row.
     QStringList row(int r) const;
 
-    FakePlatform platform;
-    ScriptedPrompter prompts;
-    StandInStatus status;
     WindowLists lists;
-    FixedWidthMeasurer measurer;
-    std::unique_ptr<JournalSettingsStore> journal;
-    Project project;
-    Transcription t{project};
-    std::unique_ptr<Change_Monitor> monitor;
-    std::unique_ptr<clsWorkFile> work;
     std::unique_ptr<Form1> form;
     RecordingCompanion companion;
     RecordingRuler ruler;

@@ -3,14 +3,12 @@
 #include "DataEntryGlobals.h"
 #include "Districts.h"
 #include "TestFiles.h"
-#include "clsEvents.h"
 #include "frmUpload.h"
 #include "mdINIBas.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTableWidget>
 #include <QTest>
 
 UploadWorld::UploadWorld()
@@ -24,39 +22,18 @@ UploadWorld::UploadWorld()
     ResetINI();
     app.dataPath = data;
     setAppServices(&app);
-    setLists(&listServices);
-    listServices.useProject(&project);
-    setShowStatus(&status);
-    appEvents().Clear();
+    installLists(listServices);
 
-    monitorFlags = std::make_unique<Change_Monitor>([] { return lCurRow; }, [] { return false; });
-    project.setChangeMonitor(monitorFlags.get());
-    project.setGridLayout(&t.layoutInfo());
     project.setDataPath(data);
     project.setFilesPath(files);
     project.Setup();
-    project.setSavePath(output);
-    project.setSaveAsCodePage(Project::ConstantRolvane);
-    project.setInputCodePage(Project::ConstantRolvane);
-    project.setRowNumbering(QStringLiteral("0"));
+    savesInto(output);
     project.setSite(Project::DefaultSite());
     project.setDistrictVersion(QStringLiteral("1.5"));
     project.setSubmitter(QStringLiteral("SUB123"));
     project.setPassword(QStringLiteral("s3cret-Pw"));
-
-    grid.widget()->resize(800, 400);
-    t.setgrid(&grid);
-    t.setFrm(&window);
-    t.setpic(&measurer);
-    t.setScrollBar(&scrollBar);
-    t.setChangeMonitor(monitorFlags.get());
-    journal = std::make_unique<JournalSettingsStore>(platform.dir() + QStringLiteral("/journal"));
-    work = std::make_unique<clsWorkFile>(project, t, journal.get());
-    work->setgrid(&grid);
-    t.setWorkFile(work.get());
-    lCurRow = 0;
-    iCurCol = 0;
-    lEnteredRow = 0;
+    openWork(grid);
+    resetCurrentCell();
 
     TestFiles::writeFile(filesPath(Districts::DistrictFileName),
                          "# the old list\r\nOldtown|1837|1|1999|4|1|2|3|4|5|6\r\n");
@@ -64,12 +41,7 @@ UploadWorld::UploadWorld()
 
 UploadWorld::~UploadWorld()
 {
-    t.setWorkFile(nullptr);
-    work.reset();
-    setLists(nullptr);
-    setShowStatus(nullptr);
     setAppServices(nullptr);
-    appEvents().Clear();
     ResetINI();
 }
 
@@ -85,21 +57,8 @@ UploadNetwork UploadWorld::network(int timeoutMs) const
 
 void UploadWorld::batch(const QList<QStringList>& rows)
 {
-    project.setKVXLetter(QStringLiteral("B"));
-    project.setiYear(1900);
-    project.setQtr(1);
-    project.setSourceType(1);
-    project.setSourceRef(QStringLiteral("F12R3"));
-    project.setPage(QStringLiteral("12"));
     project.setPageNumberLength(0);
-    project.setPageLetter(QStringLiteral("S"));
-    project.setivnf(1);
-    project.setBatchnumber(105);
-    project.setTranscriber(QStringLiteral("A Transcriber"));
-    project.setSyndicate(QStringLiteral("Northshire"));
-    project.setemail(QStringLiteral("a@example.org"));
-    project.setBatchStarted(QDateTime(QDate(2024, 1, 5), QTime(9, 0)));
-    project.setBatchName(project.BuildBatchName());
+    standardHeader(QStringLiteral("B"), 1900, 1, QStringLiteral("S"));
     t.SetupInputGrid();
     t.AddLine1();
     grid.setRows(2 + int(rows.size()));

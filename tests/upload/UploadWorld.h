@@ -1,21 +1,9 @@
 #pragma once
 
 #include "AppServices.h"
-#include "Change_Monitor.h"
-#include "Fakes.h"
-#include "GridControl.h"
-#include "JournalSettingsStore.h"
-#include "MainWindowServices.h"
-#include "Project.h"
-#include "ScriptedPrompter.h"
-#include "ShowStatus.h"
-#include "StandInListServices.h"
-#include "TextMeasurer.h"
+#include "BatchWorld.h"
 #include "TlsTestServer.h"
-#include "Transcription.h"
 #include "UploadNetwork.h"
-#include "VerticalScrollBar.h"
-#include "clsWorkFile.h"
 
 #include <QByteArray>
 #include <QList>
@@ -24,18 +12,6 @@
 #include <memory>
 
 class frmUpload;
-
-// Every character 120 twips wide.
-class UploadMeasurer : public TextMeasurer
-{
-public:
-    void setFont(const QFont& f) override { m_font = f; }
-    QFont font() const override { return m_font; }
-    int TextWidth(const QString& text) const override { return 120 * int(text.size()); }
-
-private:
-    QFont m_font;
-};
 
 // One completion of an exchange, as the upload window reported it.
 struct Outcome
@@ -49,13 +25,11 @@ struct Outcome
 // A small world for the upload tests: fake desktop, scripted prompts, a data folder with its Files and Output
 // folders, a batch header and grid, a district list, the log, and a loopback HTTPS server that every request
 // reaches through its proxy.
-class UploadWorld
+class UploadWorld : public GridWorld
 {
 public:
     UploadWorld();
-    ~UploadWorld();
-    UploadWorld(const UploadWorld&) = delete;
-    UploadWorld& operator=(const UploadWorld&) = delete;
+    ~UploadWorld() override;
 
     // The network the windows get: the test server, short time-outs.
     UploadNetwork network(int timeoutMs = 3000) const;
@@ -65,7 +39,7 @@ public:
     // the completion and a little longer, to see that no second one follows. The outcomes seen.
     QList<Outcome> upload(int timeoutMs = 3000);
     QList<Outcome> download(bool ignoreVersion, int timeoutMs = 3000);
-    // Text of the upload window's monitor at its completion.
+    // Text of the upload window's monitor at its completion (the change monitor is monitorFlags).
     QString monitor;
     // The log's text.
     QString log() const;
@@ -77,20 +51,9 @@ public:
     // A small district list of two lines.
     static QByteArray districtLines();
 
-    FakePlatform platform;
-    ScriptedPrompter prompts;
+    std::unique_ptr<Change_Monitor>& monitorFlags = BatchWorld::monitor;
     StandInAppServices app;
     StandInListServices listServices;
-    StandInStatus status;
-    StandInMainWindowServices window;
-    UploadMeasurer measurer;
-    PlainScrollBar scrollBar;
-    GridControl grid;
-    std::unique_ptr<JournalSettingsStore> journal;
-    Project project;
-    Transcription t{project};
-    std::unique_ptr<clsWorkFile> work;
-    std::unique_ptr<Change_Monitor> monitorFlags;
     TlsTestServer server;
     QString data;
     QString files;
