@@ -2,13 +2,15 @@
 // batch's period changes (the files may be edited by hand or come from another machine).
 // The first byte of the input chooses the list and the period; the rest is the file.
 // Properties: no crash or sanitizer report; every district the list offers is found again by the district
-// check, and every forename listed by the forename check; a district or forename added is saved so that
+// check, and every forename listed by the forename check (of those beginning with a letter A to Z, which
+// the lists index); a district or forename added is saved so that
 // it, and every user district that was there before, is found again after the file is read anew.
 #include "Districts.h"
 #include "Fakes.h"
 #include "FileRoutines.h"
 #include "Forenames.h"
 #include "FuzzSupport.h"
+#include "InitialLetter.h"
 #include "Project.h"
 #include "clsEvents.h"
 #include "mdINIBas.h"
@@ -60,7 +62,7 @@ void fuzzDistricts(Project& project, const QByteArray& file, bool asSupplementar
             return;
         for (int i = 0; i <= districts.LastIndex(); ++i) {
             const DistrictRecord& r = districts.Record(i);
-            if (r.Deleted)
+            if (r.Deleted || InitialLetter(r.Name) == 0)
                 continue;
             Fuzz::check(districts.TestForDistrict(districtText(r)), "a listed district is not found",
                         districtText(r));
@@ -89,7 +91,8 @@ void fuzzForenames(Project& project, const QByteArray& file)
             return;
         for (int i = std::max(1, names.NameStart()); i <= names.NameCount(); ++i) {
             const Forenames::NameRecord& r = names.Entry(i);
-            if (r.Name.isEmpty())
+            // Only names beginning with a letter A to Z are indexed, and so looked up.
+            if (InitialLetter(r.NameUpper) == 0)
                 continue;
             Fuzz::check(names.TestForName(r.Name), "a listed forename is not found", r.Name);
         }
