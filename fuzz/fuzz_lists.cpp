@@ -1,6 +1,8 @@
 // The district list, its supplementary files and the forename list, as read at start-up and whenever the
 // batch's period changes (the files may be edited by hand or come from another machine).
-// The first byte of the input chooses the list and the period; the rest is the file.
+// The first byte of the input chooses the list (bit 0: forenames), the period (bits 1 to 3), the file
+// (bit 4: the period's supplementary file) and the "match three characters" option (bit 5); the rest is the
+// file.
 // Properties: no crash or sanitizer report; every district the list offers is found again by the district
 // check, and every forename listed by the forename check (of those beginning with a letter A to Z, which
 // the lists index); a district or forename added is saved so that
@@ -63,6 +65,10 @@ void fuzzDistricts(Project& project, const QByteArray& file, bool asSupplementar
         for (int i = 0; i <= districts.LastIndex(); ++i) {
             const DistrictRecord& r = districts.Record(i);
             if (r.Deleted || InitialLetter(r.Name) == 0)
+                continue;
+            // With "match three characters" from 1993 the check compares three characters of the code: a
+            // longer code in the list is not meant to be matched whole.
+            if (project.Match3() && project.iYear() > 1992 && r.Code.size() > 3)
                 continue;
             Fuzz::check(districts.TestForDistrict(districtText(r)), "a listed district is not found",
                         districtText(r));
@@ -141,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         project.setDataPath(dataDir);
         project.setFilesPath(filesDir);
         project.Setup();
-        project.setMatch3(true);
+        project.setMatch3((choice >> 5) & 1);
         const Period& p = kPeriods[(choice >> 1) & 7];
         project.setKVXType(p.event);
         project.setiYear(p.year);
