@@ -78,6 +78,13 @@ void Fuzz::emptyFolder(const QString& folder)
     }
 }
 
+Fuzz::KeepCurrentFolder::KeepCurrentFolder() : m_folder(QDir::currentPath()) {}
+
+Fuzz::KeepCurrentFolder::~KeepCurrentFolder()
+{
+    QDir::setCurrent(m_folder);
+}
+
 void Fuzz::fail(const char* what, const QString& detail)
 {
     std::fprintf(stderr, "\n==== property broken: %s\n", what);

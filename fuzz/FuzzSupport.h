@@ -39,6 +39,20 @@ inline void check(bool ok, const char* what, const QString& detail = QString())
 // True when the text holds no control character (line ends and NUL included).
 bool noControlCharacters(const QString& text);
 
+// Puts the current folder back as it was when it goes out of scope. The program changes folders (the save
+// folder, the lists folder), and libFuzzer reads its inputs by paths that may be relative.
+class KeepCurrentFolder
+{
+public:
+    KeepCurrentFolder();
+    ~KeepCurrentFolder();
+    KeepCurrentFolder(const KeepCurrentFolder&) = delete;
+    KeepCurrentFolder& operator=(const KeepCurrentFolder&) = delete;
+
+private:
+    QString m_folder;
+};
+
 inline QByteArray bytes(const uint8_t* data, size_t size)
 {
     return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));

@@ -115,6 +115,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const Fuzz::KeepCurrentFolder keep;
     QDir(root).removeRecursively();
     QDir().mkpath(QFileInfo(inputPath).path());
     QDir().mkpath(saveDir);

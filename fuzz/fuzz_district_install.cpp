@@ -47,6 +47,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const Fuzz::KeepCurrentFolder keep;
     const QString text = UploadReply::DecodeBody(Fuzz::bytes(data, size));
     const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
     const QString version = lineEnd < 0 ? text : text.left(lineEnd);

@@ -129,6 +129,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const Fuzz::KeepCurrentFolder keep;
     if (size < 1)
         return -1;
     const uint8_t choice = data[0];

@@ -42,6 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const Fuzz::KeepCurrentFolder keep;
     static const QString path = Fuzz::scratch() + QStringLiteral("/scan");
     Fuzz::writeFile(path, Fuzz::bytes(data, size));
 

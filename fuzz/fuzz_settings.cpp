@@ -59,6 +59,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const Fuzz::KeepCurrentFolder keep;
     QDir(dataDir).removeRecursively();
     QDir().mkpath(BuildPath(dataDir, QStringLiteral("Files")));
     const QString settings = BuildPath(dataDir, Project::iniName());

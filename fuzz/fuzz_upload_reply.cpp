@@ -66,6 +66,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)
 {
+    const Fuzz::KeepCurrentFolder keep;
     if (size < 1)
         return -1;
     const bool download = input[0] & 1;

@@ -46,6 +46,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const Fuzz::KeepCurrentFolder keep;
     const QList<FakeNetwork::Response> responses = FakeNetwork::parse(Fuzz::bytes(data, size));
 
     // The page alone, as the parser reads it.
