@@ -70,6 +70,9 @@ void fuzzDistricts(Project& project, const QByteArray& file, bool asSupplementar
             // longer code in the list is not meant to be matched whole.
             if (project.Match3() && project.iYear() > 1992 && r.Code.size() > 3)
                 continue;
+            // The reader takes any text as the code; one holding a comma cannot be written as "name,code".
+            if (r.Code.contains(QLatin1Char(',')))
+                continue;
             Fuzz::check(districts.TestForDistrict(districtText(r)), "a listed district is not found",
                         districtText(r));
             if (r.Supp)
