@@ -105,6 +105,6 @@ QNetworkReply* FakeNetwork::createRequest(Operation op, const QNetworkRequest& r
     requests << request.url();
     const qsizetype n = requests.size() - 1;
     const Response* r = n < responses.size() ? &responses[n] : nullptr;
-    return new FakeReply(request, op, r ? &r->body : nullptr, r ? r->status : 0, r ? r->location : QByteArray(),
-                         this);
+    return new FakeReply(request, op, r ? &r->body : nullptr, r ? r->status : 0,
+                         r ? r->location : QByteArray(), this);
 }

@@ -82,12 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         DistrictInstaller installer(project, [&districts] { return districts.Read_Districts(); });
         installed = installer.Install(list, version, why);
 
-        const QString backup =
-            BuildPath(filesDir, DistrictInstaller::BackupName(platform->clock.now()));
+        const QString backup = BuildPath(filesDir, DistrictInstaller::BackupName(platform->clock.now()));
         if (installed) {
             QByteArray expected;
             QString unused;
-            Fuzz::check(DistrictInstaller::BuildFile(list, expected, unused), "a list was installed that is refused");
+            Fuzz::check(DistrictInstaller::BuildFile(list, expected, unused),
+                        "a list was installed that is refused");
             Fuzz::check(readAll(listPath) == expected, "the list installed is not the list received");
             Fuzz::check(readAll(backup) == oldList, "the old list was not kept in its backup");
             Fuzz::check(project.DistrictVersion() == version, "the version was not stored", version);
@@ -97,8 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Fuzz::check(reread.Read_Districts(), "the list installed does not read");
         } else {
             Fuzz::check(readAll(listPath) == oldList, "a failed install changed the list", why);
-            Fuzz::check(project.DistrictVersion() == QLatin1String("1.5"), "a failed install changed the version",
-                        project.DistrictVersion());
+            Fuzz::check(project.DistrictVersion() == QLatin1String("1.5"),
+                        "a failed install changed the version", project.DistrictVersion());
         }
         const QStringList after = Fuzz::tree(root);
         const QString backupName = QDir(root).relativeFilePath(backup);

@@ -28,8 +28,8 @@ struct Period
 };
 
 const Period kPeriods[] = {
-    {1, 1900, 1, Project::iVNF9z}, {2, 1837, 4, Project::iVNF99}, {1, 1935, 1, Project::iVNF9z},
-    {1, 1950, 1, Project::iVNF9z}, {1, 1970, 1, Project::iVNF9z}, {1, 1980, 0, Project::iVNF99},
+    {1, 1900, 1, Project::iVNF9z}, {2, 1837, 4, Project::iVNF99},  {1, 1935, 1, Project::iVNF9z},
+    {1, 1950, 1, Project::iVNF9z}, {1, 1970, 1, Project::iVNF9z},  {1, 1980, 0, Project::iVNF99},
     {3, 1993, 0, Project::iVNF99}, {1, 1993, 0, Project::iVNF999},
 };
 
@@ -53,10 +53,10 @@ void fuzzDistricts(Project& project, const QByteArray& file, bool asSupplementar
         Fuzz::writeFile(supp, file);
 
     QStringList userDistricts;
-    QString added = QStringLiteral("Fuzzbury,") +
-                    (project.ivnf() == Project::iVNF9z ? QStringLiteral("9z")
-                     : project.ivnf() == Project::iVNF999 ? QStringLiteral("999")
-                                                          : QStringLiteral("99"));
+    QString added =
+        QStringLiteral("Fuzzbury,") + (project.ivnf() == Project::iVNF9z    ? QStringLiteral("9z")
+                                       : project.ivnf() == Project::iVNF999 ? QStringLiteral("999")
+                                                                            : QStringLiteral("99"));
     bool addedOk = false;
     {
         Districts districts(project);

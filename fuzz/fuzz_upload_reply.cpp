@@ -137,8 +137,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)
         Fuzz::check(results.size() == 1, "the exchange did not end with exactly one outcome",
                     QString::number(results.size()));
         for (const QUrl& url : std::as_const(network.requests)) {
-            Fuzz::check(url.scheme() == QLatin1String("https"), "a request went without https", url.toString());
-            Fuzz::check(UploadReply::IsRolvaneHost(url.host()), "a request went to another host", url.toString());
+            Fuzz::check(url.scheme() == QLatin1String("https"), "a request went without https",
+                        url.toString());
+            Fuzz::check(UploadReply::IsRolvaneHost(url.host()), "a request went to another host",
+                        url.toString());
         }
         Fuzz::check(network.requests.size() <= network.responses.size() + 1,
                     "a request was sent after the connection was refused");
@@ -149,7 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)
             Fuzz::check(UploadReply::IsValidListVersion(project.DistrictVersion()),
                         "the version stored with a new list is not valid", project.DistrictVersion());
         }
-        const QString log = QString::fromLatin1(readAll(BuildPath(data, QStringLiteral("Quillo_Logging.txt"))));
+        const QString log =
+            QString::fromLatin1(readAll(BuildPath(data, QStringLiteral("Quillo_Logging.txt"))));
         Fuzz::check(!log.contains(kPassword), "the password reached the log");
         const QStringList after = Fuzz::tree(root);
         for (const QString& path : after) {

@@ -83,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QCoreApplication::processEvents();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Fuzz::check(answers.size() == 1, "the check did not answer exactly once", QString::number(answers.size()));
+    Fuzz::check(answers.size() == 1, "the check did not answer exactly once",
+                QString::number(answers.size()));
     const QString version = answers.first();
     Fuzz::check(plainVersion(version), "the version answered is not a plain version", version);
     Fuzz::check(network.requests.size() <= 1 + 5, "more than five redirects were followed",
