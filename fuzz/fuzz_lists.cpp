@@ -64,7 +64,10 @@ void fuzzDistricts(Project& project, const QByteArray& file, bool asSupplementar
             return;
         for (int i = 0; i <= districts.LastIndex(); ++i) {
             const DistrictRecord& r = districts.Record(i);
-            if (r.Deleted || InitialLetter(r.Name) == 0)
+            // Only names beginning with a letter A to Z are indexed, and so looked up (a first letter that
+            // grows in upper case, as "ß" does, is indexed by its upper case and looked up by itself).
+            if (r.Deleted || InitialLetter(r.Name) == 0 ||
+                InitialLetter(r.Name) != InitialLetter(r.Name.toUpper()))
                 continue;
             // With "match three characters" from 1993 the check compares three characters of the code: a
             // longer code in the list is not meant to be matched whole.
@@ -100,8 +103,7 @@ void fuzzForenames(Project& project, const QByteArray& file)
             return;
         for (int i = std::max(1, names.NameStart()); i <= names.NameCount(); ++i) {
             const Forenames::NameRecord& r = names.Entry(i);
-            // Only names beginning with a letter A to Z are indexed, and so looked up.
-            if (InitialLetter(r.NameUpper) == 0)
+            if (InitialLetter(r.Name) == 0 || InitialLetter(r.Name) != InitialLetter(r.NameUpper))
                 continue;
             Fuzz::check(names.TestForName(r.Name), "a listed forename is not found", r.Name);
         }
