@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace ImageOps {
 
@@ -103,6 +105,22 @@ int bgrFromRgb(QRgb rgb)
     return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16);
 }
 
+namespace {
+
+// The format a reader announces before decoding. A damaged JPEG header leaves the value Qt's reader gives
+// back unset, so it is taken as a number and used only when it names a format; otherwise it is unknown.
+QImage::Format announcedFormat(const QImageReader& reader)
+{
+    const QImage::Format announced = reader.imageFormat();
+    std::underlying_type_t<QImage::Format> number = 0;
+    std::memcpy(&number, &announced, sizeof number);
+    return number > QImage::Format_Invalid && number < QImage::NImageFormats
+               ? static_cast<QImage::Format>(number)
+               : QImage::Format_Invalid;
+}
+
+} // namespace
+
 int loadPicture(const QString& path, QImage& out)
 {
     const QFileInfo info(path);
@@ -118,7 +136,7 @@ int loadPicture(const QString& path, QImage& out)
         return LoadNotPicture;
     if (reader.imageCount() > 1)
         reader.jumpToImage(0);
-    if (!withinLimit(reader.size(), reader.imageFormat()))
+    if (!withinLimit(reader.size(), announcedFormat(reader)))
         return LoadTooLarge;
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
@@ -311,7 +329,7 @@ QImage rotated(const QImage& source, double degrees)
         out.setColorTable(source.colorTable());
         paper = whiteIndex(out);
     }
-    const uchar paperByte = format == QImage::Format_Mono ? (paper ? 0xFF : 0x00)
+    const uchar paperByte = format == QImage::Format_Mono       ? (paper ? 0xFF : 0x00)
                             : format == QImage::Format_Indexed8 ? static_cast<uchar>(paper)
                                                                 : 0xFF;
 
