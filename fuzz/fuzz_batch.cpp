@@ -124,16 +124,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     bool opened = false;
     bool saved = false;
-    bool renamed = false;
     {
         BatchWorld w(saveDir);
         opened = w.t.Restore(inputPath);
         if (opened) {
             makeFoldersOnTheWay(w.project.BatchName());
             before = Fuzz::tree(root);
-            const QString nameBefore = w.project.BatchName();
             saved = w.t.SaveData(false, -10, QString());
-            renamed = w.project.BatchName() != nameBefore;
         }
     }
 
@@ -155,11 +152,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     "the batch was saved under a name with a control character", name);
         ++written;
     }
-    // A save that sets the page letter from the first surname renames the batch and saves it under its new
-    // name on the way; the save around it then writes the old name as well (reported; the old file is left
-    // behind even when the user asked for it to go).
-    Fuzz::check(written <= (renamed ? 2 : 1), "one save wrote more than one file",
-                after.join(QLatin1Char(' ')));
+    // A save that sets the page letter from the first surname renames the batch on the way: it is written
+    // under the new name only, never also under the old one.
+    Fuzz::check(written <= 1, "one save wrote more than one file", after.join(QLatin1Char(' ')));
     Fuzz::check(!saved || written >= 1, "the save reported success but wrote no file");
     return 0;
 }

@@ -204,48 +204,40 @@ bool Transcription::SaveData(bool bMessages, int Filenumber, const QString& file
         lists().ForenameBox().AddForeNamePeriod();
     const bool hadChanges = changeMonitor().AnyChange();
 
-    const QString name = filename.isEmpty() ? m_project.BatchName() : filename;
-    // A bare name is a batch file in the save folder; one that could reach outside it is never written.
-    const QString path = QDir::isAbsolutePath(name) ? name : m_project.BatchPath(name);
-
     m_project.setSequenceError(false);
     if (m_project.DropDownPick())
         lists().frmPickList().setVisible(false);
     QString resultText = kSavedResult;
 
+    QString path;
     SaveFailure failure;
     bool serious = false;
     {
         const BusyPointer busy;
         ShowStatus().ShowMsg(QStringLiteral("Saving"), false, false, false, true);
 
-        QStringList lines;
-        m_project.BuildHeaderLines(lines);
         m_project.RememberCols();
         lists().Districts().setVnFMsgDone(false);
 
-        // The file's text is built in one buffer, each data line once, straight into it; the character-set
-        // conversion then runs once over the whole text. A line ends as the converter ends a line on its
+        // The file's text is built in one buffer, each data line once, straight into it, and the header put
+        // in front of them once the rows are checked; the character-set conversion then runs once over the
+        // whole text. A line ends as the converter ends a line on its
         // own: a line of blanks only is written empty, and a random file leaves out every page break.
         const bool random = m_project.RandomFile();
         const GridControl& g = grid();
         QString text;
         text.reserve(static_cast<qsizetype>(g.Rows()) * (iDataCols + 1) * 12);
-        auto endLine = [&text, random](qsizetype start) {
-            const QStringView line = QStringView(text).mid(start);
+        auto endLineIn = [random](QString& out, qsizetype start) {
+            const QStringView line = QStringView(out).mid(start);
             const bool pageBreak =
                 random && line.startsWith(QLatin1Char('+')) && MarkerRows::IsPageBreak(line.toString());
             if (pageBreak ||
                 std::all_of(line.begin(), line.end(), [](QChar c) { return c == QLatin1Char(' '); }))
-                text.truncate(start);
+                out.truncate(start);
             if (!pageBreak)
-                text += kCrLf;
+                out += kCrLf;
         };
-        for (const QString& line : lines) {
-            const qsizetype start = text.size();
-            text += line;
-            endLine(start);
-        }
+        auto endLine = [&text, &endLineIn](qsizetype start) { endLineIn(text, start); };
         for (int r = 2; r < g.Rows(); ++r) {
             lCurRow = r;
             ClearInputFields();
@@ -257,6 +249,24 @@ bool Transcription::SaveData(bool bMessages, int Filenumber, const QString& file
             endLine(start);
         }
         lists().Districts().setVnFMsgDone(false);
+
+        // The header and the file's name are taken only now, after the row checks: the check of the first
+        // surname may have set the page letter, which renames the batch (and saves it under its new name on
+        // the way). The file is then written under the new name only, never again under the old one, which
+        // the user may just have had deleted.
+        const QString name = filename.isEmpty() ? m_project.BatchName() : filename;
+        // A bare name is a batch file in the save folder; one that could reach outside it is never written.
+        path = QDir::isAbsolutePath(name) ? name : m_project.BatchPath(name);
+        QStringList lines;
+        m_project.BuildHeaderLines(lines);
+        QString header;
+        for (const QString& line : lines) {
+            const qsizetype start = header.size();
+            header += line;
+            endLineIn(header, start);
+        }
+        text.prepend(header);
+
         for (const QString& problem : m_lineProblems)
             report += kCrLf + problem;
         if (!m_lineProblems.isEmpty())

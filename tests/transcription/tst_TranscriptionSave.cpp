@@ -59,6 +59,8 @@ private Q_SLOTS:
     void hostileHeaderSavesInTheSaveFolder_data();
     void hostileHeaderSavesInTheSaveFolder();
     void unsafeNameIsNotWritten();
+    void pageLetterRenameSavesUnderTheNewNameOnly_data();
+    void pageLetterRenameSavesUnderTheNewNameOnly();
 };
 
 void TestTranscriptionSave::eachCharacterSetByteForByteAndBack_data()
@@ -511,6 +513,57 @@ void TestTranscriptionSave::unsafeNameIsNotWritten()
     QCOMPARE(w.window.reportResult, QString("Your data has NOT been saved"));
     QVERIFY2(w.window.reportInfo.contains("The batch name cannot be used as a file name in the save folder"),
              qPrintable(w.window.reportInfo));
+}
+
+// A header without a page letter takes it from the first surname during the save's row checks, which renames
+// the batch and asks whether the file under the old name should go. The save writes the batch under the new
+// name only, with the letter in its header; the old file is deleted on Yes and left as it was on No, and is
+// never written again.
+void TestTranscriptionSave::pageLetterRenameSavesUnderTheNewNameOnly_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("oldKept");
+    QTest::newRow("delete the old file") << int(Prompter::Yes) << false;
+    QTest::newRow("keep the old file") << int(Prompter::No) << true;
+}
+
+void TestTranscriptionSave::pageLetterRenameSavesUnderTheNewNameOnly()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, oldKept);
+    TranscriptionWorld w;
+    sampleBatch(w);
+    w.project.setPageLetter(QString());
+    w.project.setBatchName(w.project.BuildBatchName());
+    const QString oldName = w.project.BatchName();
+    const QByteArray oldBytes = "the batch as saved before\r\n";
+    QFile old(w.savePath(oldName));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(oldBytes);
+    old.close();
+    w.monitor->Changed();
+    w.prompts.setAcceptAllMessages(true);
+    w.prompts.answer(answer);
+
+    QVERIFY(w.t.SaveData(false, -10, QString()));
+
+    QCOMPARE(w.project.PageLetter(), QString("A"));
+    const QString newName = w.project.BatchName();
+    QVERIFY(newName != oldName);
+    QVERIFY(w.prompts.texts().join('\n').contains("I have added a Page Letter of A"));
+    QSet<QString> expected{QFileInfo(w.savePath(newName)).absoluteFilePath()};
+    if (oldKept)
+        expected.insert(QFileInfo(w.savePath(oldName)).absoluteFilePath());
+    QCOMPARE(filesUnder(w.saveDir()), expected);
+    if (oldKept)
+        QCOMPARE(readAll(w.savePath(oldName)), oldBytes);
+    QCOMPARE(w.window.proposed, w.savePath(newName));
+
+    // The file under the new name is the batch with its page letter: saving again writes the same bytes.
+    const QByteArray saved = readAll(w.savePath(newName));
+    QVERIFY(w.t.SaveData(false, -10, QString()));
+    QCOMPARE(readAll(w.savePath(newName)), saved);
+    QCOMPARE(filesUnder(w.saveDir()), expected);
 }
 
 QUILLO_TEST_CLASS(TestTranscriptionSave)
