@@ -107,7 +107,9 @@ void clsWorkFile::SaveGridToWork()
     // store with some of its rows (or without any section at all).
     const bool wasSaving = m_project.SavingWork();
     m_project.setSavingWork(true);
-    store().removeSection(Application, m_section);
+    // Begun as a rewrite, the section's new rows are kept by the store on its disk only, not as a second
+    // copy of the grid in memory.
+    store().beginSectionRewrite(Application, m_section);
     writeHeader();
     const GridControl& g = m_grid ? *m_grid : m_transcription.grid();
     if (g.Rows() > 2)

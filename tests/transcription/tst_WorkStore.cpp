@@ -5,6 +5,7 @@
 #include "TranscriptionWorld.h"
 
 #include <QFileInfo>
+#include <QMap>
 #include <QTest>
 
 #include <csignal>
@@ -58,6 +59,7 @@ public:
         m_inner.removeKey(a, s, k);
     }
     void removeSection(const QString& a, const QString& s) override { m_inner.removeSection(a, s); }
+    void beginSectionRewrite(const QString& a, const QString& s) override { m_inner.beginSectionRewrite(a, s); }
     QStringList keys(const QString& a, const QString& s) const override { return m_inner.keys(a, s); }
     bool sync() override { return m_inner.sync(); }
 
@@ -136,6 +138,8 @@ private Q_SLOTS:
     void journalReplaysAndDropsACutLine();
     void journalCompactsWhenItGrows();
     void journalDropsAnUnfinishedGroupAndGoesOn();
+    void journalRewrittenSectionReadsBack_data();
+    void journalRewrittenSectionReadsBack();
 };
 
 void TestWorkStore::sectionNamedByVersionAndUser()
@@ -671,6 +675,80 @@ void TestWorkStore::journalDropsAnUnfinishedGroupAndGoesOn()
     }
     JournalSettingsStore s(dir.path());
     QCOMPARE(s.keys("Quillo", "A"), (QStringList{"k1", "k2", "k4"}));
+}
+
+void TestWorkStore::journalRewrittenSectionReadsBack_data()
+{
+    QTest::addColumn<QString>("after"); // what happens after the section was rewritten
+    QTest::newRow("nothing") << "";
+    QTest::newRow("rows changed") << "change";
+    QTest::newRow("the disk full during the rewrite") << "full";
+    QTest::newRow("the disk full after it") << "full later";
+    QTest::newRow("the journal written whole") << "compact";
+    QTest::newRow("rewritten twice") << "again";
+}
+
+void TestWorkStore::journalRewrittenSectionReadsBack()
+{
+    QFETCH(QString, after);
+    QTemporaryDir dir;
+    JournalSettingsStore s(dir.path());
+    s.setValue("Quillo", "W", "L00002", "2,old");
+    s.setValue("Quillo", "W", "L00009", "9,gone");
+    s.setValue("Quillo", "O", "k", "other");
+    QVERIFY(s.sync());
+
+    QMap<QString, QString> expected{{"L00002", "2,new\ttab"}, {"L00003", "3,three"}, {"H1", "head"}};
+    const auto rewrite = [&]() {
+        s.beginSectionRewrite("Quillo", "W");
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            s.setValue("Quillo", "W", it.key(), it.value());
+        return s.sync();
+    };
+    if (after == "full") {
+        FileSizeLimit full(64);
+        QVERIFY(!rewrite());
+    } else {
+        QVERIFY(rewrite());
+    }
+    if (after == "change" || after == "full later" || after == "full") {
+        FileSizeLimit full(after == "full later" ? 64 : RLIM_INFINITY);
+        s.setValue("Quillo", "W", "L00004", "4,four");
+        s.setValue("Quillo", "W", "L00002", "2,changed");
+        QCOMPARE(s.sync(), after != "full later");
+        expected["L00004"] = "4,four";
+        expected["L00002"] = "2,changed";
+    } else if (after == "compact") {
+        for (int i = 0; i < 1100; ++i)
+            s.setValue("Quillo", "O", "k", QString("other %1").arg(i));
+        QVERIFY(s.sync());
+        QVERIFY(s.journalLines("Quillo") < 100);
+    } else if (after == "again") {
+        expected.remove("L00003");
+        expected["L00005"] = "5,five";
+        QVERIFY(rewrite());
+    }
+    if (after == "full" || after == "full later")
+        QVERIFY(s.sync()); // room again: the journal is written whole
+
+    const auto check = [&](const JournalSettingsStore& store) {
+        QCOMPARE(store.keys("Quillo", "W"), QStringList(expected.keys()));
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(store.value("Quillo", "W", it.key()), it.value());
+        QVERIFY(!store.contains("Quillo", "W", "L00009"));
+        QVERIFY(store.value("Quillo", "O", "k").startsWith("other"));
+    };
+    {
+        JournalSettingsStore fresh(dir.path());
+        check(fresh);
+    }
+    check(s);
+    // Read back once, the section takes changes as before.
+    s.removeKey("Quillo", "W", "L00003");
+    expected.remove("L00003");
+    QVERIFY(s.sync());
+    JournalSettingsStore fresh(dir.path());
+    check(fresh);
 }
 
 QUILLO_TEST_CLASS(TestWorkStore)
