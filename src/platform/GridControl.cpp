@@ -158,9 +158,9 @@ QString GridControl::TextMatrix(int row, int col) const
     return m_model->text(row, col);
 }
 
-const QString& GridControl::TextAt(int row, int col) const
+QStringView GridControl::TextAt(int row, int col) const
 {
-    return m_model->text(row, col);
+    return m_model->textView(row, col);
 }
 
 const std::vector<int>& GridControl::PlusRows() const

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <vector>
 
 class GridModel;
@@ -66,7 +67,7 @@ public:
 
     QString TextMatrix(int row, int col) const;
     // The same text without a copy, for reading many cells; valid only until the grid next changes.
-    const QString& TextAt(int row, int col) const;
+    QStringView TextAt(int row, int col) const;
     // The rows from 1 whose column-1 text begins with "+" / with "#", in ascending order (kept as the texts
     // change: no pass over the grid).
     const std::vector<int>& PlusRows() const;

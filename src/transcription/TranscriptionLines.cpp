@@ -37,7 +37,7 @@ void Transcription::appendOutputRow(int iRow, QString& out)
 
     for (int c = 1; c <= iDataCols && c < g.Cols(); ++c) {
         iCurCol = c;
-        const QString text = g.TextAt(iRow, c).trimmed();
+        const QString text = g.TextAt(iRow, c).trimmed().toString();
         if (c == colDistrict) {
             if (volInDist) {
                 QString name;

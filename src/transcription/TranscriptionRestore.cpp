@@ -25,6 +25,7 @@
 #include <QVector>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -326,12 +327,14 @@ bool Transcription::Restore(const QString& sOpt_FileName)
 
     // The data lines are read whole, and the grid grows once to the rows they can fill; a credit line fills
     // none, and the rows it leaves over are taken off after the last line.
-    const QStringList rawLines = Project::RestOfFileLines(file);
+    // Each line is let go once it is in the grid, so that the lines and the grid they fill are not both held
+    // whole at once.
+    QStringList rawLines = Project::RestOfFileLines(file);
     const int rowsBefore = g.Rows();
     g.setRows(std::max(rowsBefore, static_cast<int>(rawLines.size()) + 2));
 
-    for (const QString& raw : rawLines) {
-        QString line = m_translator->Translate(raw, true).trimmed();
+    for (QString& raw : rawLines) {
+        QString line = m_translator->Translate(std::exchange(raw, QString()), true).trimmed();
         if (line.isEmpty())
             continue;
         // Older files separate fields with ";", in data lines, page breaks and credit lines alike. Comments

@@ -238,7 +238,7 @@ int Transcription::CountRows()
     for (const int r : plus) {
         if (r > lEnteredRow)
             break;
-        const QString& text = g.TextAt(r, 1);
+        const QString text = g.TextMatrix(r, 1);
         if (!MarkerRows::IsPageBreak(text))
             continue;
         const QString p = text.mid(6).trimmed();

@@ -62,9 +62,9 @@ bool answer(const Verdict& v, QString& message)
 
 } // namespace
 
-const QString& Transcription::cellText(int lRow, int icol) const
+QString Transcription::cellText(int lRow, int icol) const
 {
-    return grid().TextAt(lRow, icol);
+    return grid().TextMatrix(lRow, icol);
 }
 
 void Transcription::setCellQuietly(int lRow, int icol, const QString& text)
