@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace {
@@ -152,13 +153,13 @@ bool GridModel::writeTexts(int row, int firstCol, const QString* texts, int coun
 {
     Row& r = m_rows[static_cast<size_t>(row)];
     const int n = std::max(packedCount(r.packed), std::min(firstCol + count, m_cols));
-    std::vector<QStringView> cells(static_cast<size_t>(n));
-    for (int c = 0; c < packedCount(r.packed); ++c)
-        cells[static_cast<size_t>(c)] = packedCell(r.packed, c);
+    QVarLengthArray<QStringView, 32> cells(n);
+    for (int c = 0; c < n; ++c)
+        cells[c] = packedCell(r.packed, c); // empty beyond the cells the row holds
     bool changed = false;
     for (int c = firstCol; c < std::min(firstCol + count, m_cols); ++c) {
         const QString& next = texts[c - firstCol];
-        QStringView& cell = cells[static_cast<size_t>(c)];
+        QStringView& cell = cells[c];
         if (cell == next)
             continue;
         if (c == 1)
