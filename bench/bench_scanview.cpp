@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -91,12 +92,12 @@ struct Shown
 {
     explicit Shown(int kind)
     {
-        bench::application();
         control.resize(900, 700);
         loaded = control.setFileName(pathFor(kind)) == 0;
         control.show();
         QCoreApplication::processEvents();
     }
+    QApplication& app = bench::application(); // made before the control
     ImageControl control;
     bool loaded = false;
 };
@@ -119,6 +120,100 @@ void BM_ZoomStepRepaint(benchmark::State& state)
     labelFor(state, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_ZoomStepRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The limit for the zoom step: a plain widget of the same size that holds the page as a 32-bit image and
+// paints the same part at the same zoom with one drawImage, through the same update and repaint.
+class PlainView : public QWidget
+{
+public:
+    explicit PlainView(const QImage& page) : m_page(page.convertToFormat(QImage::Format_RGB32))
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    void setZoom(double z)
+    {
+        m_zoom = z;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        const QRect exposed = event->rect();
+        painter.fillRect(exposed, Qt::white);
+        const QRectF source(exposed.x() / m_zoom, exposed.y() / m_zoom, exposed.width() / m_zoom,
+                            exposed.height() / m_zoom);
+        painter.drawImage(QRectF(exposed), m_page, source & QRectF(m_page.rect()));
+    }
+
+private:
+    QImage m_page;
+    double m_zoom = 1;
+};
+
+void BM_ZoomStepRepaintPlainDrawImage(benchmark::State& state)
+{
+    bench::application();
+    QImage page;
+    if (ImageOps::loadPicture(pathFor(static_cast<int>(state.range(0))), page) != 0) {
+        state.SkipWithError("the test page does not load");
+        return;
+    }
+    PlainView view(page);
+    view.resize(900, 700);
+    view.show();
+    QCoreApplication::processEvents();
+    float zoom = 0.4f;
+    bool in = true;
+    for (auto _ : state) {
+        zoom = in ? zoom + zoom / 4 : zoom - zoom / 4;
+        if (zoom > 1.5f)
+            in = false;
+        if (zoom < 0.4f)
+            in = true;
+        view.setZoom(zoom);
+        QCoreApplication::processEvents();
+    }
+    labelFor(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_ZoomStepRepaintPlainDrawImage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Turning the thin 40 x 63,262 colour page by the smallest step of the tools window (the largest turn of it
+// that stays within the limit), and a full A3 page by a small angle and by a quarter turn.
+void BM_Rotate(benchmark::State& state)
+{
+    bench::application();
+    QImage page;
+    const int kind = static_cast<int>(state.range(0));
+    if (kind == 2) {
+        page = QImage(40, 63262, QImage::Format_RGB888);
+        page.fill(Qt::white);
+    } else if (ImageOps::loadPicture(pathFor(kind), page) != 0) {
+        state.SkipWithError("the test page does not load");
+        return;
+    }
+    const double degrees = static_cast<double>(state.range(1)) / 10.0;
+    QSize made;
+    for (auto _ : state) {
+        const QImage out = ImageOps::rotated(page, degrees);
+        made = out.size();
+        benchmark::DoNotOptimize(out.constBits());
+    }
+    state.SetLabel(QStringLiteral("%1 x %2 -> %3 x %4")
+                       .arg(page.width())
+                       .arg(page.height())
+                       .arg(made.width())
+                       .arg(made.height())
+                       .toStdString());
+}
+BENCHMARK(BM_Rotate)
+    ->Args({2, 4})
+    ->Args({0, 4})
+    ->Args({1, 4})
+    ->Args({0, 900})
+    ->Args({1, 900})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ScrollRepaint(benchmark::State& state)
 {

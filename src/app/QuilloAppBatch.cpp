@@ -85,7 +85,7 @@ bool QuilloApp::ChooseStartBatch()
     // 3. The batch of the last run, when the user wants to go on with it.
     p.setBatchName(p.BuildBatchName());
     p.GoToSaveDir();
-    if (FileExists(BuildPath(p.SavePath(), p.BatchName()))) {
+    if (FileExists(p.BatchPath(p.BatchName()))) {
         oEvents->EventsOff();
         if (MainWindow)
             MainWindow->HideForm1();

@@ -109,9 +109,6 @@ const ShownItem kShownItems[] = {
     {"mnuMRUDistPicklist", true, [](const Project& p, const Transcription&) { return p.DistPick(); }},
     {"mnuDistSep", true, [](const Project& p, const Transcription&) { return p.DistPick(); }},
     {"mnuAaDIgnore", true, [](const Project& p, const Transcription&) { return p.bDeath(); }},
-    {"mnuDoB", false, [](const Project& p, const Transcription&) { return p.DoB(); }},
-    {"mnuMother", false, [](const Project& p, const Transcription&) { return p.Mother(); }},
-    {"mnuSpouse", false, [](const Project& p, const Transcription&) { return p.Spouse(); }},
     {"mnuNoTarnLetter", false, [](const Project& p, const Transcription&) { return p.bTarnwick(); }},
     {"mnudistwithvolume", false, [](const Project&, const Transcription& t) { return t.colDistNum < 1; }},
     {"mnuMatchOn3", false, [](const Project& p, const Transcription&) { return p.iYear() > 1992; }},
@@ -214,6 +211,9 @@ void QuilloApp::SetOptionMenus()
     }
     if (!p.bTarnwick())
         setChecked(item("mnuNoTarnLetter"), false);
+    // "Spouse Name", "Mother's Name" and "DoB": the main window keeps their state by one rule.
+    if (MainWindow)
+        MainWindow->ShowColumnCaseMenus();
 
     setChecked(item("mnuSaveUTF8"), p.SaveAsCodePage() == Project::ConstantUtf);
     setChecked(item("mnuSaveasRolvane"), p.SaveAsCodePage() == Project::ConstantRolvane);

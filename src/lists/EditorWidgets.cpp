@@ -41,9 +41,12 @@ protected:
 
 QRect twipsRect(int left, int top, int width, int height)
 {
+    // Both edges are rounded from their places in twips, so controls laid side by side in twips meet or
+    // keep their gaps in pixels as they do in twips, and the last ends where the window's twips end.
     const Screen& s = screen();
-    return QRect(s.twipsToPixelsX(left), s.twipsToPixelsY(top), s.twipsToPixelsX(width),
-                 s.twipsToPixelsY(height));
+    const int x = s.twipsToPixelsX(left);
+    const int y = s.twipsToPixelsY(top);
+    return QRect(x, y, s.twipsToPixelsX(left + width) - x, s.twipsToPixelsY(top + height) - y);
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& twips)

@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -76,8 +77,21 @@ void frmPickList::setColumnWidths(const QString& numberSample)
         2 * (m_lvPick->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_lvPick) + 1);
     const int number = QFontMetrics(font()).horizontalAdvance(numberSample) + textMargins;
     m_lvPick->setColumnWidth(0, number);
-    m_lvPick->setColumnWidth(
-        1, qMax(0, m_lvPick->width() - number - ::screen().twipsToPixelsX(TextColumnMargin)));
+    fitTextColumn();
+}
+
+void frmPickList::fitTextColumn()
+{
+    // The text column takes the room inside the list's frame that the number column leaves, less the
+    // vertical scroll bar while it shows: columns wider than that would bring a horizontal scroll bar and
+    // cut the texts' ends off. The viewport's own width lags while the window is hidden, so the room is
+    // worked out from the list's size.
+    const QScrollBar* bar = m_lvPick->verticalScrollBar();
+    const int room =
+        m_lvPick->maximumViewportSize().width() - (bar->isVisibleTo(m_lvPick) ? bar->sizeHint().width() : 0);
+    const int text = room - m_lvPick->columnWidth(0) - ::screen().twipsToPixelsX(TextColumnMargin);
+    if (m_lvPick->columnWidth(1) != qMax(0, text))
+        m_lvPick->setColumnWidth(1, qMax(0, text));
 }
 
 void frmPickList::Resize_Picklist_LV()
@@ -347,7 +361,10 @@ void frmPickList::closeEvent(QCloseEvent* event)
 bool frmPickList::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_lvPick->viewport()) {
-        if (event->type() == QEvent::MouseButtonDblClick) {
+        if (event->type() == QEvent::Resize) {
+            // A new width, or the vertical scroll bar came or went.
+            fitTextColumn();
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
             m_afterDoubleClick = true;
             lvPick_DblClick();
         } else if (event->type() == QEvent::MouseButtonRelease &&

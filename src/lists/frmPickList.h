@@ -110,6 +110,7 @@ private:
     void Form_Resize();
     void handKeysBack(QKeyEvent* event);
     void setColumnWidths(const QString& numberSample);
+    void fitTextColumn();
     clsEvents& events() const;
 
     Project* m_project;

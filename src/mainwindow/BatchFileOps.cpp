@@ -61,7 +61,7 @@ QString BatchFileOps::NextPage(const QString& page, int& pageNumberLength)
 
 QString BatchFileOps::InSaveFolder(const QString& name) const
 {
-    return BuildPath(m_project.SavePath(), name);
+    return m_project.BatchPath(name);
 }
 
 bool BatchFileOps::SameFile(const QString& a, const QString& b)
@@ -95,9 +95,11 @@ BatchFileOps::SaveAsResult BatchFileOps::SaveAs(const QString& target)
 
 bool BatchFileOps::MakePreCopy()
 {
-    m_preCopyPath = InSaveFolder(QStringLiteral("Pre_") + m_project.BatchName());
     const QString batchFile = InSaveFolder(m_project.BatchName());
-    m_preCopyMade = FileExists(batchFile) && CopyFileTo(batchFile, m_preCopyPath, true);
+    m_preCopyPath =
+        batchFile.isEmpty() ? QString() : InSaveFolder(QStringLiteral("Pre_") + m_project.BatchName());
+    m_preCopyMade =
+        FileExists(batchFile) && !m_preCopyPath.isEmpty() && CopyFileTo(batchFile, m_preCopyPath, true);
     return m_preCopyMade;
 }
 
@@ -134,7 +136,8 @@ bool BatchFileOps::SaveWithNewName(const QString& sOldName, RenameQuestion quest
     m_project.GoToSaveDir();
     const QString oldPath = InSaveFolder(sOldName);
     const QString newName = m_project.BatchName();
-    const bool otherFile = !sOldName.isEmpty() && !SameFile(oldPath, InSaveFolder(newName));
+    // An old name that is no file name in the save folder names no file to offer for deletion.
+    const bool otherFile = !oldPath.isEmpty() && !SameFile(oldPath, InSaveFolder(newName));
     bool deleteOld = false;
     if (question == EditedHeader) {
         // Asked after the save (below).

@@ -275,6 +275,9 @@ public:
     void editExit() override;
     // Sets every check mark of the Options and Formatting menus from the settings.
     void ShowOptionChecks();
+    // Enables "Spouse Name", "Mother's Name" and "DoB" in Formatting exactly when the batch's period has
+    // that column; the only code that sets their state.
+    void ShowColumnCaseMenus();
 
     // The commands, by their menu items.
     void mnuInsertRow_Click();

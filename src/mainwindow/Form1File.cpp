@@ -381,7 +381,7 @@ void Form1::mnuSaveCont_Click()
         return;
     if (m_fileOps)
         m_fileOps->DeletePreCopy();
-    Propose(BuildPath(m_project.SavePath(), m_project.BatchName()));
+    Propose(m_project.BatchPath(m_project.BatchName()));
 }
 
 void Form1::mnuSaveExit_Click()
@@ -397,7 +397,7 @@ void Form1::mnuSaveExit_Click()
             return;
         }
     }
-    Propose(BuildPath(m_project.SavePath(), m_project.BatchName()));
+    Propose(m_project.BatchPath(m_project.BatchName()));
     m_project.GoToSaveDir();
     if (m_fileOps)
         m_fileOps->DeletePreCopy();

@@ -185,9 +185,25 @@ void Form1::ShowFormattingChecks()
         for (int i = 0; i < 4 && def.items[i].name; ++i)
             menuItem(QLatin1String(def.items[i].name))->setChecked(code == QLatin1Char(def.items[i].code));
     }
-    menu(QStringLiteral("mnuSpouse"))->setEnabled(m_t.colSpouse > 0);
-    menu(QStringLiteral("mnuMother"))->setEnabled(m_t.colMother > 0);
-    menu(QStringLiteral("mnuDoB"))->setEnabled(m_t.colDoB > 0);
+    ShowColumnCaseMenus();
+}
+
+void Form1::ShowColumnCaseMenus()
+{
+    // The one place that sets these three submenus' state, from the batch header's period: the item in
+    // Formatting and the submenu behind it are enabled or disabled together.
+    const struct
+    {
+        const char* name;
+        bool on;
+    } columnMenus[] = {{"mnuSpouse", m_project.Spouse()},
+                       {"mnuMother", m_project.Mother()},
+                       {"mnuDoB", m_project.DoB()}};
+    for (const auto& c : columnMenus) {
+        QMenu* sub = menu(QLatin1String(c.name));
+        sub->setEnabled(c.on);
+        sub->menuAction()->setEnabled(c.on);
+    }
 }
 
 void Form1::chooseCase(int submenu, int item)

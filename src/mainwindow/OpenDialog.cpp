@@ -42,7 +42,10 @@ bool SelectInputFile(QString& text, Project& project)
 
 bool SelectSaveFile(QString& text, Project& project)
 {
-    const QString proposed = BuildPath(project.SavePath(), project.BatchName());
+    // The batch's own file, or the save folder alone when the batch name is not one a file may take.
+    QString proposed = project.BatchPath(project.BatchName());
+    if (proposed.isEmpty())
+        proposed = project.SavePath();
     return takeAnswer(prompter().saveFileName(DialogText::SaveTitle, proposed, DialogText::SaveFilter), text);
 }
 

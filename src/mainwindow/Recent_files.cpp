@@ -60,6 +60,8 @@ QString Recent_files::filename(int Index) const
 bool Recent_files::Propose(const QString& sFilename)
 {
     const QString path = GetPath(sFilename);
+    if (path.isEmpty())
+        return false;
     const QString key = matchKey(path);
     int found = -1;
     for (int i = 0; i < m_list.size(); ++i) {
@@ -111,7 +113,10 @@ QString Recent_files::GetPath(const QString& sfn) const
     const QString name = TrimBlanks(sfn);
     if (name.isEmpty())
         return QString();
-    const QString full = QDir::isAbsolutePath(name) ? name : BuildPath(m_project.SavePath(), name);
+    // A bare name is a batch file in the save folder, when it is a name that stays there.
+    const QString full = QDir::isAbsolutePath(name) ? name : m_project.BatchPath(name);
+    if (full.isEmpty())
+        return QString();
     return QDir::cleanPath(QFileInfo(full).absoluteFilePath());
 }
 

@@ -5,6 +5,7 @@
 #include "Prompter.h"
 #include "Screen.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QImageReader>
 #include <QLabel>
@@ -62,6 +63,9 @@ frmAbout::frmAbout(QWidget* parent, const Project* project)
                       Prompter::Exclamation, AppTitle);
         else
             picIcon->setPixmap(QPixmap::fromImage(image).scaled(48, 48, Qt::KeepAspectRatio));
+    } else if (!QApplication::windowIcon().isNull()) {
+        // Without an icon file of the installation's own, the program's icon.
+        picIcon->setPixmap(QApplication::windowIcon().pixmap(48, 48));
     }
 
     auto* layout = new QVBoxLayout(this);

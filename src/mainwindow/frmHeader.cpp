@@ -688,11 +688,13 @@ bool frmHeader::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         auto* w = qobject_cast<QWidget*>(watched);
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // A message box or a list's own drop-down taking the screen for a moment is no change of field;
-        // the window's first focus, when it opens, is.
+        // A message box, a list's own drop-down, the form's menu bar or one of its menus taking the keyboard
+        // for a moment is no change of field (Alt+F must reach File > Exit without the field's checks
+        // running); the window's first focus, when it opens, is.
         const bool passing =
-            reason == Qt::PopupFocusReason || (reason == Qt::ActiveWindowFocusReason &&
-                                               (event->type() == QEvent::FocusOut || m_focusColoured == w));
+            reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason ||
+            (reason == Qt::ActiveWindowFocusReason &&
+             (event->type() == QEvent::FocusOut || m_focusColoured == w));
         if (w && !passing) {
             if (event->type() == QEvent::FocusIn)
                 focusIn(w);

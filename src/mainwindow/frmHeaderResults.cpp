@@ -92,8 +92,7 @@ void frmHeader::BuildBatchName()
 {
     setCaption(lblBatchID, m_project.BuildBatchName());
     m_project.GoToSaveDir();
-    if (!m_transcription.bEditing &&
-        FileExists(Project::BuildPath(m_project.SavePath(), Caption(lblBatchID)))) {
+    if (!m_transcription.bEditing && FileExists(m_project.BatchPath(Caption(lblBatchID)))) {
         AppMsgBox(QStringLiteral("Warning - that output file already exists"), Prompter::Exclamation,
                   AppTitle);
     }
@@ -144,7 +143,7 @@ void frmHeader::cbOk_Click()
         }
         m_project.GoToSaveDir();
         const QString name = Caption(lblBatchID);
-        const QString path = Project::BuildPath(m_project.SavePath(), name);
+        const QString path = m_project.BatchPath(name);
         if (FileExists(path)) {
             const QString answer = prompter().customBox(
                 QStringLiteral("A file with the name ") + name + QStringLiteral(" already exists.") +
@@ -165,7 +164,7 @@ void frmHeader::cbOk_Click()
 
     // Both modes.
     m_monitor.Changed();
-    m_host.ProposeRecentFile(Project::BuildPath(m_project.SavePath(), Caption(lblBatchID)));
+    m_host.ProposeRecentFile(m_project.BatchPath(Caption(lblBatchID)));
     m_project.Store();
     m_vorsel.YTQ(clsVorsel::YTQText(m_project));
     if (!m_districts.Read_Districts()) {

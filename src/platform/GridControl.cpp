@@ -2,6 +2,7 @@
 
 #include "GridModel.h"
 #include "Screen.h"
+#include "TwipsShare.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -267,20 +268,42 @@ int GridControl::ColWidth(int col) const
 
 void GridControl::setColWidth(int col, int twips)
 {
+    applyColWidth(col, twips, twips > 0 ? screen().twipsToPixelsX(twips) : 0);
+}
+
+void GridControl::setColWidths(const std::vector<int>& twips)
+{
+    // Each column's edges are rounded from their places in twips, so the columns' pixels add up to the
+    // rounded sum of their twips: a row of columns that fits the grid in twips fits it in pixels.
+    TwipsRun run(screen().dpiX());
+    const int cols = std::min(Cols(), static_cast<int>(twips.size()));
+    for (int col = 0; col < cols; ++col) {
+        const int w = twips[static_cast<size_t>(col)];
+        if (w > 0) {
+            applyColWidth(col, w, run.next(w));
+        } else {
+            applyColWidth(col, w, 0);
+            run.next(ColWidth(col));
+        }
+    }
+}
+
+void GridControl::applyColWidth(int col, int twips, int pixels)
+{
     if (col < 0 || col >= Cols())
         return;
     if (col == 0) {
         QHeaderView* h = m_table->verticalHeader();
         h->setHidden(twips == 0);
         if (twips > 0)
-            h->setFixedWidth(screen().twipsToPixelsX(twips));
+            h->setFixedWidth(pixels);
         else if (twips < 0)
             h->setFixedWidth(h->sizeHint().width());
         return;
     }
     m_table->setColumnHidden(col - 1, twips == 0);
     if (twips > 0)
-        m_table->setColumnWidth(col - 1, screen().twipsToPixelsX(twips));
+        m_table->setColumnWidth(col - 1, pixels);
     else if (twips < 0)
         m_table->setColumnWidth(col - 1, m_table->horizontalHeader()->defaultSectionSize());
 }

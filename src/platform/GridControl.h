@@ -92,6 +92,9 @@ public:
     // Column width in twips: 0 hides the column, -1 gives the default width.
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
+    // Every column's width at once (column 0 first; 0 hides, -1 the default), shared out in pixels from
+    // the grid's left edge so that the columns together are as wide as their twips together.
+    void setColWidths(const std::vector<int>& twips);
     int ColAlignment(int col) const;
     void setColAlignment(int col, int code);
     // Row height in twips (row 0 is the title row).
@@ -151,6 +154,8 @@ Q_SIGNALS:
 private:
     int titleHeightPixels() const;
     int visibleDataRows() const;
+    // A column's width: `twips` 0 hides it, less than 0 gives the default width, more gives `pixels`.
+    void applyColWidth(int col, int twips, int pixels);
     void setCurrentCell(int row, int col);
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <vector>
@@ -162,6 +163,29 @@ qint64 applyLine(std::map<QString, std::map<QString, QString>>& sections, const 
     return 0;
 }
 
+// Makes a folder and the folders above it that are missing. On failure error holds the system's reason for
+// the folder that could not be made (a read-only disk, no permission, a full disk, a file in the way), not
+// the "no such file" that writing into the missing folder would give later.
+bool makeFolder(const QString& folder, QString& error)
+{
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(QDir(folder).absolutePath()));
+    for (qsizetype end = path.indexOf('/', 1);; end = path.indexOf('/', end + 1)) {
+        const QByteArray part = end < 0 ? path : path.left(end);
+        struct stat st = {};
+        if (::stat(part.constData(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode)) {
+                error = QString::fromLocal8Bit(std::strerror(ENOTDIR));
+                return false;
+            }
+        } else if (::mkdir(part.constData(), 0777) != 0 && errno != EEXIST) {
+            error = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        if (end < 0)
+            return true;
+    }
+}
+
 } // namespace
 
 SettingsStore& workStore()
@@ -210,7 +234,8 @@ bool JournalSettingsStore::openForAppend(Journal& j) const
 
 void JournalSettingsStore::load(Journal& j) const
 {
-    QDir().mkpath(m_folder);
+    QString ignored; // told at the first sync, which makes the folder again
+    makeFolder(m_folder, ignored);
     QByteArray data;
     QFile file(j.path);
     j.created = !file.exists();
@@ -336,7 +361,8 @@ bool JournalSettingsStore::writeWhole(Journal& j)
         write(section.first, values);
     }
     QString error;
-    if (!WriteWholeFile(j.path, bytes, error, nullptr, WriteDurability::OnDisk)) {
+    if (!makeFolder(m_folder, error) ||
+        !WriteWholeFile(j.path, bytes, error, nullptr, WriteDurability::OnDisk)) {
         // The old file stays complete; it is tried again at the next sync.
         j.stale = true;
         m_lastError = error;

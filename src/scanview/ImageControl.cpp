@@ -37,6 +37,7 @@ int ImageControl::setFileName(const QString& path)
     if (m_loadResult != ImageOps::LoadOk)
         return m_loadResult;
     m_fileName = path;
+    m_display = QImage();
     m_loaded = image;
     m_picture = image;
     m_rotation = 0;
@@ -52,6 +53,7 @@ void ImageControl::Close()
     m_fileName.clear();
     m_loaded = QImage();
     m_picture = QImage();
+    m_display = QImage();
     m_rotation = 0;
     pictureChanged();
 }
@@ -103,55 +105,84 @@ int ImageControl::VisibleViewHeight() const
     return viewport()->height();
 }
 
-void ImageControl::Rotate(double totalDegrees)
+bool ImageControl::refuse(qint64 bytes)
+{
+    m_refusedBytes = bytes;
+    return false;
+}
+
+bool ImageControl::Rotate(double totalDegrees)
 {
     if (m_loaded.isNull())
-        return;
+        return true;
+    const QSize size = ImageOps::rotatedSize(m_loaded.size(), totalDegrees);
+    if (!ImageOps::withinLimit(size, m_loaded.format()))
+        return refuse(ImageOps::pictureBytes(size, m_loaded.format()));
+    // The display copy of the picture shown before is given up first; it is made again from the new one.
+    m_display = QImage();
+    m_displayReady = false;
+    QImage turned = ImageOps::rotated(m_loaded, totalDegrees);
+    if (turned.isNull())
+        return refuse(ImageOps::pictureBytes(size, m_loaded.format()));
+    m_picture = turned;
     m_rotation = totalDegrees;
-    m_picture = ImageOps::rotated(m_loaded, totalDegrees);
     pictureChanged();
+    return true;
 }
 
-void ImageControl::ColourDepth(int bpp)
+bool ImageControl::ColourDepth(int bpp)
 {
-    m_picture = ImageOps::withDepth(m_picture, bpp);
-    viewport()->update();
+    const QImage::Format format = ImageOps::depthFormat(m_picture, bpp);
+    if (!ImageOps::withinLimit(m_picture.size(), format))
+        return refuse(ImageOps::pictureBytes(m_picture.size(), format));
+    const QImage changed = ImageOps::withDepth(m_picture, bpp);
+    if (changed.isNull() && !m_picture.isNull())
+        return refuse(ImageOps::pictureBytes(m_picture.size(), format));
+    m_picture = changed;
+    displayChanged();
+    return true;
 }
 
-void ImageControl::ReplaceColour(int oldBgr, int newBgr)
+bool ImageControl::ReplaceColour(int oldBgr, int newBgr)
 {
-    ImageOps::replaceColour(m_picture, oldBgr, newBgr);
-    viewport()->update();
+    if (!ImageOps::replaceColour(m_picture, oldBgr, newBgr))
+        return refuse(ImageOps::pictureBytes(m_picture.size(), QImage::Format_RGB888));
+    displayChanged();
+    return true;
 }
 
-void ImageControl::Negate()
+bool ImageControl::Negate()
 {
-    ImageOps::negate(m_picture);
-    viewport()->update();
+    if (!ImageOps::negate(m_picture))
+        return refuse(ImageOps::pictureBytes(m_picture.size(), QImage::Format_RGB888));
+    displayChanged();
+    return true;
 }
 
 void ImageControl::Flip()
 {
     m_picture = m_picture.mirrored(false, true);
-    viewport()->update();
+    displayChanged();
 }
 
 void ImageControl::Mirror()
 {
     m_picture = m_picture.mirrored(true, false);
-    viewport()->update();
+    displayChanged();
 }
 
 void ImageControl::Despeckle()
 {
     ImageOps::despeckle(m_picture);
-    viewport()->update();
+    displayChanged();
 }
 
-void ImageControl::Gamma(float gamma)
+bool ImageControl::Gamma(float gamma)
 {
-    ImageOps::applyGamma(m_picture, gamma);
-    viewport()->update();
+    if (!ImageOps::applyGamma(m_picture, gamma))
+        return refuse(ImageOps::pictureBytes(m_picture.size(), QImage::Format_RGB888));
+    displayChanged();
+    return true;
 }
 
 void ImageControl::setBrightness(int v)
@@ -159,7 +190,7 @@ void ImageControl::setBrightness(int v)
     m_brightness = std::clamp(v, -100, 100);
     m_levels = (m_brightness == 0 && m_contrast == 0) ? QVector<uchar>()
                                                       : ImageOps::levelsTable(m_brightness, m_contrast);
-    viewport()->update();
+    displayChanged();
 }
 
 void ImageControl::setContrast(int v)
@@ -167,7 +198,7 @@ void ImageControl::setContrast(int v)
     m_contrast = std::clamp(v, -100, 100);
     m_levels = (m_brightness == 0 && m_contrast == 0) ? QVector<uchar>()
                                                       : ImageOps::levelsTable(m_brightness, m_contrast);
-    viewport()->update();
+    displayChanged();
 }
 
 void ImageControl::setAntiAlias(bool on)
@@ -215,7 +246,27 @@ void ImageControl::setBandSeeThru(bool on)
 void ImageControl::pictureChanged()
 {
     updateScrollRanges();
+    displayChanged();
+}
+
+void ImageControl::displayChanged()
+{
+    m_display = QImage();
+    m_displayReady = false;
     viewport()->update();
+}
+
+void ImageControl::makeDisplay()
+{
+    // Every picture held is within the limit counted at 32 bits per pixel, so its display copy is too; the
+    // check stays so that a picture that somehow is not is shown blank rather than copied.
+    m_displayReady = true;
+    m_display = QImage();
+    if (m_picture.isNull() || !ImageOps::withinLimit(m_picture.size(), QImage::Format_RGB32))
+        return;
+    m_display = m_picture.convertToFormat(QImage::Format_RGB32);
+    if (!m_levels.isEmpty())
+        ImageOps::applyTable(m_display, m_levels);
 }
 
 int ImageControl::zoomedWidth() const
@@ -274,15 +325,15 @@ void ImageControl::paintEvent(QPaintEvent* event)
                      static_cast<int>(std::ceil(wanted.width())) + 3,
                      static_cast<int>(std::ceil(wanted.height())) + 3);
         source &= m_picture.rect();
-        if (!source.isEmpty()) {
-            QImage part = m_picture.copy(source).convertToFormat(QImage::Format_RGB32);
-            if (!m_levels.isEmpty())
-                ImageOps::applyTable(part, m_levels);
+        if (!m_displayReady)
+            makeDisplay();
+        if (!m_display.isNull() && !source.isEmpty()) {
             const QRectF target(source.x() * z - h, source.y() * z - v, source.width() * z,
                                 source.height() * z);
             painter.setClipRect(exposed);
             painter.setRenderHint(QPainter::SmoothPixmapTransform, m_smooth || m_antiAlias);
-            painter.drawImage(target, part);
+            painter.drawImage(target, m_display, QRectF(source));
+            painter.setClipping(false);
         }
     }
     if (m_bandVisible) {

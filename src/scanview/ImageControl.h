@@ -49,17 +49,22 @@ public:
     int VisibleViewHeight() const;
 
     // ---- Picture operations ----
+    // An operation that makes a larger picture works out the new picture's size first. When that would pass
+    // the memory limit (ImageOps::AllocationLimitMiB) nothing changes, the operation returns false and
+    // RefusedBytes() tells how much the new picture would have taken.
     // Turns the picture as loaded by the total angle (degrees, anticlockwise positive).
-    void Rotate(double totalDegrees);
+    bool Rotate(double totalDegrees);
     double RotationValue() const { return m_rotation; }
     // 1, 8 or 24 bits per pixel (ImageOps::withDepth).
-    void ColourDepth(int bpp);
-    void ReplaceColour(int oldBgr, int newBgr);
-    void Negate();
+    bool ColourDepth(int bpp);
+    bool ReplaceColour(int oldBgr, int newBgr);
+    bool Negate();
     void Flip();   // up-down
     void Mirror(); // left-right
     void Despeckle();
-    void Gamma(float gamma);
+    bool Gamma(float gamma);
+    // The size in bytes of the picture the last refused operation would have made.
+    qint64 RefusedBytes() const { return m_refusedBytes; }
     // Display levels, -100 to 100, 0 after a load; the picture data is not changed.
     int Brightness() const { return m_brightness; }
     void setBrightness(int v);
@@ -102,6 +107,10 @@ protected:
 
 private:
     void pictureChanged();
+    // The shown pixels changed (picture or levels): the display copy is made again at the next paint.
+    void displayChanged();
+    void makeDisplay();
+    bool refuse(qint64 bytes);
     void updateScrollRanges();
     int zoomedWidth() const;
     int zoomedHeight() const;
@@ -110,6 +119,11 @@ private:
     int m_loadResult = 0;
     QImage m_loaded;  // as read from the file
     QImage m_picture; // as shown
+    // The picture as painted: 32-bit with the display levels applied, at the picture's own size, made once
+    // per change of picture or levels so that zooming and scrolling only scale and draw.
+    QImage m_display;
+    bool m_displayReady = false;
+    qint64 m_refusedBytes = 0;
     double m_rotation = 0;
     float m_zoom = 1.0f;
     int m_viewHeight = 0;

@@ -6,8 +6,40 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace ImageOps {
+
+qint64 pictureBytes(const QSize& size, QImage::Format format)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return 0;
+    const int depth = format == QImage::Format_Invalid
+                          ? 32
+                          : std::max(32, static_cast<int>(QImage::toPixelFormat(format).bitsPerPixel()));
+    const qint64 perLine = static_cast<qint64>(size.width()) * (depth / 8);
+    if (perLine > std::numeric_limits<qint64>::max() / size.height())
+        return std::numeric_limits<qint64>::max();
+    return perLine * size.height();
+}
+
+bool withinLimit(const QSize& size, QImage::Format format)
+{
+    return pictureBytes(size, format) <= AllocationLimitBytes;
+}
+
+QImage::Format depthFormat(const QImage& image, int bpp)
+{
+    if (image.isNull() || bitsPerPixel(image) == bpp)
+        return image.format();
+    if (bpp == 24)
+        return QImage::Format_RGB888;
+    if (bpp == 8 && image.format() == QImage::Format_Mono)
+        return QImage::Format_Indexed8;
+    if (bpp == 1 && image.format() == QImage::Format_Indexed8)
+        return QImage::Format_Mono;
+    return image.format();
+}
 
 namespace {
 
@@ -16,19 +48,6 @@ const QRgb kWhite = qRgb(255, 255, 255);
 bool sameColour(QRgb a, QRgb b)
 {
     return (a & 0xFFFFFF) == (b & 0xFFFFFF);
-}
-
-// Bytes the decoded picture will take, from what the reader knows before decoding.
-qint64 decodedBytes(const QImageReader& reader)
-{
-    const QSize size = reader.size();
-    if (!size.isValid())
-        return 0;
-    int depth = 32;
-    const QImage::Format format = reader.imageFormat();
-    if (format != QImage::Format_Invalid)
-        depth = std::max(1, static_cast<int>(QImage::toPixelFormat(format).bitsPerPixel()));
-    return static_cast<qint64>(size.width()) * size.height() * depth / 8;
 }
 
 // The palette index used for uncovered corners: white, added when missing and there is room, else the
@@ -99,7 +118,7 @@ int loadPicture(const QString& path, QImage& out)
         return LoadNotPicture;
     if (reader.imageCount() > 1)
         reader.jumpToImage(0);
-    if (decodedBytes(reader) > static_cast<qint64>(AllocationLimitMiB) * 1024 * 1024)
+    if (!withinLimit(reader.size(), reader.imageFormat()))
         return LoadTooLarge;
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
@@ -112,6 +131,9 @@ int loadPicture(const QString& path, QImage& out)
             return LoadDamaged;
         }
     }
+    // Not every reader checks its picture against the limit itself.
+    if (!withinLimit(image.size(), image.format()))
+        return LoadTooLarge;
     out = normalise(image);
     return out.isNull() ? LoadTooLarge : LoadOk;
 }
@@ -120,6 +142,21 @@ QImage normalise(const QImage& image)
 {
     if (image.isNull())
         return image;
+    const QImage::Format target = [&] {
+        switch (image.format()) {
+        case QImage::Format_Mono:
+        case QImage::Format_MonoLSB:
+            return QImage::Format_Mono;
+        case QImage::Format_Indexed8:
+        case QImage::Format_Grayscale8:
+        case QImage::Format_Grayscale16:
+            return QImage::Format_Indexed8;
+        default:
+            return QImage::Format_RGB888;
+        }
+    }();
+    if (target != image.format() && !withinLimit(image.size(), target))
+        return QImage();
     switch (image.format()) {
     case QImage::Format_Mono:
         return image;
@@ -171,19 +208,18 @@ int bitsPerPixel(const QImage& image)
     }
 }
 
-QImage rotated(const QImage& source, double degrees)
+namespace {
+
+// Cosine and sine of a turn, exact for quarter turns so those lose no pixel; false for no turn at all.
+bool turnOf(double degrees, double& c, double& s)
 {
-    if (source.isNull())
-        return source;
     double turn = std::fmod(degrees, 360.0);
     if (turn < 0)
         turn += 360.0;
-    if (turn == 0.0)
-        return source;
-
-    // Quarter turns use exact sines, so they lose no pixel.
-    double c = 0;
-    double s = 0;
+    if (turn == 0.0 || !std::isfinite(turn))
+        return false;
+    c = 0;
+    s = 0;
     if (turn == 90.0) {
         s = 1;
     } else if (turn == 180.0) {
@@ -195,16 +231,78 @@ QImage rotated(const QImage& source, double degrees)
         c = std::cos(rad);
         s = std::sin(rad);
     }
+    return true;
+}
+
+int sideOf(double extent)
+{
+    const double whole = std::ceil(extent - 1e-6);
+    if (whole >= std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    return std::max(1, static_cast<int>(whole));
+}
+
+// The columns [lo, hi) of a row whose source point v0 + d * x lies in [0, limit), worked out from the line
+// and then checked against the same per-pixel test the row loop would make.
+void insideSpan(double v0, double d, int limit, int width, int& lo, int& hi)
+{
+    auto inside = [&](int x) {
+        const double v = v0 + d * x;
+        return v >= 0 && v < limit;
+    };
+    if (d == 0) {
+        lo = 0;
+        hi = inside(0) ? width : 0;
+        return;
+    }
+    double a = -v0 / d;
+    double b = (limit - v0) / d;
+    if (a > b)
+        std::swap(a, b);
+    lo = static_cast<int>(std::clamp(std::ceil(a), 0.0, static_cast<double>(width)));
+    hi = static_cast<int>(std::clamp(std::ceil(b), 0.0, static_cast<double>(width)));
+    while (lo < hi && !inside(lo))
+        ++lo;
+    while (lo > 0 && inside(lo - 1))
+        --lo;
+    while (hi > lo && !inside(hi - 1))
+        --hi;
+    while (hi < width && hi > lo && inside(hi))
+        ++hi;
+}
+
+} // namespace
+
+QSize rotatedSize(const QSize& size, double degrees)
+{
+    double c = 0;
+    double s = 0;
+    if (size.isEmpty() || !turnOf(degrees, c, s))
+        return size;
+    const double w = size.width();
+    const double h = size.height();
+    return QSize(sideOf(std::fabs(w * c) + std::fabs(h * s)), sideOf(std::fabs(w * s) + std::fabs(h * c)));
+}
+
+QImage rotated(const QImage& source, double degrees)
+{
+    if (source.isNull())
+        return source;
+    double c = 0;
+    double s = 0;
+    if (!turnOf(degrees, c, s))
+        return source;
+    const QSize outSize = rotatedSize(source.size(), degrees);
+    if (!withinLimit(outSize, source.format()))
+        return QImage();
     const int w = source.width();
     const int h = source.height();
-    const double fw = std::fabs(w * c) + std::fabs(h * s);
-    const double fh = std::fabs(w * s) + std::fabs(h * c);
-    const int outW = std::max(1, static_cast<int>(std::ceil(fw - 1e-6)));
-    const int outH = std::max(1, static_cast<int>(std::ceil(fh - 1e-6)));
+    const int outW = outSize.width();
+    const int outH = outSize.height();
 
     QImage out(outW, outH, source.format());
     if (out.isNull())
-        return source;
+        return out;
     out.setDotsPerMeterX(source.dotsPerMeterX());
     out.setDotsPerMeterY(source.dotsPerMeterY());
     const QImage::Format format = source.format();
@@ -213,38 +311,57 @@ QImage rotated(const QImage& source, double degrees)
         out.setColorTable(source.colorTable());
         paper = whiteIndex(out);
     }
+    const uchar paperByte = format == QImage::Format_Mono ? (paper ? 0xFF : 0x00)
+                            : format == QImage::Format_Indexed8 ? static_cast<uchar>(paper)
+                                                                : 0xFF;
 
     // Output pixel centre (x, y) comes from source point (c*dx - s*dy + w/2, s*dx + c*dy + h/2), where
-    // (dx, dy) is the centre's offset from the middle of the output.
+    // (dx, dy) is the centre's offset from the middle of the output. Each row is painted paper first; only
+    // the columns whose source point falls inside the picture are then looked up.
+    const double dx0 = 0.5 - outW / 2.0;
     for (int oy = 0; oy < outH; ++oy) {
         const double dy = oy + 0.5 - outH / 2.0;
-        double sx = c * (0.5 - outW / 2.0) - s * dy + w / 2.0;
-        double sy = s * (0.5 - outW / 2.0) + c * dy + h / 2.0;
+        const double sx0 = c * dx0 - s * dy + w / 2.0;
+        const double sy0 = s * dx0 + c * dy + h / 2.0;
         uchar* dst = out.scanLine(oy);
-        for (int ox = 0; ox < outW; ++ox, sx += c, sy += s) {
-            const int ix = static_cast<int>(std::floor(sx));
-            const int iy = static_cast<int>(std::floor(sy));
-            const bool inside = ix >= 0 && iy >= 0 && ix < w && iy < h;
-            switch (format) {
-            case QImage::Format_Mono:
-                setMonoBit(dst, ox, inside ? monoBit(source.constScanLine(iy), ix) : paper);
-                break;
-            case QImage::Format_Indexed8:
-                dst[ox] = static_cast<uchar>(inside ? source.constScanLine(iy)[ix] : paper);
-                break;
-            default: {
+        std::fill_n(dst, out.bytesPerLine(), paperByte);
+        int loX = 0, hiX = 0, loY = 0, hiY = 0;
+        insideSpan(sx0, c, w, outW, loX, hiX);
+        insideSpan(sy0, s, h, outW, loY, hiY);
+        const int lo = std::max(loX, loY);
+        const int hi = std::min(hiX, hiY);
+        // Within the span the source point is inside; the clamps only guard against rounding.
+        auto at = [&](int ox, int& ix, int& iy) {
+            ix = std::clamp(static_cast<int>(sx0 + c * ox), 0, w - 1);
+            iy = std::clamp(static_cast<int>(sy0 + s * ox), 0, h - 1);
+        };
+        int ix = 0;
+        int iy = 0;
+        const uchar* bits = source.constBits();
+        const qsizetype stride = source.bytesPerLine();
+        switch (format) {
+        case QImage::Format_Mono:
+            for (int ox = lo; ox < hi; ++ox) {
+                at(ox, ix, iy);
+                setMonoBit(dst, ox, monoBit(bits + iy * stride, ix));
+            }
+            break;
+        case QImage::Format_Indexed8:
+            for (int ox = lo; ox < hi; ++ox) {
+                at(ox, ix, iy);
+                dst[ox] = bits[iy * stride + ix];
+            }
+            break;
+        default:
+            for (int ox = lo; ox < hi; ++ox) {
+                at(ox, ix, iy);
+                const uchar* q = bits + iy * stride + 3 * ix;
                 uchar* p = dst + 3 * ox;
-                if (inside) {
-                    const uchar* q = source.constScanLine(iy) + 3 * ix;
-                    p[0] = q[0];
-                    p[1] = q[1];
-                    p[2] = q[2];
-                } else {
-                    p[0] = p[1] = p[2] = 255;
-                }
-                break;
+                p[0] = q[0];
+                p[1] = q[1];
+                p[2] = q[2];
             }
-            }
+            break;
         }
     }
     return out;
@@ -254,6 +371,8 @@ QImage withDepth(const QImage& image, int bpp)
 {
     if (image.isNull() || bitsPerPixel(image) == bpp)
         return image;
+    if (!withinLimit(image.size(), depthFormat(image, bpp)))
+        return QImage();
     if (bpp == 24)
         return image.convertToFormat(QImage::Format_RGB888);
     if (bpp == 8) {
@@ -320,10 +439,10 @@ QImage withDepth(const QImage& image, int bpp)
     return image;
 }
 
-void replaceColour(QImage& image, int oldBgr, int newBgr)
+bool replaceColour(QImage& image, int oldBgr, int newBgr)
 {
     if (image.isNull())
-        return;
+        return true;
     const QRgb from = rgbFromBgr(oldBgr);
     const QRgb to = rgbFromBgr(newBgr);
     if (image.format() == QImage::Format_Mono || image.format() == QImage::Format_Indexed8) {
@@ -332,10 +451,13 @@ void replaceColour(QImage& image, int oldBgr, int newBgr)
             if (sameColour(c, from))
                 c = to;
         image.setColorTable(table);
-        return;
+        return true;
     }
-    if (image.format() != QImage::Format_RGB888)
+    if (image.format() != QImage::Format_RGB888) {
+        if (!withinLimit(image.size(), QImage::Format_RGB888))
+            return false;
         image = image.convertToFormat(QImage::Format_RGB888);
+    }
     const uchar r0 = static_cast<uchar>(qRed(from)), g0 = static_cast<uchar>(qGreen(from)),
                 b0 = static_cast<uchar>(qBlue(from));
     const uchar r1 = static_cast<uchar>(qRed(to)), g1 = static_cast<uchar>(qGreen(to)),
@@ -349,64 +471,81 @@ void replaceColour(QImage& image, int oldBgr, int newBgr)
                 p[2] = b1;
             }
     }
+    return true;
 }
 
 namespace {
 
 // Runs a byte table over every colour of the picture.
-void mapChannels(QImage& image, const std::array<uchar, 256>& lut)
+bool mapChannels(QImage& image, const std::array<uchar, 256>& lut)
 {
     if (image.format() == QImage::Format_Mono || image.format() == QImage::Format_Indexed8) {
         QVector<QRgb> table = image.colorTable();
         for (QRgb& c : table)
             c = qRgb(lut[qRed(c)], lut[qGreen(c)], lut[qBlue(c)]);
         image.setColorTable(table);
-        return;
+        return true;
     }
-    if (image.format() != QImage::Format_RGB888)
+    if (image.format() != QImage::Format_RGB888) {
+        if (!withinLimit(image.size(), QImage::Format_RGB888))
+            return false;
         image = image.convertToFormat(QImage::Format_RGB888);
+    }
     for (int y = 0; y < image.height(); ++y) {
         uchar* p = image.scanLine(y);
         for (int i = 0; i < image.width() * 3; ++i)
             p[i] = lut[p[i]];
     }
+    return true;
 }
 
 } // namespace
 
-void negate(QImage& image)
+bool negate(QImage& image)
 {
     if (image.isNull())
-        return;
+        return true;
     std::array<uchar, 256> lut{};
     for (int i = 0; i < 256; ++i)
         lut[i] = static_cast<uchar>(255 - i);
-    mapChannels(image, lut);
+    return mapChannels(image, lut);
 }
 
-void applyGamma(QImage& image, double gamma)
+bool applyGamma(QImage& image, double gamma)
 {
     if (image.isNull() || gamma <= 0)
-        return;
+        return true;
     std::array<uchar, 256> lut{};
     for (int i = 0; i < 256; ++i)
         lut[i] =
             static_cast<uchar>(std::clamp(std::nearbyint(255.0 * std::pow(i / 255.0, gamma)), 0.0, 255.0));
-    mapChannels(image, lut);
+    return mapChannels(image, lut);
 }
 
 void despeckle(QImage& image)
 {
     if (image.isNull() || image.width() < 3 || image.height() < 3)
         return;
-    const QImage before = image.copy();
+    if (image.format() != QImage::Format_Mono && image.format() != QImage::Format_Indexed8 &&
+        image.format() != QImage::Format_RGB888) {
+        if (!withinLimit(image.size(), QImage::Format_RGB888))
+            return;
+        image = image.convertToFormat(QImage::Format_RGB888);
+    }
+    image.bits(); // the pixels are made our own before rows are read through pointers
     const int w = image.width();
     const int h = image.height();
+    // Each row is judged on the rows as they were: the row above and this row are kept aside before they
+    // change, the row below has not changed yet.
+    const qsizetype lineBytes = image.bytesPerLine();
+    QByteArray above(reinterpret_cast<const char*>(image.constScanLine(0)), lineBytes);
+    QByteArray here(lineBytes, Qt::Uninitialized);
     if (image.format() == QImage::Format_Mono) {
         for (int y = 1; y < h - 1; ++y) {
-            const uchar* up = before.constScanLine(y - 1);
-            const uchar* mid = before.constScanLine(y);
-            const uchar* down = before.constScanLine(y + 1);
+            std::copy_n(image.constScanLine(y), lineBytes, reinterpret_cast<uchar*>(here.data()));
+            const uchar* up = reinterpret_cast<const uchar*>(above.constData());
+            const uchar* mid = reinterpret_cast<const uchar*>(here.constData());
+            const uchar* down = image.constScanLine(y + 1);
             uchar* dst = image.scanLine(y);
             for (int x = 1; x < w - 1; ++x) {
                 const int v = monoBit(mid, x);
@@ -416,12 +555,11 @@ void despeckle(QImage& image)
                 if (others == (v ? 0 : 8))
                     setMonoBit(dst, x, 1 - v);
             }
+            std::swap(above, here);
         }
         return;
     }
     const bool indexed = image.format() == QImage::Format_Indexed8;
-    if (!indexed && image.format() != QImage::Format_RGB888)
-        image = image.convertToFormat(QImage::Format_RGB888);
     const int bytes = indexed ? 1 : 3;
     QVector<int> paletteLight;
     if (indexed) {
@@ -435,11 +573,13 @@ void despeckle(QImage& image)
     };
     std::array<std::pair<int, const uchar*>, 9> block;
     for (int y = 1; y < h - 1; ++y) {
+        std::copy_n(image.constScanLine(y), lineBytes, reinterpret_cast<uchar*>(here.data()));
+        const uchar* rows[3] = {reinterpret_cast<const uchar*>(above.constData()),
+                                reinterpret_cast<const uchar*>(here.constData()), image.constScanLine(y + 1)};
         uchar* dst = image.scanLine(y);
         for (int x = 1; x < w - 1; ++x) {
             int n = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                const uchar* row = before.constScanLine(y + dy);
+            for (const uchar* row : rows) {
                 for (int dx = -1; dx <= 1; ++dx) {
                     const uchar* p = row + (x + dx) * bytes;
                     block[n++] = {lightOf(p), p};
@@ -449,6 +589,7 @@ void despeckle(QImage& image)
                              [](const auto& a, const auto& b) { return a.first < b.first; });
             std::copy_n(block[4].second, bytes, dst + x * bytes);
         }
+        std::swap(above, here);
     }
 }
 

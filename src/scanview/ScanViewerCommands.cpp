@@ -114,8 +114,10 @@ bool ScanViewerCommands::ScanLoaded() const
 
 void ScanViewerCommands::OpenScan(const QString& sPath)
 {
+    // The viewer belongs to the main window, as the floating pick list does: the window system keeps it
+    // above the main window, so giving the keyboard back to the grid's entry box never buries it.
     if (!m_view)
-        m_view = new frmScanView(m_project, *this);
+        m_view = new frmScanView(m_project, *this, m_form1);
     m_view->show();
     if (m_view->GetPicture(sPath)) {
         if (m_mnuShowScanImage)
@@ -126,6 +128,11 @@ void ScanViewerCommands::OpenScan(const QString& sPath)
     m_project.setScanFile(QString());
     if (m_mnuShowScanImage)
         m_mnuShowScanImage->setText(kShowScan);
+    // The zoom items stay offered after a picture that would not load (they do nothing without a scan).
+    if (m_mnuZoomIn)
+        m_mnuZoomIn->setVisible(true);
+    if (m_mnuZoomOut)
+        m_mnuZoomOut->setVisible(true);
 }
 
 void ScanViewerCommands::MoveScanRuler(int iLines)

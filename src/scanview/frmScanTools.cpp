@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -267,23 +268,33 @@ void frmScanTools::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+bool frmScanTools::ToFullColour(QSlider* slider, int shown)
+{
+    if (m_image->BitsPerPixel() > 1 || m_image->ColourDepth(24))
+        return true;
+    // Refused: the slider goes back to the level the picture is shown at.
+    const QSignalBlocker quiet(slider);
+    slider->setValue(shown);
+    m_viewer.PictureTooLarge(QStringLiteral("change its brightness or contrast"));
+    return false;
+}
+
 void frmScanTools::slBrightness_Click()
 {
-    if (m_image->BitsPerPixel() <= 1)
-        m_image->ColourDepth(24);
-    m_image->setBrightness(m_slBrightness->value());
+    if (ToFullColour(m_slBrightness, m_image->Brightness()))
+        m_image->setBrightness(m_slBrightness->value());
 }
 
 void frmScanTools::slContrast_Click()
 {
-    if (m_image->BitsPerPixel() <= 1)
-        m_image->ColourDepth(24);
-    m_image->setContrast(m_slContrast->value());
+    if (ToFullColour(m_slContrast, m_image->Contrast()))
+        m_image->setContrast(m_slContrast->value());
 }
 
 void frmScanTools::SliderGamma_Click()
 {
-    m_image->Gamma(static_cast<float>(m_SliderGamma->value()) / 100.0f);
+    if (!m_image->Gamma(static_cast<float>(m_SliderGamma->value()) / 100.0f))
+        m_viewer.PictureTooLarge(QStringLiteral("change its gamma"));
 }
 
 void frmScanTools::slRulerWidth_Click()
@@ -363,7 +374,14 @@ void frmScanTools::ChangeColour(bool text)
         m_viewer.project().setScanTextColour(chosen);
     else
         m_viewer.project().setScanBackColour(chosen);
-    m_viewer.ApplyColours();
+    if (!m_viewer.ApplyColours()) {
+        // The picture kept its colours; so does the setting.
+        if (text)
+            m_viewer.project().setScanTextColour(current);
+        else
+            m_viewer.project().setScanBackColour(current);
+        return;
+    }
     setSwatch(text ? m_picText : m_picBackGrnd, chosen);
 }
 
@@ -373,7 +391,10 @@ void frmScanTools::cmdBlackWhite_Click()
     setSwatch(m_picBackGrnd, kWhite);
     m_viewer.project().setScanBackColour(kWhite);
     m_viewer.project().setScanTextColour(kBlack);
-    m_viewer.ApplyColours();
+    if (!m_viewer.ApplyColours()) {
+        setSwatch(m_picText, m_viewer.TextCol());
+        setSwatch(m_picBackGrnd, m_viewer.BackCol());
+    }
 }
 
 void frmScanTools::cbNegate_Click()

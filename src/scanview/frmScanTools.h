@@ -50,6 +50,9 @@ private:
     int swatch(QFrame* swatch) const;
     // Runs a slider's handler when the user lets go of it, or at once for a change made without dragging.
     void onRelease(QSlider* slider, void (frmScanTools::*handler)());
+    // Brings a 1-bit picture to 24 bits for the brightness and contrast sliders; when that is refused the
+    // slider is put back to the level shown and the user is told.
+    bool ToFullColour(QSlider* slider, int shown);
 
     frmScanView& m_viewer;
     ImageControl* m_image = nullptr;

@@ -44,10 +44,15 @@ public:
     void ScrollPage(int iDirection);
 
     // ---- Rotation and colours ----
-    // Turns the picture lAmount degrees more (anticlockwise positive) from the picture as loaded.
+    // Turns the picture lAmount degrees more (anticlockwise positive) from the picture as loaded. A turn
+    // whose picture would pass the memory limit is refused with a message: nothing changes.
     void doRotate(float lAmount);
-    // Brings ink and paper to the wanted colours of the settings (1-bit pictures only).
-    void ApplyColours();
+    // Brings ink and paper to the wanted colours of the settings (1-bit pictures only). False, with a message
+    // and the picture and its colours as they were, when the picture is too large to recolour.
+    bool ApplyColours();
+    // Tells the user that the picture is too large for what was asked ("turn it by 90 degrees"), from the
+    // size the image control worked out for the refused picture.
+    void PictureTooLarge(const QString& what);
     // The paper and ink colours now in the picture (BGR); setting them records a colour only.
     int BackCol() const { return m_BackCol; }
     void setBackCol(int lNewBack) { m_BackCol = lNewBack; }

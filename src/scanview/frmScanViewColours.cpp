@@ -2,10 +2,14 @@
 // colours; the wanted turn and colours are settings, so the next scan opens the same way.
 #include "frmScanView.h"
 
+#include "CommonRoutines.h"
 #include "ImageControl.h"
+#include "ImageOps.h"
 #include "Project.h"
+#include "Prompter.h"
 
 #include <QApplication>
+#include <optional>
 
 namespace {
 
@@ -30,28 +34,47 @@ bool blackOrWhite(int colour)
 
 } // namespace
 
+void frmScanView::PictureTooLarge(const QString& what)
+{
+    const qint64 mib = 1024 * 1024;
+    AppMsgBox(QStringLiteral("This picture is too large to %1: the result would need %2 MB of memory, more than "
+                             "the %3 MB allowed.\r\nThe picture is left as it was.")
+                  .arg(what)
+                  .arg((m_ImageX1->RefusedBytes() + mib - 1) / mib)
+                  .arg(ImageOps::AllocationLimitMiB),
+              Prompter::Exclamation, AppTitle);
+}
+
 void frmScanView::doRotate(float lAmount)
 {
+    // Every turn starts from the picture as loaded (held in memory) and applies the running total.
+    const float total = lRevolve + lAmount;
+    bool turned = false;
     {
         BusyCursor busy;
-        // Every turn starts from the picture as loaded (held in memory) and applies the running total.
         const int position = m_ImageX1->VScrollPos();
-        lRevolve = lRevolve + lAmount;
-        m_ImageX1->Rotate(static_cast<double>(lRevolve));
-        m_ImageX1->setVScrollPos(position);
-        m_project.setRotation(lRevolve);
-        m_BackCol = kWhite;
-        m_TextCol = kBlack;
-        ApplyColours();
+        turned = m_ImageX1->Rotate(static_cast<double>(total));
+        if (turned) {
+            lRevolve = total;
+            m_ImageX1->setVScrollPos(position);
+            m_project.setRotation(lRevolve);
+            m_BackCol = kWhite;
+            m_TextCol = kBlack;
+        }
     }
+    if (!turned) {
+        PictureTooLarge(QStringLiteral("turn it by %1 degrees").arg(static_cast<double>(total), 0, 'g', 7));
+        return;
+    }
+    ApplyColours();
     DiagBoxRefresh();
 }
 
-void frmScanView::ApplyColours()
+bool frmScanView::ApplyColours()
 {
     if (m_project.GreyScale())
-        return;
-    BusyCursor busy;
+        return true;
+    std::optional<BusyCursor> busy(std::in_place);
     if (m_project.ScanTextColour() == m_project.ScanBackColour()) {
         m_project.setScanBackColour(kWhite);
         m_project.setScanTextColour(kBlack);
@@ -68,18 +91,24 @@ void frmScanView::ApplyColours()
         keptInk = wantedInk;
         ink = wantedPaper == kYellow ? kGreen : kYellow;
     }
-    auto toEightBits = [this] {
-        if (std::max(1, m_ImageX1->BitsPerPixel()) == 1)
-            m_ImageX1->ColourDepth(8);
-    };
-    if (wantedInk >= 0 && wantedInk != m_TextCol) {
-        toEightBits();
+    // Only the step to 8 bits makes a larger picture; it comes before any colour changes, so a refusal
+    // leaves the picture and its colours as they were.
+    const bool inkChanges = wantedInk >= 0 && wantedInk != m_TextCol;
+    const bool paperChanges = wantedPaper >= 0 && wantedPaper != m_BackCol;
+    if ((inkChanges || paperChanges) && std::max(1, m_ImageX1->BitsPerPixel()) == 1 &&
+        !m_ImageX1->ColourDepth(8)) {
+        if (wasShown)
+            m_ImageX1->show();
+        busy.reset();
+        PictureTooLarge(QStringLiteral("change its colours"));
+        return false;
+    }
+    if (inkChanges) {
         m_ImageX1->ReplaceColour(m_TextCol, ink);
         m_TextCol = ink;
         m_project.setScanTextColour(ink);
     }
-    if (wantedPaper >= 0 && wantedPaper != m_BackCol) {
-        toEightBits();
+    if (paperChanges) {
         m_ImageX1->ReplaceColour(m_BackCol, wantedPaper);
         m_BackCol = wantedPaper;
         m_project.setScanBackColour(wantedPaper);
@@ -93,4 +122,5 @@ void frmScanView::ApplyColours()
         m_ImageX1->ColourDepth(1);
     if (wasShown)
         m_ImageX1->show();
+    return true;
 }

@@ -142,8 +142,10 @@ int Project::iQtr() const
 
 void Project::setPageLetter(const QString& letter)
 {
-    const QString t = letter.trimmed();
-    m_PageLetter = t.isEmpty() ? QStringLiteral("0") : t.left(1);
+    // "0" stands for no letter. The letter becomes part of file names, so only a letter or digit is taken
+    // (case kept); anything else (a path separator, a dot, a control character) is no letter.
+    const QString t = letter.trimmed().left(1);
+    m_PageLetter = IsNameCharacter(t) ? t : QStringLiteral("0");
 }
 
 void Project::setPageSuffix(const QString& suffix)
@@ -390,6 +392,8 @@ void Project::Store()
     itemData(HeaderFormView::cboVNF, m_ivnf);
     m_Page = form.Text(HeaderFormView::tbPage).trimmed();
     m_PageLetter = form.Text(HeaderFormView::tbPageLetter).trimmed();
+    if (!IsPageLetter(m_PageLetter))
+        m_PageLetter.clear();
     if (m_SourceType == 3) {
         m_Batchnumber = 0;
     } else {

@@ -179,9 +179,16 @@ public:
     QString BuildBatchName() const;
     // The name under which the batch is uploaded.
     QString UploadName() const;
-    // True when a batch name taken from outside may be used as a file name in the save folder: no path
-    // separator and no "..". Unsafe names read from files are replaced by BuildBatchName().
+    // True when a batch name may be used as a file name in the save folder: not empty, no path separator,
+    // no "..", no NUL, line end or other control character, no double quote, and short enough for a file
+    // name. Names read from files or settings that fail are replaced by BuildBatchName(), which builds
+    // from checked fields only and always passes unless it is empty.
     static bool IsSafeBatchName(const QString& name);
+    // The file of that name in the save folder, or an empty text when the name fails IsSafeBatchName. Every
+    // path made from a batch name is made here.
+    QString BatchPath(const QString& name) const;
+    // A page letter as a header holds it: exactly one letter A to Z.
+    static bool IsPageLetter(const QString& letter);
 
     // ---- Batch header lines ----
     // Line 1 +INFO, 2 "#" details, 3 "#" comment, 4 source, 5 +CREDIT (empty without a credit), 6 +PAGE.
@@ -285,6 +292,9 @@ public:
     // (CommonAppData + "Quillo_Files/OriginalFiles") when there is one, else the program's built-in files.
     QString CopyFromPath() const;
     QString QuilloSysFiles() const;
+    // The shared folder of a program installed as <prefix>/bin/quillo: <prefix>/share/quillo (whether or
+    // not it exists), found from the program's folder so that the installation can be moved.
+    static QString InstalledCommonFolder(const QString& programFolder);
     static QString iniName() { return QStringLiteral("Quilloini.txt"); }
     QString IconPath() const;
     QString DataPath() const { return m_DataPath; }
@@ -599,8 +609,13 @@ private:
     bool loadOlderWidths(int layout, const QString& value);
     static void CopyIfMissing(const QString& source, const QString& name, const QString& target);
     void resolveRefusedBatchName();
-    // The machine's shared folder for the program: the installed share/quillo, or the source data/ folder
-    // when the program runs from its build tree.
+    // The page letter as a file name takes it: the stored letter when it is one ASCII letter or digit ("0"
+    // for none), else nothing.
+    QString NamePageLetter() const;
+    // One ASCII letter or digit.
+    static bool IsNameCharacter(const QString& text);
+    // The machine's shared folder for the program: the share/quillo beside an installed program, or the
+    // source data/ folder when the program runs from its build tree.
     static QString DefaultCommonFolder();
 
     clsEvents* m_events = nullptr;

@@ -423,8 +423,8 @@ bool Project::ParseHeaderLine(const QString& sLine, int iHeaderLine, bool& bCred
             letter = parts[9].trimmed();
             m_Batchnumber = TolerantInteger(parts[10].trimmed(), -32768, 32767, number) ? number : 0;
         }
-        if (QString::compare(letter, QStringLiteral("A")) < 0 ||
-            QString::compare(letter, QStringLiteral("Z")) > 0)
+        // One letter A to Z; anything else ("0", a lower-case letter, several characters) is no letter.
+        if (!IsPageLetter(letter))
             letter.clear();
         m_PageLetter = letter;
         if (letter.trimmed().isEmpty())

@@ -54,21 +54,22 @@ QString Project::BuildPath(const QString& Path1, const QString& Path2)
     return ::BuildPath(Path1, Path2);
 }
 
+QString Project::InstalledCommonFolder(const QString& programFolder)
+{
+    return QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(QUILLO_COMMON_FROM_PROGRAM)));
+}
+
 QString Project::DefaultCommonFolder()
 {
-    const QString installed = QDir::cleanPath(QStringLiteral(QUILLO_INSTALLED_DATA_DIR));
+    // An installed program finds its shared folder beside it, wherever the installation was put (a package
+    // in /usr, a copy unpacked elsewhere); a program run from its build tree uses the source data/ folder.
+    const QString beside = QCoreApplication::instance()
+                               ? InstalledCommonFolder(QCoreApplication::applicationDirPath())
+                               : QString();
+    if (!beside.isEmpty() && FolderExists(beside))
+        return beside;
     const QString source = QDir::cleanPath(QStringLiteral(QUILLO_SOURCE_DATA_DIR));
-    if (QCoreApplication::instance()) {
-        // An installed program runs from <prefix>/bin beside <prefix>/share/quillo.
-        QDir prefix(installed);
-        prefix.cdUp();
-        prefix.cdUp();
-        const QString installedBin = QDir::cleanPath(prefix.filePath(QStringLiteral("bin")));
-        if (QDir::cleanPath(QCoreApplication::applicationDirPath()) == installedBin &&
-            FolderExists(installed))
-            return installed;
-    }
-    return FolderExists(source) ? source : installed;
+    return FolderExists(source) || beside.isEmpty() ? source : beside;
 }
 
 void Project::setCommonAppData(const QString& CommAppFolder)

@@ -664,7 +664,8 @@ bool Project::GetRegistryValues()
             k->after(*this, ctx);
     }
 
-    if (!IsSafeBatchName(m_BatchName))
+    // No name is kept as none; a name that could reach outside the save folder is built again.
+    if (!m_BatchName.isEmpty() && !IsSafeBatchName(m_BatchName))
         m_BatchName = BuildBatchName();
 
     if (!ctx.reset.isEmpty()) {

@@ -54,7 +54,7 @@ void clsVorsel::YTQ(const QString& sYTQ)
 void clsVorsel::Saved(bool bChangeState)
 {
     const QDateTime now = appClock().now();
-    const QString path = Project::BuildPath(m_project.SavePath(), m_project.BatchName());
+    const QString path = m_project.BatchPath(m_project.BatchName());
     // The companion reads "d/m" and "h:m" with these separators whatever the desktop's locale says.
     const QString date = now.toString(QStringLiteral("d/M"));
     const QString time = now.toString(QStringLiteral("H:m"));

@@ -11,6 +11,7 @@
 #include "MainWindowServices.h"
 #include "Project.h"
 #include "Prompter.h"
+#include "Screen.h"
 #include "TextMeasurer.h"
 #include "VerticalScrollBar.h"
 #include "clsEvents.h"
@@ -291,6 +292,7 @@ void Transcription::SetColumnWidths()
     GridControl& g = grid();
     pic().setFont(g.Font());
     const bool volInDist = m_project.VolInDist();
+    std::vector<int> widths(static_cast<size_t>(g.Cols()), 0);
     if (m_project.RestoreColWidth()) {
         for (int i = 0; i < g.Cols(); ++i) {
             int w = m_project.ColWidth(i);
@@ -311,18 +313,24 @@ void Transcription::SetColumnWidths()
             } else if (w <= 25) {
                 w = 250;
             }
-            g.setColWidth(i, w);
+            widths[static_cast<size_t>(i)] = w;
         }
+        g.setColWidths(widths);
         return;
     }
+    // The number column as wide as its digits, the rest of the grid shared out evenly. The grid shares the
+    // twips out in pixels edge by edge, so the columns never pass its width.
     lNumColDigits = std::max(4, digitsOf(g.Rows()) + 1);
-    g.setColWidth(0, pic().TextWidth(QString(lNumColDigits, QLatin1Char('9'))));
-    const int available = g.Width() - g.ColWidth(0);
+    widths[0] = pic().TextWidth(QString(lNumColDigits, QLatin1Char('9')));
+    const int available = g.Width() - widths[0];
     const int divisor = volInDist ? std::max(1, g.Cols() - 2) : std::max(1, g.Cols() - 1);
-    const int each = available / divisor;
+    // A grid too narrow for its columns still gives each a pixel: a width of 0 would hide the column and
+    // one below 0 would give it the default width, far wider than the grid.
+    const int each = std::max(available / divisor, static_cast<int>(std::ceil(screen().twipsPerPixelX())));
     const int volumeColumn = GetVolumeColumn();
     for (int i = 1; i < g.Cols(); ++i)
-        g.setColWidth(i, volInDist && i == volumeColumn ? 0 : each);
+        widths[static_cast<size_t>(i)] = volInDist && i == volumeColumn ? 0 : each;
+    g.setColWidths(widths);
 }
 
 bool Transcription::IsThereAVolCol() const

@@ -252,7 +252,7 @@ void Transcription::Check_PageLetter(int icol, int lRow, bool bForceCheck)
     // The old file goes only once the batch stands safely under its new name.
     const bool saved = SaveData(false, -10, QString());
     if (saved && removeOld) {
-        const QString oldPath = BuildPath(project().SavePath(), oldName);
+        const QString oldPath = project().BatchPath(oldName);
         if (FileExists(oldPath))
             RemoveFile(oldPath);
     }

@@ -263,7 +263,7 @@ bool Transcription::Restore(const QString& sOpt_FileName)
 {
     const BusyPointer busy;
     const std::unique_ptr<SavedBatch> before = saveBatch();
-    const QString defaultPath = BuildPath(m_project.SavePath(), m_project.BatchName());
+    const QString defaultPath = m_project.BatchPath(m_project.BatchName());
     m_project.ClearHeader();
     if (!m_project.GoToSaveDir()) {
         putBack(*before);

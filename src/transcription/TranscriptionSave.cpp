@@ -34,6 +34,10 @@ const QString kSavedResult =
 const QString kNotSavedResult = QStringLiteral("Your data has NOT been saved");
 // A row's line could not be built whole (a corrupt layout): the file is written, but not as typed.
 const QString kLineNotSavedResult = QStringLiteral("Your file has NOT been saved");
+// The batch name is empty or could reach outside the save folder (it came from a damaged or hostile file).
+const QString kUnsafeNameResult = QStringLiteral(
+    "The batch name cannot be used as a file name in the save folder; use Edit Header to check "
+    "the header, which names the file");
 
 // Entries that are legal but seldom right, in the order they are reported.
 const QStringList& unusualPatterns()
@@ -201,7 +205,8 @@ bool Transcription::SaveData(bool bMessages, int Filenumber, const QString& file
     const bool hadChanges = changeMonitor().AnyChange();
 
     const QString name = filename.isEmpty() ? m_project.BatchName() : filename;
-    const QString path = QDir::isAbsolutePath(name) ? name : BuildPath(m_project.SavePath(), name);
+    // A bare name is a batch file in the save folder; one that could reach outside it is never written.
+    const QString path = QDir::isAbsolutePath(name) ? name : m_project.BatchPath(name);
 
     m_project.setSequenceError(false);
     if (m_project.DropDownPick())
@@ -261,7 +266,9 @@ bool Transcription::SaveData(bool bMessages, int Filenumber, const QString& file
         // failed save leaves the previous batch file as it was.
         const QByteArray bytes = clsTranslator::StringToBytes(m_translator->Translate(text, false));
         QString error;
-        if (!WriteWholeFile(path, bytes, error))
+        if (path.isEmpty())
+            failure = {static_cast<int>(QFileDevice::OpenError), 11, kUnsafeNameResult};
+        else if (!WriteWholeFile(path, bytes, error))
             failure = {static_cast<int>(QFileDevice::WriteError), 11, error};
 
         if (failure.step == 0) {

@@ -54,7 +54,9 @@ void clsWorkFile::sync()
                   (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')')) +
                   QStringLiteral(", so crash recovery is not working: if Quillo stops unexpectedly, the "
                                  "changes since your batch was last saved will be lost.") +
-                  kCrLf + QStringLiteral("Save your batch now and often, and free some space on the disk."),
+                  kCrLf +
+                  QStringLiteral("Save your batch now and often, and put right what the reason in brackets "
+                                 "names (a full disk, a read-only disk or folder)."),
               Prompter::Exclamation, AppTitle);
 }
 

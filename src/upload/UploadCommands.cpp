@@ -124,6 +124,9 @@ void UploadCommands::StartExchange(bool download, bool bIgnoreV)
     form->show();
     m_host.HideForm1();
     m_project.HidePickList();
+    // Above a results window the save before it left open, and with the keyboard (its Cancel button).
+    form->raise();
+    form->activateWindow();
     if (download)
         form->GetDistrictFile(bIgnoreV);
     else

@@ -1,8 +1,6 @@
 #include "UploadRequest.h"
 
-#include <QHttpMultiPart>
-#include <QHttpPart>
-#include <QNetworkRequest>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -75,24 +73,39 @@ void UploadRequest::SetFile(const QByteArray& contents, const QString& fileName)
     m_hasFile = true;
 }
 
-QHttpMultiPart* UploadRequest::BuildBody(QObject* parent) const
+UploadRequest::Body UploadRequest::BuildBody() const
 {
-    auto* body = new QHttpMultiPart(QHttpMultiPart::FormDataType, parent);
-    for (const auto& f : m_fields) {
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QByteArray("form-data; name=") + quotedParameter(f.first));
-        part.setBody(f.second.toUtf8());
-        body->append(part);
+    struct Part
+    {
+        QByteArray headers;
+        QByteArray body;
+    };
+    QList<Part> parts;
+    for (const auto& f : m_fields)
+        parts.append({"Content-Disposition: form-data; name=" + quotedParameter(f.first) + "\r\n",
+                      f.second.toUtf8()});
+    if (m_hasFile)
+        parts.append({"Content-Disposition: form-data; name=" + quotedParameter(FilePartName) +
+                          "; filename=" + quotedParameter(m_fileName) +
+                          "\r\nContent-Type: application/octet-stream\r\n",
+                      m_file});
+
+    // A boundary that no part holds.
+    QByteArray boundary;
+    for (;;) {
+        boundary = "quillo-boundary-" + QByteArray::number(QRandomGenerator::system()->generate64(), 16) +
+                   QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+        bool inUse = false;
+        for (const Part& p : parts)
+            inUse = inUse || p.body.contains(boundary) || p.headers.contains(boundary);
+        if (!inUse)
+            break;
     }
-    if (m_hasFile) {
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QByteArray("form-data; name=") + quotedParameter(FilePartName) +
-                           QByteArray("; filename=") + quotedParameter(m_fileName));
-        part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/octet-stream"));
-        part.setBody(m_file);
-        body->append(part);
-    }
-    return body;
+
+    Body out;
+    out.contentType = "multipart/form-data; boundary=\"" + boundary + '"';
+    for (const Part& p : parts)
+        out.bytes += "--" + boundary + "\r\n" + p.headers + "\r\n" + p.body + "\r\n";
+    out.bytes += "--" + boundary + "--\r\n";
+    return out;
 }

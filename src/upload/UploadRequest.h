@@ -5,8 +5,6 @@
 #include <QPair>
 #include <QString>
 
-class QHttpMultiPart;
-class QObject;
 
 // The request of one send to the server: a multipart POST to "/cgi/kvx-files.pl" with three headers, the
 // form fields in the order they were added (a field removed and added again goes last) and, for an upload,
@@ -41,8 +39,13 @@ public:
     bool HasFile() const { return m_hasFile; }
     QString FileName() const { return m_fileName; }
 
-    // A new multipart body of the fields and the file part, owned by parent.
-    QHttpMultiPart* BuildBody(QObject* parent) const;
+    // The multipart body of the fields and the file part, and the content type that names its boundary.
+    struct Body
+    {
+        QByteArray contentType;
+        QByteArray bytes;
+    };
+    Body BuildBody() const;
     // Sizes for the log: the number of fields and the file's bytes.
     int FileSize() const { return int(m_file.size()); }
 

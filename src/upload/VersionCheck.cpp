@@ -2,6 +2,7 @@
 
 #include "Logging.h"
 #include "Project.h"
+#include "SendOnceBody.h"
 #include "UploadReply.h"
 #include "frmUpload.h"
 
@@ -57,17 +58,17 @@ void VersionCheck::GetVersion()
     m_running = true;
     m_redirects = 0;
     m_deadline.start(m_net.versionDeadlineMs);
-    Get(m_project.Site().trimmed(), 443);
-}
-
-void VersionCheck::Get(const QString& host, int port)
-{
     QUrl url;
     url.setScheme(QStringLiteral("https"));
-    url.setHost(host);
-    url.setPort(port);
+    url.setHost(m_project.Site().trimmed());
+    url.setPort(443);
     url.setPath(PagePath);
-    if (host.isEmpty() || !url.isValid()) {
+    Get(url);
+}
+
+void VersionCheck::Get(const QUrl& url)
+{
+    if (url.host().isEmpty() || !url.isValid()) {
         // Answered from the event loop, as every other outcome is.
         QTimer::singleShot(0, this, [this] { Finish(QString()); });
         return;
@@ -77,10 +78,15 @@ void VersionCheck::Get(const QString& host, int port)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(m_net.versionDeadlineMs);
     m_page.clear();
-    QNetworkReply* reply = m_manager->get(request);
+    QNetworkReply* reply = SendOnceBody::get(*m_manager, request);
     m_reply = reply;
     connect(reply, &QNetworkReply::readyRead, this, &VersionCheck::OnReadyRead);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { OnFinished(reply); });
+}
+
+bool VersionCheck::IsRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 void VersionCheck::OnReadyRead()
@@ -110,7 +116,8 @@ void VersionCheck::OnFinished(QNetworkReply* reply)
     m_reply = nullptr;
     const QVariant statusValue = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int status = statusValue.isValid() ? statusValue.toInt() : 0;
-    if (reply->error() != QNetworkReply::NoError && status != 301 && status != 302 && status != 307) {
+    const bool redirect = IsRedirect(status);
+    if (reply->error() != QNetworkReply::NoError && !redirect) {
         Finish(QString());
         return;
     }
@@ -118,14 +125,17 @@ void VersionCheck::OnFinished(QNetworkReply* reply)
         Finish(VersionFromPage(UploadReply::DecodeBody(m_page)));
         return;
     }
-    if (status == 301 || status == 302 || status == 307) {
-        const QUrl url(QString::fromUtf8(reply->rawHeader("Location")).trimmed(), QUrl::StrictMode);
-        if (++m_redirects > frmUpload::MaxRedirects || !url.isValid() ||
+    if (redirect) {
+        // The page asked for is the one the Location names, whole: a relative one is taken from the address
+        // it answered.
+        const QUrl location(QString::fromUtf8(reply->rawHeader("Location")).trimmed(), QUrl::StrictMode);
+        const QUrl url = location.isValid() ? reply->url().resolved(location) : QUrl();
+        if (++m_redirects > frmUpload::MaxRedirects || location.isEmpty() || !url.isValid() ||
             url.scheme() != QLatin1String("https") || !UploadReply::IsRolvaneHost(url.host())) {
             Finish(QString());
             return;
         }
-        Get(url.host(), url.port(443));
+        Get(url);
         return;
     }
     Finish(QString());

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 
 class Project;
 class QNetworkAccessManager;
@@ -36,7 +37,9 @@ Q_SIGNALS:
     void VersionReady(const QString& version);
 
 private:
-    void Get(const QString& host, int port);
+    // Reads one page; a redirect leads to another call with the address it names.
+    void Get(const QUrl& url);
+    static bool IsRedirect(int status);
     void OnReadyRead();
     void OnFinished(QNetworkReply* reply);
     void Finish(const QString& version);

@@ -3,6 +3,7 @@
 #include "CommonRoutines.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -63,6 +64,20 @@ frmMessage::frmMessage(QWidget* owner)
     Command1->setAutoDefault(true);
     Command1->setGeometry(pixels(1882, 3510, 2340, 345));
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    // "Click Here" holds the window's keyboard focus from the start.
+    setFocusProxy(Command1);
+    Command1->setFocus();
+}
+
+void frmMessage::keyPressEvent(QKeyEvent* event)
+{
+    // The default button: Return or Enter anywhere in the window presses "Click Here".
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        Command1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmMessage::setResultText(const QString& sText)

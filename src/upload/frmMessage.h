@@ -30,6 +30,9 @@ public:
     // Closes every results window that is open.
     static void CloseAll();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QLabel* lbResult = nullptr;
     QLabel* lbFixedText = nullptr;

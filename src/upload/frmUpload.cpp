@@ -9,12 +9,12 @@
 #include "Logging.h"
 #include "Project.h"
 #include "Prompter.h"
+#include "SendOnceBody.h"
 #include "UploadReply.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QHttpMultiPart>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -218,9 +218,23 @@ void frmUpload::UploadFile()
         FinishUpload();
         return;
     }
-    m_localFile = BuildPath(m_project.SavePath(), m_project.BatchName());
+    m_localFile = m_project.BatchPath(m_project.BatchName());
     ResetSend();
     m_uploadName = m_project.UploadName();
+    // The file sent and the name it is sent under both come from the batch name: one that is not a plain
+    // file name in the save folder is never used.
+    if (m_localFile.isEmpty() || !Project::IsSafeBatchName(m_uploadName)) {
+        const QString why =
+            QStringLiteral("The batch name cannot be used as a file name; check the header with "
+                           "Edit Header, then save and upload again");
+        LogLine(why);
+        AddMonitorLine(why);
+        AppMsgBox(why, Prompter::Critical, AppTitle);
+        m_result = false;
+        m_message = why;
+        FinishUpload();
+        return;
+    }
     LogLine(QStringLiteral("Sending File ") + m_localFile);
     LogLine(QStringLiteral("Uploadname=") + m_uploadName);
     AddMonitorLine(QStringLiteral("Sending File ") + m_uploadName);
@@ -316,9 +330,9 @@ void frmUpload::SendRequest()
 
     m_body.clear();
     m_tooBig = false;
-    QHttpMultiPart* body = m_request.BuildBody(nullptr);
-    QNetworkReply* reply = m_manager->post(request, body);
-    body->setParent(reply);
+    const UploadRequest::Body body = m_request.BuildBody();
+    request.setHeader(QNetworkRequest::ContentTypeHeader, body.contentType);
+    QNetworkReply* reply = SendOnceBody::post(*m_manager, request, body.bytes);
     m_reply = reply;
     connect(reply, &QNetworkReply::readyRead, this, &frmUpload::OnReadyRead);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { OnFinished(reply); });

@@ -10,15 +10,20 @@
 #include "GridControl.h"
 #include "Project.h"
 #include "Transcription.h"
+#include "frmHeader.h"
 #include "frmPickList.h"
 #include "frmScanView.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
@@ -101,6 +106,108 @@ private Q_SLOTS:
         w.prompts.answer(Prompter::No); // nothing saved
         form->close();
         QCOMPARE(w.ends, QList<int>{0});
+        w.kill();
+    }
+
+    // "Show Scan Image" opens the viewer above the main window (it belongs to it) while the keyboard goes
+    // back into the grid's entry box.
+    void theScanViewerComesUpAboveTheMainWindow()
+    {
+        LifeWorld w;
+        QVERIFY(startNewBatch(w));
+        QuilloApp& a = w.app();
+        Form1* form = a.MainWindow.get();
+        QImage img(300, 3000, QImage::Format_Mono);
+        img.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        img.fill(0);
+        const QString page = LifeWorld::home() + QStringLiteral("/page.tif");
+        QVERIFY(QImageWriter(page, "tiff").write(img));
+        w.prompts.answerPath(page);
+        a.MenuItem(QStringLiteral("mnuShowScanImage"))->trigger();
+        QPointer<frmScanView> view = a.oScanLink->commands().ScanView();
+        QVERIFY(view && view->isVisible());
+        QVERIFY(view->windowHandle());
+        QCOMPARE(view->windowHandle()->transientParent(), form->windowHandle());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(form));
+        QCOMPARE(QApplication::focusWidget(), form->rtb1());
+        w.prompts.answer(Prompter::No); // nothing saved
+        form->close();
+        QCOMPARE(w.ends, QList<int>{0});
+        w.kill();
+    }
+
+    // "Spouse Name", "Mother's Name" and "DoB" in Formatting can be used exactly when the grid has the
+    // column, at the start and after a header edit that adds or removes it.
+    void columnCaseMenusFollowTheHeader_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("fromYear");
+        QTest::addColumn<int>("fromQtr");
+        QTest::addColumn<int>("toYear");
+        QTest::addColumn<int>("toQtr");
+        QTest::newRow("Mother added") << "B" << "mnuMother" << 1911 << 2 << 1911 << 3;
+        QTest::newRow("Mother removed") << "B" << "mnuMother" << 1911 << 3 << 1911 << 2;
+        QTest::newRow("Spouse added") << "M" << "mnuSpouse" << 1911 << 4 << 1912 << 1;
+        QTest::newRow("Spouse removed") << "M" << "mnuSpouse" << 1912 << 1 << 1911 << 4;
+        QTest::newRow("DoB added") << "D" << "mnuDoB" << 1969 << 1 << 1969 << 2;
+        QTest::newRow("DoB removed") << "D" << "mnuDoB" << 1969 << 2 << 1969 << 1;
+    }
+    void columnCaseMenusFollowTheHeader()
+    {
+        QFETCH(QString, letter);
+        QFETCH(QString, menu);
+        QFETCH(int, fromYear);
+        QFETCH(int, fromQtr);
+        QFETCH(int, toYear);
+        QFETCH(int, toQtr);
+        LifeWorld w;
+        QVERIFY(w.startToHeaderForm());
+        w.acceptNewHeader(letter, fromYear, fromQtr);
+        QuilloApp& a = w.app();
+        Form1* form = a.MainWindow.get();
+        const Transcription& t = *a.oTranscription;
+        const auto column = [&] {
+            return menu == QLatin1String("mnuMother") ? t.colMother
+                   : menu == QLatin1String("mnuSpouse") ? t.colSpouse
+                                                        : t.colDoB;
+        };
+        // Usable: the item in Formatting and the submenu behind it.
+        const auto usable = [&] {
+            QMenu* m = form->menu(menu);
+            return m && m->isEnabled() && m->menuAction()->isEnabled();
+        };
+        // Every row goes from one side of the column's first quarter to the other: the later end has it.
+        const bool before = fromYear > toYear || (fromYear == toYear && fromQtr > toQtr);
+        QCOMPARE(column() > 0, before);
+        QCOMPARE(usable(), before);
+
+        // File > Edit Header: the year and quarter change, the conversion's questions are agreed to.
+        w.prompts.setAcceptAllMessages(true);
+        a.MenuItem(QStringLiteral("mnuEditHeader"))->trigger();
+        QTRY_VERIFY(a.myFrmHeader());
+        frmHeader* header = a.myFrmHeader();
+        header->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(header));
+        auto* year = header->findChild<QLineEdit*>(QStringLiteral("tbYear"));
+        year->setFocus(Qt::TabFocusReason);
+        year->selectAll();
+        QTest::keyClicks(year, QString::number(toYear));
+        auto* quarter = header->findChild<QComboBox*>(QStringLiteral("cboQuarter"));
+        quarter->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(quarter, Qt::Key_Home);
+        for (int i = 1; i < toQtr; ++i)
+            QTest::keyClick(quarter, Qt::Key_Down);
+        auto* ok = header->findChild<QPushButton*>(QStringLiteral("cbOk"));
+        QTRY_VERIFY(ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QTRY_VERIFY(!a.myFrmHeader());
+        QCOMPARE(a.oProject->iYear(), toYear);
+        QCOMPARE(a.oProject->iQtr(), toQtr);
+        QCOMPARE(column() > 0, !before);
+        QCOMPARE(usable(), !before);
+
+        form->close();
         w.kill();
     }
 

@@ -8,6 +8,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QFontMetrics>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void entriesAreNumberedAndKeyed();
     void numberColumnWidth_data();
     void numberColumnWidth();
+    void columnsStayInsideTheList_data();
+    void columnsStayInsideTheList();
     void snapsToTheSmallestSize_data();
     void snapsToTheSmallestSize();
     void resizeWithEventsOffIsLeftAlone();
@@ -183,7 +186,8 @@ void TestPickListWindow::numberColumnWidth()
     const int margins = 2 * (lv->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lv) + 1);
     const int number = metrics.horizontalAdvance(sample) + margins;
     QCOMPARE(lv->columnWidth(0), number);
-    QCOMPARE(lv->columnWidth(1), lv->width() - number - px(70));
+    // The text column takes the rest of the room inside the list's frame (no scroll bar yet).
+    QCOMPARE(lv->columnWidth(1), lv->maximumViewportSize().width() - number - px(70));
     // Every number the list can hold shows whole: the column is as wide as the item needs for it.
     for (int n = 1; n <= rows && n <= 120; ++n)
         list->setNextText(QStringLiteral("Name %1").arg(n));
@@ -197,6 +201,47 @@ void TestPickListWindow::numberColumnWidth()
     // A refit always sizes the number column for four digits.
     list->Resize_Picklist_LV();
     QCOMPARE(lv->columnWidth(0), metrics.horizontalAdvance(QStringLiteral("9999")) + margins);
+}
+
+void TestPickListWindow::columnsStayInsideTheList_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<int>("entries");
+    for (const QFont& font : {QFont(QStringLiteral("Times New Roman"), 8),
+                              QFont(QStringLiteral("Courier New"), 14, QFont::Bold)}) {
+        const QString name = font.family() + QLatin1Char(' ') + QString::number(font.pointSize());
+        QTest::addRow("%s, a few entries", qPrintable(name)) << font << 3;
+        QTest::addRow("%s, more entries than it shows", qPrintable(name)) << font << 150;
+    }
+}
+
+// Whatever the window's width, its font and the number of entries (a vertical scroll bar or none), the
+// number and text columns stay inside the list: no horizontal scroll bar, the text column's right edge in
+// sight.
+void TestPickListWindow::columnsStayInsideTheList()
+{
+    QFETCH(QFont, font);
+    QFETCH(int, entries);
+    PickWorld w;
+    auto list = w.make(999);
+    list->lvPick()->setFont(font);
+    list->NewFontSize();
+    PickWorld::fill(*list, entries);
+    QVERIFY(PickWorld::shown(*list));
+    QTreeWidget* lv = list->lvPick();
+    for (const int width : {px(1200), px(1200) + 7, px(1695), 250, 333, 480, 777}) {
+        list->resize(width, list->height());
+        QCoreApplication::processEvents();
+        const int total = lv->columnWidth(0) + lv->columnWidth(1);
+        const QString where = QStringLiteral("window %1 px: columns %2 px in a list of %3 px")
+                                  .arg(width)
+                                  .arg(total)
+                                  .arg(lv->viewport()->width());
+        QVERIFY2(total <= lv->viewport()->width(), qPrintable(where));
+        QVERIFY2(!lv->horizontalScrollBar()->isVisible(), qPrintable(where));
+        // The text column takes what the number column leaves, less the room kept at its right edge.
+        QVERIFY2(total >= lv->viewport()->width() - px(70) - 1, qPrintable(where));
+    }
 }
 
 void TestPickListWindow::snapsToTheSmallestSize_data()

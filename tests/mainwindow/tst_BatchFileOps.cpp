@@ -1,6 +1,7 @@
 #include "BatchFileOps.h"
 #include "FileCommandsWorld.h"
 #include "FileRoutines.h"
+#include "OpenDialog.h"
 #include "TestRegistry.h"
 
 #include <QDir>
@@ -278,6 +279,58 @@ private Q_SLOTS:
         QCOMPARE(w.ops->ConfirmReplace(QStringLiteral("1911B3A0012.KVX"), QStringLiteral("PB0012.105")), go);
         QCOMPARE(w.prompts.prompts().size(), answer ? 1 : 0);
         QVERIFY(w.ops->ConfirmReplace(QStringLiteral("PB0012.105"), QStringLiteral("PB0012.105")));
+    }
+
+    // A batch name that reaches outside the save folder (here "sub/../../victim.KVX", with a folder "sub" in
+    // the save folder so that the path really leads out) is never used to make a path: the safety copy, the
+    // renaming, the recent-file list and Save As's proposal all leave the file outside alone.
+    void unsafeNameReachesNoFileOutside_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("safety copy") << "pre";
+        QTest::newRow("rename to the sibling program's name") << "tarnwick";
+        QTest::newRow("rename after Edit Header") << "edit";
+        QTest::newRow("recent-file list") << "recent";
+        QTest::newRow("Save As proposal") << "saveas";
+    }
+    void unsafeNameReachesNoFileOutside()
+    {
+        QFETCH(QString, operation);
+        FileCommandsWorld w;
+        savedBatch(w);
+        w.prompts.setAcceptAllMessages(true);
+        const QString unsafe = QStringLiteral("sub/../../victim.KVX");
+        QDir().mkpath(w.savePath(QStringLiteral("sub")));
+        QDir().mkpath(w.savePath(QStringLiteral("Pre_sub")));
+        const QString victim = QFileInfo(w.savePath(QStringLiteral("../victim.KVX"))).absoluteFilePath();
+        writeBytes(victim, "someone else's file");
+        const QStringList recentBefore = w.recentList();
+
+        if (operation == QLatin1String("pre")) {
+            w.project.setBatchName(unsafe);
+            QVERIFY(!w.ops->MakePreCopy());
+            QVERIFY(!w.ops->RestorePreCopy());
+            w.ops->DeletePreCopy();
+        } else if (operation == QLatin1String("tarnwick") || operation == QLatin1String("edit")) {
+            // The batch was known under the unsafe name; it is saved under its own name and the old one is
+            // offered for deletion only when it is a file in the save folder.
+            QVERIFY(w.ops->SaveWithNewName(unsafe, operation == QLatin1String("edit")
+                                                       ? BatchFileOps::EditedHeader
+                                                       : BatchFileOps::Tarnwick));
+            QVERIFY(FileExists(w.savePath(w.project.BatchName())));
+        } else if (operation == QLatin1String("recent")) {
+            QVERIFY(!w.recent->Propose(unsafe));
+            QCOMPARE(w.recentList(), recentBefore);
+        } else {
+            w.project.setBatchName(unsafe);
+            w.prompts.answerPath(QString());
+            QString chosen;
+            QVERIFY(!SelectSaveFile(chosen, w.project));
+            QCOMPARE(w.prompts.dialogs().last().folder, w.project.SavePath());
+        }
+        QCOMPARE(fileBytes(victim), QByteArray("someone else's file"));
+        QVERIFY(!FileExists(QFileInfo(w.savePath(QStringLiteral("../Pre_victim.KVX"))).absoluteFilePath()));
+        QVERIFY(QDir(w.savePath(QStringLiteral("Pre_sub"))).isEmpty());
     }
 };
 

@@ -14,6 +14,7 @@
 #include "frmForenames.h"
 #include "mdINIBas.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void editorsRefusedWithACreditRow();
     void districtChangeReachesTheSavedBatch();
     void help();
+    void aboutShowsTheProgramIcon();
     void fullPathsOnTheFileMenu();
 };
 
@@ -340,6 +342,25 @@ void TestFontsAndEditors::help()
     trigger(w, "mnuAbout");
     setModalDriver({});
     QCOMPARE(version, QStringLiteral("Version ") + QLatin1String(QUILLO_VERSION));
+}
+
+// Without an icon file of the installation's own, the About window shows the program's icon.
+void TestFontsAndEditors::aboutShowsTheProgramIcon()
+{
+    MainWindowWorld w;
+    QVERIFY(w.start(kRows));
+    QVERIFY(w.project.IconPath().isEmpty());
+    QPixmap drawn(32, 32);
+    drawn.fill(Qt::red);
+    QApplication::setWindowIcon(QIcon(drawn));
+    QImage shown;
+    setModalDriver(
+        [&](QDialog& d) { shown = d.findChild<QLabel*>(QStringLiteral("picIcon"))->pixmap().toImage(); });
+    trigger(w, "mnuAbout");
+    setModalDriver({});
+    QApplication::setWindowIcon(QIcon());
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
 }
 
 // "Show full pathnames on File menu" rewrites the recent-file captions at once.

@@ -46,6 +46,8 @@ private Q_SLOTS:
     void scanSetsBatchNumberAtOnce();
     void menus();
     void closeBoxAndExitQuit();
+    void menuKeysAfterAYearMessage_data();
+    void menuKeysAfterAYearMessage();
     void recentFiles();
 };
 
@@ -644,6 +646,44 @@ void TestHeaderFormFields::closeBoxAndExitQuit()
         QCOMPARE(w.form->x(), 100);
         QCOMPARE(w.form->y(), -20);
     }
+}
+
+void TestHeaderFormFields::menuKeysAfterAYearMessage_data()
+{
+    QTest::addColumn<bool>("exit");
+    QTest::newRow("Alt+F, X") << true;
+    QTest::newRow("Alt+F, Escape, Escape") << false;
+}
+
+// The keyboard's way into the form's menus takes the focus from the year box through the menu bar: that is no
+// field change, so the year check stays quiet and File > Exit ends the form.
+void TestHeaderFormFields::menuKeysAfterAYearMessage()
+{
+    QFETCH(bool, exit);
+    HeaderFormWorld w;
+    QVERIFY(w.open(false));
+    w.type("tbYear", QStringLiteral("2005"));
+    w.prompts.answer(Prompter::Ok);
+    QTest::keyClick(w.box("tbYear"), Qt::Key_Tab);
+    const QStringList message{QStringLiteral("This version of Quillo cannot process years beyond 1998")};
+    QTRY_COMPARE(w.prompts.texts(), message);
+    QTRY_VERIFY(w.box("tbYear")->hasFocus());
+
+    QTest::keyClick(w.box("tbYear"), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    if (exit) {
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_X);
+        QTRY_COMPARE(w.finished->count(), 1);
+        QCOMPARE(w.form->HeaderResult(), 5);
+    } else {
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(w.box("tbYear")->hasFocus());
+        QCOMPARE(w.finished->count(), 0);
+    }
+    QTest::qWait(50);
+    QCOMPARE(w.prompts.texts(), message);
 }
 
 void TestHeaderFormFields::recentFiles()

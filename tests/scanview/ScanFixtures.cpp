@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
+#include <algorithm>
 #include <tiffio.h>
 #include <vector>
 
@@ -40,6 +41,22 @@ bool writeJpeg(const QString& path, const QImage& image)
     QImageWriter writer(path, "jpeg");
     writer.setQuality(90);
     return writer.write(image);
+}
+
+QImage thinPage()
+{
+    QImage page(40, 63262, QImage::Format_RGB888);
+    page.fill(Qt::white);
+    std::fill_n(page.scanLine(500), page.bytesPerLine(), uchar(0));
+    return page;
+}
+
+bool writeThinJpeg(const QString& path)
+{
+    QImageWriter writer(path, "jpeg");
+    writer.setQuality(30);
+    writer.setOptimizedWrite(true);
+    return writer.write(thinPage());
 }
 
 bool writeMultiPageG4(const QString& path, const QList<QSize>& pages)

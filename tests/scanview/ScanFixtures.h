@@ -21,6 +21,11 @@ bool writeJpeg(const QString& path, const QImage& image);
 // Writes a multi-page 1-bit TIFF with CCITT G4 compression through libtiff, one white page per size with a
 // black square in its top left corner.
 bool writeMultiPageG4(const QString& path, const QList<QSize>& pages);
+// A white colour page 40 pixels wide and 63,262 high with one black row: tiny as a JPEG, yet turned by most
+// angles it would be a picture of gigabytes.
+QImage thinPage();
+// Writes thinPage() as a colour JPEG of about a kilobyte.
+bool writeThinJpeg(const QString& path);
 // Writes a text file.
 bool writeText(const QString& path, const QByteArray& text);
 

@@ -12,6 +12,7 @@
 #include "frmScanView.h"
 
 #include <QAction>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -309,20 +311,53 @@ private Q_SLOTS:
         QVERIFY(w.commands.ScanView() == nullptr);
     }
 
+    void failedOpenLeavesNoScan_data()
+    {
+        QTest::addColumn<bool>("damagedTiff");
+        QTest::newRow("text named .tif") << false;
+        QTest::newRow("damaged TIFF") << true;
+    }
     void failedOpenLeavesNoScan()
     {
+        QFETCH(bool, damagedTiff);
         KeysWorld w;
         const QString text = w.platform.dir() + QStringLiteral("/text.tif");
-        ScanFixtures::writeText(text, "not a picture");
+        if (damagedTiff) {
+            const QString whole = w.page(QStringLiteral("whole.tif"));
+            QFile f(whole);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            ScanFixtures::writeText(text, bytes.left(bytes.size() / 3) + QByteArray(64, '\xAB'));
+        } else {
+            ScanFixtures::writeText(text, "not a picture");
+        }
         w.project.setScanFile(QStringLiteral("old.tif"));
         w.main.scanFileAnswer = text;
         w.prompts.answer(Prompter::Ok);
         w.item("mnuShowScanImage")->trigger();
-        QCOMPARE(w.prompts.texts(), QStringList{QStringLiteral("Error code 3 opening file")});
+        QCOMPARE(w.prompts.texts().size(), 1);
+        QVERIFY(w.prompts.texts().first().startsWith(QStringLiteral("Error code ")));
         QVERIFY(!w.project.ScanOn());
         QCOMPARE(w.project.ScanFile(), QString());
         QCOMPARE(w.item("mnuShowScanImage")->text(), QStringLiteral("Show Scan Image"));
+        // The zoom items are offered after a failed load, and do nothing without a scan.
+        QVERIFY(w.item("mnuZoomIn")->isVisible());
+        QVERIFY(w.item("mnuZoomOut")->isVisible());
         QTest::keyClick(w.box, Qt::Key_F11); // no scan: nothing
+        QCOMPARE(w.prompts.texts().size(), 1);
+    }
+
+    // The viewer belongs to the main window, so the window system keeps it above the main window when the
+    // keyboard goes back to the grid.
+    void viewerStaysAboveTheMainWindow()
+    {
+        KeysWorld w;
+        frmScanView* v = w.openScan();
+        QVERIFY(v->isVisible());
+        QVERIFY(v->isWindow());
+        QCOMPARE(v->parentWidget(), static_cast<QWidget*>(&w.form1));
+        QVERIFY(v->windowHandle());
+        QCOMPARE(v->windowHandle()->transientParent(), w.form1.windowHandle());
     }
 
     void rulerFollowsTheGridOnlyWhenAsked()

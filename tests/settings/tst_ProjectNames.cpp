@@ -1,6 +1,7 @@
 #include "TestRegistry.h"
 #include "tst_ProjectSupport.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 // Batch file names in the program's own scheme and in Tarnwick's, and the upload name.
@@ -18,6 +19,10 @@ private Q_SLOTS:
     void namingOptionsIgnoredWhileEventsOff();
     void safeBatchNames_data();
     void safeBatchNames();
+    void hostileHeaderLines_data();
+    void hostileHeaderLines();
+    void pageLetterSetterTakesLettersAndDigitsOnly_data();
+    void pageLetterSetterTakesLettersAndDigitsOnly();
 };
 
 namespace {
@@ -174,7 +179,31 @@ void TestProjectNames::safeBatchNames_data()
     QTest::addColumn<bool>("safe");
     QTest::newRow("own name") << "1911B3A0012.KVX" << true;
     QTest::newRow("tarnwick name") << "PB0012.105" << true;
-    QTest::newRow("empty") << "" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("upload name") << "1911B3A0012" << true;
+    QTest::newRow("random batch") << "1911B3A0012S.KVX" << true;
+    QTest::newRow("dot dot then slash") << "M00../.KVX" << false;
+    QTest::newRow("year, dot dot, slash") << "1984A0../.KVX" << false;
+    QTest::newRow("slash in the page") << "1890M1A/KVX.KVX" << false;
+    QTest::newRow("leading folder") << "0/KVX.KVX" << false;
+    QTest::newRow("backslash in the letter") << "M0No\\S0000.KVX" << false;
+    QTest::newRow("line feed") << "1911B3A\n0012.KVX" << false;
+    QTest::newRow("carriage return") << "1911B3A0012.KVX\r" << false;
+    QTest::newRow("NUL") << QString(QStringLiteral("1911B3A") + QChar(0) + QStringLiteral("0012.KVX"))
+                         << false;
+    QTest::newRow("tab") << "1911B3A\t0012.KVX" << false;
+    QTest::newRow("delete") << QString(QStringLiteral("1911B3A") + QChar(0x7f) + QStringLiteral("0012.KVX"))
+                            << false;
+    QTest::newRow("C1 control") << QString(QStringLiteral("1911") + QChar(0x85) + QStringLiteral(".KVX"))
+                                << false;
+    QTest::newRow("line separator") << QString(QStringLiteral("1911") + QChar(0x2028) +
+                                               QStringLiteral(".KVX"))
+                                    << false;
+    QTest::newRow("double quote") << "1911\"B.KVX" << false;
+    QTest::newRow("longest") << QString(250, QLatin1Char('A')) << true;
+    QTest::newRow("longer than a file name") << QString(251, QLatin1Char('A')) << false;
+    QTest::newRow("accented letters") << QString::fromUtf8("Ménière.KVX") << true;
     QTest::newRow("slash") << "../x.KVX" << false;
     QTest::newRow("absolute") << "/etc/passwd" << false;
     QTest::newRow("backslash") << "..\\x.KVX" << false;
@@ -187,6 +216,113 @@ void TestProjectNames::safeBatchNames()
     QFETCH(QString, name);
     QFETCH(bool, safe);
     QCOMPARE(Project::IsSafeBatchName(name), safe);
+}
+
+namespace {
+
+QString detailsLine(const QString& name, const QString& letter)
+{
+    return QStringLiteral("#,9z,A Transcriber,Northshire,") + name + QStringLiteral(",5-Jan-2024,Y,N,N,") +
+           letter + QStringLiteral(",105,1.0.0");
+}
+
+} // namespace
+
+// Header lines as a hostile file (or a damaged work store) may hold them: the batch name field is refused, so
+// the name is built again from the other fields, which hold path separators, "..", line ends or NUL.
+void TestProjectNames::hostileHeaderLines_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    const QString info = QStringLiteral("+INFO,,Password,SEQUENCED,MARRIAGES");
+    const QString comment = QStringLiteral("#,comment");
+    const QString scan1890 = QStringLiteral("+S,1890,Mar,REF,7-Jan-2024");
+    const QString scan1984 = QStringLiteral("+S,1984,,REF,7-Jan-2024");
+    const QString fiche = QStringLiteral("+F,1911,Sep,,105,REF,7-Jan-2024");
+    const QString nul(QChar(0));
+    QTest::newRow("page ending in ../")
+        << QStringList{info, detailsLine("../x.KVX", "A"), comment, scan1984, "+PAGE,0../"};
+    QTest::newRow("page /KVX") << QStringList{info, detailsLine("..\\x.KVX", "A"), comment, scan1890,
+                                              "+PAGE,/KVX"};
+    QTest::newRow("letter climbing out")
+        << QStringList{info, detailsLine("/etc/x.KVX", "M/../../outside"), comment, fiche, "+PAGE,12"};
+    QTest::newRow("letter with a backslash")
+        << QStringList{info, detailsLine("a/b", "No\\S"), comment, scan1890, "+PAGE,"};
+    QTest::newRow("letter with a line feed")
+        << QStringList{info, detailsLine("../n", "A\nB"), comment, fiche, "+PAGE,12"};
+    QTest::newRow("page with a line end")
+        << QStringList{info, detailsLine("../n", "A"), comment, fiche, "+PAGE,1\r\n2"};
+    QTest::newRow("letter with NUL") << QStringList{info, detailsLine("../n", "B" + nul + "/x"), comment,
+                                                    fiche, "+PAGE,12"};
+    QTest::newRow("name and page with NUL")
+        << QStringList{info, detailsLine("a" + nul + "b", "C"), comment, fiche, "+PAGE,1" + nul + "/"};
+    QTest::newRow("old details line, name with a letter path")
+        << QStringList{info, "#,9z,T,S,1911M3/../x.KVX,5-Jan-2024", comment, fiche, "+PAGE,12"};
+}
+
+void TestProjectNames::hostileHeaderLines()
+{
+    QFETCH(QStringList, lines);
+    ProjectWorld w;
+    w.prompts.setAcceptAllMessages(true);
+    Project& p = w.project;
+    p.setSavePath(w.platform.dir() + QStringLiteral("/save"));
+    p.ClearHeader();
+    int counter = 1;
+    for (const QString& line : lines) {
+        bool credit = false;
+        if (p.ParseHeaderLine(line, counter, credit) && !credit)
+            ++counter;
+    }
+    QVERIFY2(Project::IsSafeBatchName(p.BatchName()), qPrintable(p.BatchName()));
+    QVERIFY2(p.PageLetter().isEmpty() || Project::IsPageLetter(p.PageLetter()), qPrintable(p.PageLetter()));
+    const QString path = p.BatchPath(p.BatchName());
+    QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(p.SavePath()).absoluteFilePath());
+    QVERIFY(Project::IsSafeBatchName(QStringLiteral("Pre_") + p.BatchName()));
+    QVERIFY(Project::IsSafeBatchName(p.UploadName()));
+    // The sibling program's names are built from the same fields.
+    p.setbTarnwick(true);
+    for (int source : {1, 3}) {
+        p.setSourceType(source);
+        for (bool noLetter : {false, true}) {
+            p.setbTarnNoLetter(noLetter);
+            const QString name = p.BuildBatchName();
+            QVERIFY2(Project::IsSafeBatchName(name), qPrintable(name));
+            p.setBatchName(name);
+            QVERIFY2(Project::IsSafeBatchName(p.UploadName()), qPrintable(p.UploadName()));
+        }
+    }
+}
+
+// The setter keeps the first character, case kept, when it can stand in a file name; anything else is no
+// letter ("0").
+void TestProjectNames::pageLetterSetterTakesLettersAndDigitsOnly_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("letter") << "A"
+                            << "A";
+    QTest::newRow("lower case") << "b"
+                                << "b";
+    QTest::newRow("none") << ""
+                          << "0";
+    QTest::newRow("slash") << "/A"
+                           << "0";
+    QTest::newRow("backslash") << "\\"
+                               << "0";
+    QTest::newRow("dot") << ".."
+                         << "0";
+    QTest::newRow("control") << QString(QChar(1) + QStringLiteral("A")) << "0";
+}
+
+void TestProjectNames::pageLetterSetterTakesLettersAndDigitsOnly()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, stored);
+    ProjectWorld w;
+    Project& p = w.project;
+    setHeader(p, 1911, QStringLiteral("B"), 3, given, QStringLiteral("12"));
+    QCOMPARE(p.PageLetter(), stored);
+    QVERIFY(Project::IsSafeBatchName(p.BuildBatchName()));
 }
 
 QUILLO_TEST_CLASS(TestProjectNames)

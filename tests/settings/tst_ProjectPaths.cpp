@@ -26,6 +26,8 @@ private Q_SLOTS:
     void unchangedDataPathIsNotRewritten();
     void fileInTheWayOfTheFilesFolder();
     void defaultFileSource();
+    void installedCommonFolder_data();
+    void installedCommonFolder();
     void iconPath();
     void saveAndScanFolders();
     void goToSaveDirFallsBack();
@@ -304,6 +306,25 @@ void TestProjectPaths::defaultFileSource()
     QDir().mkpath(BuildPath(common, QStringLiteral("Quillo_Files/OriginalFiles")));
     QCOMPARE(p.CopyFromPath(), BuildPath(common, QStringLiteral("Quillo_Files/OriginalFiles")));
     QCOMPARE(p.QuilloSysFiles(), BuildPath(common, QStringLiteral("QuilloSystemFiles")));
+}
+
+// The shared folder of an installed program lies beside its bin folder, wherever the installation was put.
+void TestProjectPaths::installedCommonFolder_data()
+{
+    QTest::addColumn<QString>("programFolder");
+    QTest::addColumn<QString>("common");
+    QTest::newRow("package") << QStringLiteral("/usr/bin") << QStringLiteral("/usr/share/quillo");
+    QTest::newRow("trailing separator")
+        << QStringLiteral("/opt/quillo/bin/") << QStringLiteral("/opt/quillo/share/quillo");
+    QTest::newRow("unpacked elsewhere")
+        << QStringLiteral("/tmp/root/usr/bin") << QStringLiteral("/tmp/root/usr/share/quillo");
+}
+
+void TestProjectPaths::installedCommonFolder()
+{
+    QFETCH(QString, programFolder);
+    QFETCH(QString, common);
+    QCOMPARE(Project::InstalledCommonFolder(programFolder), common);
 }
 
 void TestProjectPaths::iconPath()

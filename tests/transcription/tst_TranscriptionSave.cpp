@@ -1,16 +1,15 @@
 #include "DataEntryGlobals.h"
 #include "FileSizeLimit.h"
+#include "PermissionsEnforced.h"
 #include "SampleBatch.h"
 #include "TestRegistry.h"
 #include "TranscriptionWorld.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTest>
-
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace {
 
@@ -26,38 +25,6 @@ QByteArray fixture(const QString& name)
     bytes.replace("@VERSION@", Project::VersionText().toLatin1());
     return bytes;
 }
-
-// While it lives, file permissions hold for this process even when it runs as root (the override of
-// read, write and search permissions is taken out of the effective capabilities, then put back).
-class PermissionsEnforced
-{
-public:
-    PermissionsEnforced()
-    {
-        if (geteuid() != 0)
-            return;
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        if (syscall(SYS_capget, &header, m_saved) != 0)
-            return;
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        reduced[0].effective &=
-            ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
-        m_active = syscall(SYS_capset, &header, reduced) == 0;
-    }
-    ~PermissionsEnforced()
-    {
-        if (!m_active)
-            return;
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        syscall(SYS_capset, &header, m_saved);
-    }
-    PermissionsEnforced(const PermissionsEnforced&) = delete;
-    PermissionsEnforced& operator=(const PermissionsEnforced&) = delete;
-
-private:
-    __user_cap_data_struct m_saved[2] = {};
-    bool m_active = false;
-};
 
 void sampleBatch(TranscriptionWorld& w)
 {
@@ -89,6 +56,9 @@ private Q_SLOTS:
     void readOnlyFolderLeavesTheOldFileIntact();
     void fullDiskLeavesTheOldFileIntact();
     void saveUnderAChosenName();
+    void hostileHeaderSavesInTheSaveFolder_data();
+    void hostileHeaderSavesInTheSaveFolder();
+    void unsafeNameIsNotWritten();
 };
 
 void TestTranscriptionSave::eachCharacterSetByteForByteAndBack_data()
@@ -448,6 +418,99 @@ void TestTranscriptionSave::saveUnderAChosenName()
     QVERIFY(w.t.SaveData(false, 5, chosen));
     QCOMPARE(readAll(chosen), fixture("batch_rolvane.KVX"));
     QCOMPARE(w.window.proposed, chosen);
+}
+
+namespace {
+
+// Every file under a folder, the work store's journal left out.
+QSet<QString> filesUnder(const QString& folder)
+{
+    QSet<QString> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!path.contains(QLatin1String("/journal/")))
+            files.insert(QFileInfo(path).absoluteFilePath());
+    }
+    return files;
+}
+
+QByteArray hostileBatch(const QByteArray& letter, const QByteArray& source, const QByteArray& page)
+{
+    return "+INFO,,Password,SEQUENCED,MARRIAGES\r\n"
+           "#,9z,A Transcriber,Northshire,../../escape.KVX,5-Jan-2024,Y,N,N," +
+           letter + ",105,1.0.0\r\n#,comment\r\n" + source + "\r\n+PAGE," + page +
+           "\r\nADAMS,John,Leeds,9b,12\r\n";
+}
+
+} // namespace
+
+// A batch file from anywhere: its name field is refused, and the fields the name is built from again hold
+// path separators and "..". A folder named as the start of that name stands in the save folder, so that a
+// path made from it would really lead elsewhere. Whatever the header says, the batch is saved directly in
+// the save folder, under a name that passes the check, and nothing is written anywhere else.
+void TestTranscriptionSave::hostileHeaderSavesInTheSaveFolder_data()
+{
+    QTest::addColumn<QByteArray>("batch");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("letter climbing out of the folder")
+        << hostileBatch("M/../../outside", "+F,1911,Sep,,105,REF,7-Jan-2024", "12") << "1911M3M";
+    QTest::newRow("page ending in ../")
+        << hostileBatch("A", "+S,1984,,REF,7-Jan-2024", "0../") << "1984MA0..";
+    QTest::newRow("page /KVX") << hostileBatch("A", "+S,1890,Mar,REF,7-Jan-2024", "/KVX") << "1890M1A";
+    QTest::newRow("page 0/KVX") << hostileBatch("0", "+S,1890,Mar,REF,7-Jan-2024", "0/KVX") << "1890M1";
+    QTest::newRow("letter with a backslash")
+        << hostileBatch("No\\S", "+S,1890,Mar,REF,7-Jan-2024", "") << QString();
+}
+
+void TestTranscriptionSave::hostileHeaderSavesInTheSaveFolder()
+{
+    QFETCH(QByteArray, batch);
+    QFETCH(QString, folder);
+    TranscriptionWorld w;
+    w.prompts.setAcceptAllMessages(true);
+    // The save folder lies two levels down, so that ".." out of it still lands in the test's own folder.
+    const QString save = w.platform.dir() + QStringLiteral("/deep/out");
+    QVERIFY(QDir().mkpath(save));
+    w.project.setSavePath(save);
+    if (!folder.isEmpty())
+        QVERIFY(QDir().mkpath(save + QLatin1Char('/') + folder));
+    const QString input = w.platform.dir() + QStringLiteral("/in/hostile.KVX");
+    QDir().mkpath(QFileInfo(input).absolutePath());
+    QFile f(input);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(batch);
+    f.close();
+    const QSet<QString> before = filesUnder(w.platform.dir());
+
+    QVERIFY(w.t.Restore(input));
+    w.monitor->Changed();
+    w.t.SaveData(false, -10, QString());
+
+    const QString name = w.project.BatchName();
+    QVERIFY2(Project::IsSafeBatchName(name), qPrintable(name));
+    const QSet<QString> written = filesUnder(w.platform.dir()) - before;
+    QVERIFY(!written.isEmpty());
+    for (const QString& path : written)
+        QVERIFY2(QFileInfo(path).absolutePath() == QFileInfo(save).absoluteFilePath(), qPrintable(path));
+    QVERIFY(written.contains(QFileInfo(save + QLatin1Char('/') + name).absoluteFilePath()));
+}
+
+// A batch name that is not a file name in the save folder is never written to: the save is refused and says
+// why.
+void TestTranscriptionSave::unsafeNameIsNotWritten()
+{
+    TranscriptionWorld w;
+    sampleBatch(w);
+    QVERIFY(QDir().mkpath(w.saveDir() + QStringLiteral("/sub")));
+    w.project.setBatchName(QStringLiteral("sub/../../escape.KVX"));
+    w.monitor->Changed();
+    QVERIFY(!w.t.SaveData(true, -10, QString()));
+    QVERIFY(!QFile::exists(w.platform.dir() + QStringLiteral("/escape.KVX")));
+    QVERIFY(w.monitor->AnyChange());
+    QCOMPARE(w.window.reportResult, QString("Your data has NOT been saved"));
+    QVERIFY2(w.window.reportInfo.contains("The batch name cannot be used as a file name in the save folder"),
+             qPrintable(w.window.reportInfo));
 }
 
 QUILLO_TEST_CLASS(TestTranscriptionSave)

@@ -9,6 +9,7 @@
 #include "frmMessage.h"
 #include "frmUpload.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -239,6 +240,67 @@ private Q_SLOTS:
         QCOMPARE(host.shows, 1);
         QTest::mouseClick(results->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
         QTRY_VERIFY(results.isNull());
+    }
+
+    // The results window of a save: "Click Here" holds the keyboard and is the default button, so Return
+    // closes the window wherever its focus is.
+    void resultsWindowClosesWithReturn_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("as it opens") << "";
+        QTest::newRow("in the information box") << "txInfo";
+    }
+    void resultsWindowClosesWithReturn()
+    {
+        QFETCH(QString, focus);
+        QPointer<frmMessage> results = new frmMessage();
+        results->UseForSaveReport();
+        results->setResultText(QStringLiteral("Problems found"));
+        results->setInfoText(QStringLiteral("Row 2: district"));
+        results->FlashIt();
+        results->show();
+        results->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(results));
+        auto* button = results->findChild<QPushButton*>(QStringLiteral("Command1"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button));
+        if (!focus.isEmpty()) {
+            results->findChild<QWidget*>(focus)->setFocus();
+            QVERIFY(!button->hasFocus());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(results.isNull());
+    }
+
+    // A save with findings leaves its results window open; the upload window that follows comes up above it
+    // with the keyboard, so its progress and its Cancel button are seen.
+    void uploadWindowComesUpAboveTheSaveResults()
+    {
+        UploadWorld w;
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}, {"+PAGE,13"}});
+        QWidget main;
+        main.resize(300, 200);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        StandInUploadHost host;
+        host.owner = &main;
+        UploadCommands cmds(w.project, w.t, host, w.network(3000));
+        QPointer<frmMessage> results = new frmMessage(&main);
+        results->UseForSaveReport();
+        results->show();
+        results->raise();
+        results->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(results));
+        w.prompts.answerCaption(UploadCommands::UploadFileCaption);
+        w.prompts.setAcceptAllMessages(true);
+        w.server.queue(TlsTestServer::stall());
+        cmds.SendBatch();
+        QPointer<frmUpload> upload = cmds.CurrentUpload();
+        QVERIFY(upload);
+        QCOMPARE(upload->windowTitle(), QStringLiteral("Quillo - File Upload"));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(upload.data()));
+        QVERIFY(upload->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(host.shows, 1, 8000);
+        frmMessage::CloseAll();
     }
 
     void failureIsShownInABox()

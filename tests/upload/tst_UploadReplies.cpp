@@ -188,6 +188,35 @@ private Q_SLOTS:
         QCOMPARE(asNew.part("content2").body, w.server.requests.at(0).part("content2").body);
     }
 
+    // The designed second send after "file exists" is itself sent once: a connection dropped under it ends
+    // the exchange with the unknown-error result, and the server sees two requests in all.
+    void droppedConnectionUnderTheReplacingSendIsNotSentAgain_data()
+    {
+        QTest::addColumn<bool>("garbage");
+        QTest::newRow("closed without a reply") << false;
+        QTest::newRow("unreadable reply") << true;
+    }
+    void droppedConnectionUnderTheReplacingSendIsNotSentAgain()
+    {
+        QFETCH(bool, garbage);
+        UploadWorld w;
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
+        w.prompts.answer(Prompter::Yes);
+        w.prompts.setAcceptAllMessages(true);
+        w.server.queue(TlsTestServer::reply(UploadWorld::failed("FILEEXISTS")));
+        w.server.queue(garbage ? TlsTestServer::garbage() : TlsTestServer::close());
+        // What a resend would be answered with: a success the user must not be shown.
+        w.server.queue(TlsTestServer::reply(UploadWorld::ok()));
+        const QList<Outcome> out = w.upload(800);
+        QCOMPARE(out.size(), 1);
+        QVERIFY(!out.first().result);
+        QCOMPARE(out.first().reason, QStringLiteral("Unknown error in Upload"));
+        QTest::qWait(100);
+        QCOMPARE(w.server.requests.size(), 2);
+        QCOMPARE(w.server.requests.at(1).field("file_update"), w.project.UploadName());
+        QVERIFY(w.prompts.texts().last().startsWith(QStringLiteral("An error happened in the upload.")));
+    }
+
     void fileExistsNotReplaced()
     {
         UploadWorld w;

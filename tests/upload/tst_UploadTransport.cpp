@@ -3,6 +3,9 @@
 #include "UploadWorld.h"
 #include "frmUpload.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -113,11 +116,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("requests");
         QTest::newRow("stall") << "stall"
                                << "Unknown error in Upload" << 1;
-        // The network layer tries a request once more on a new connection when the first one breaks.
+        // A connection the server drops after reading the request, or a reply that cannot be read, is a failed
+        // exchange: the batch is never sent again on a new connection, the server may have stored it.
         QTest::newRow("connection closed") << "close"
-                                           << "Unknown error in Upload" << 2;
+                                           << "Unknown error in Upload" << 1;
         QTest::newRow("garbage") << "garbage"
-                                 << "Unknown error in Upload" << 6;
+                                 << "Unknown error in Upload" << 1;
         QTest::newRow("refused") << "refuse"
                                  << "Unknown error in Upload" << 0;
         QTest::newRow("untrusted certificate") << "untrusted"
@@ -154,6 +158,8 @@ private Q_SLOTS:
             QCOMPARE(w.server.requests.size(), 0);
         else
             QVERIFY(!w.server.requests.isEmpty());
+        if (how == QLatin1String("close") || how == QLatin1String("garbage"))
+            QCOMPARE(w.server.requests.size(), 1);
         QVERIFY(timer.elapsed() < 8000);
         QCOMPARE(w.prompts.prompts().size(), 1); // the one error box
     }
@@ -192,6 +198,38 @@ private Q_SLOTS:
         QCOMPARE(out.size(), 1);
         QCOMPARE(w.project.Site(), Project::DefaultSite());
         QVERIFY(w.prompts.prompts().isEmpty());
+    }
+
+    // The file sent and its name in the form both come from the batch name: one that reaches outside the
+    // save folder sends nothing and says why.
+    void unsafeBatchNameSendsNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("climbing out") << "sub/../../secret.KVX";
+        QTest::newRow("line end in the form's file name") << "1900B1A0012\r\nX-Extra: 1.KVX";
+        QTest::newRow("empty") << "";
+    }
+    void unsafeBatchNameSendsNothing()
+    {
+        QFETCH(QString, name);
+        UploadWorld w;
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}});
+        QDir().mkpath(w.savePath(QStringLiteral("sub")));
+        const QString secret = QFileInfo(w.savePath(QStringLiteral("../secret.KVX"))).absoluteFilePath();
+        QFile f(secret);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not for the server");
+        f.close();
+        w.project.setBatchName(name);
+        w.prompts.setAcceptAllMessages(true);
+        w.server.queue(TlsTestServer::reply(UploadWorld::ok()));
+        const QList<Outcome> out = w.upload();
+        QCOMPARE(out.size(), 1);
+        QVERIFY(!out.first().result);
+        QVERIFY(w.server.requests.isEmpty());
+        QVERIFY2(w.prompts.texts().join('|').contains(
+                     QStringLiteral("The batch name cannot be used as a file name")),
+                 qPrintable(w.prompts.texts().join('|')));
     }
 };
 
