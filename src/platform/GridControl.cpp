@@ -184,6 +184,11 @@ void GridControl::setRowTexts(int row, int firstCol, const QStringList& texts)
     m_model->setRowTexts(row, firstCol, texts);
 }
 
+GridModel::Texts GridControl::Texts() const
+{
+    return m_model->texts();
+}
+
 QString GridControl::TextArray(int index) const
 {
     const int cols = Cols();
@@ -237,6 +242,11 @@ void GridControl::setCellBackColorAt(int row, int col, int bgr)
     if (row < 1 || col < 1)
         return;
     m_model->setBackColour(row, col, bgr);
+}
+
+void GridControl::setRowBackColours(int row, int first, int rest)
+{
+    m_model->setRowBackColours(row, first, rest);
 }
 
 int GridControl::CellForeColorAt(int row, int col) const

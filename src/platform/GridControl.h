@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GridModel.h"
+
 #include <QFont>
 #include <QObject>
 #include <QString>
@@ -7,7 +9,6 @@
 #include <QStringView>
 #include <vector>
 
-class GridModel;
 class QRect;
 class QTableView;
 
@@ -88,6 +89,9 @@ public:
     void setCellBackColorAt(int row, int col, int bgr);
     int CellForeColorAt(int row, int col) const;
     void setCellForeColorAt(int row, int col, int bgr);
+    // Column 1 of a data row gets the background `first`, the columns after it `rest`: the same as
+    // setCellBackColorAt for each of them, without going cell by cell.
+    void setRowBackColours(int row, int first, int rest);
 
     // Column width in twips: 0 hides the column, -1 gives the default width.
     int ColWidth(int col) const;
@@ -120,6 +124,8 @@ public:
     // Writes a row's texts at once from column firstCol on (as far as the row reaches); the same as
     // setTextMatrix for each of them.
     void setRowTexts(int row, int firstCol, const QStringList& texts);
+    // Every cell's text at this moment (copying no text; see GridModel::Texts).
+    GridModel::Texts Texts() const;
 
     // True when the row is wholly in view.
     bool RowIsVisible(int row) const;

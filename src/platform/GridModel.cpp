@@ -301,6 +301,44 @@ void GridModel::setForeColour(int row, int col, int bgr)
     cellChanged(row, col);
 }
 
+void GridModel::setRowBackColours(int row, int first, int rest)
+{
+    if (row < 1 || row >= gridRows() || m_cols < 2)
+        return;
+    Row& r = m_rows[static_cast<size_t>(row)];
+    bool changed = false;
+    if (r.first.back != first) {
+        r.first.back = first;
+        changed = true;
+    }
+    if (m_cols > 2) {
+        if (r.rest.back != rest) {
+            r.rest.back = rest;
+            changed = true;
+        }
+        if (r.cells) {
+            // Cells of their own keep their own text colour; those left the same as the row's are let go.
+            auto& cells = *r.cells;
+            for (auto& cell : cells)
+                if (cell.first >= 2 && cell.second.back != rest) {
+                    cell.second.back = rest;
+                    changed = true;
+                }
+            cells.erase(std::remove_if(cells.begin(), cells.end(),
+                                       [&r](const auto& c) { return c.first >= 2 && c.second == r.rest; }),
+                        cells.end());
+            if (cells.empty())
+                r.cells.reset();
+        }
+    }
+    if (!changed)
+        return;
+    if (m_defer)
+        m_pending = true;
+    else
+        Q_EMIT dataChanged(index(row - 1, 0), index(row - 1, m_cols - 2));
+}
+
 void GridModel::setColumnAlignment(int col, Qt::Alignment alignment)
 {
     if (col < 0 || col >= m_cols)
@@ -379,6 +417,23 @@ void GridModel::announceAll()
         if (m_cols > 1)
             Q_EMIT dataChanged(index(0, 0), index(gridRows() - 2, m_cols - 2));
     }
+}
+
+QString GridModel::Texts::text(int row, int col) const
+{
+    if (row < 0 || col < 0 || row >= rows() || col >= m_cols)
+        return QString();
+    return packedCell(m_packed[static_cast<size_t>(row)], col).toString();
+}
+
+GridModel::Texts GridModel::texts() const
+{
+    Texts t;
+    t.m_cols = m_cols;
+    t.m_packed.reserve(m_rows.size());
+    for (const Row& row : m_rows)
+        t.m_packed.push_back(row.packed);
+    return t;
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const

@@ -45,6 +45,9 @@ public:
     void setBackColour(int row, int col, int bgr);
     int foreColour(int row, int col) const;
     void setForeColour(int row, int col, int bgr);
+    // Gives column 1 of a data row the background `first` and every column after it `rest`; the same as
+    // setBackColour for each of them.
+    void setRowBackColours(int row, int first, int rest);
 
     // Alignment of a column's data cells.
     void setColumnAlignment(int col, Qt::Alignment alignment);
@@ -64,6 +67,22 @@ public:
     // While deferred, changed cells are not announced one by one: the whole grid is announced once when
     // announcing resumes. Changes of size are always announced.
     void setDeferChanges(bool defer);
+
+    // Every cell's text at one moment, to be written back later. Taking one copies no text: the copy shares
+    // each row's texts with the grid until either changes.
+    class Texts
+    {
+    public:
+        int rows() const { return static_cast<int>(m_packed.size()); }
+        int cols() const { return m_cols; }
+        QString text(int row, int col) const;
+
+    private:
+        friend class GridModel;
+        std::vector<QString> m_packed;
+        int m_cols = 0;
+    };
+    Texts texts() const;
 
     // QAbstractTableModel
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

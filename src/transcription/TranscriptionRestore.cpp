@@ -106,7 +106,7 @@ struct Transcription::SavedBatch
     int dataCols = 0;
     // Grid
     int rows = 0, cols = 0;
-    QVector<QString> cells;
+    GridModel::Texts cells;
     QVector<int> widths;
     QVector<int> alignments;
     int row = 1, col = 1;
@@ -162,10 +162,7 @@ std::unique_ptr<Transcription::SavedBatch> Transcription::saveBatch() const
     const GridControl& g = grid();
     s->rows = g.Rows();
     s->cols = g.Cols();
-    s->cells.reserve(s->rows * s->cols);
-    for (int r = 0; r < s->rows; ++r)
-        for (int c = 0; c < s->cols; ++c)
-            s->cells.append(g.TextMatrix(r, c));
+    s->cells = g.Texts();
     for (int c = 0; c < s->cols; ++c) {
         s->widths.append(g.ColWidth(c));
         s->alignments.append(g.ColAlignment(c));
@@ -229,8 +226,8 @@ void Transcription::putBack(const SavedBatch& s, bool rewriteWorkStore)
     g.setCols(s.cols);
     for (int r = 0; r < s.rows; ++r)
         for (int c = 0; c < s.cols; ++c)
-            if (!s.cells.at(r * s.cols + c).isEmpty())
-                g.setTextMatrix(r, c, s.cells.at(r * s.cols + c));
+            if (const QString text = s.cells.text(r, c); !text.isEmpty())
+                g.setTextMatrix(r, c, text);
     for (int c = 0; c < s.cols; ++c) {
         g.setColAlignment(c, s.alignments.at(c));
         g.setColWidth(c, s.widths.at(c));
