@@ -70,9 +70,54 @@ QString unescapeField(const QByteArray& field)
     return QString::fromUtf8(out);
 }
 
+// Appends a field to `out`, escaped as escapeField does, without a copy of its own.
+void appendEscaped(QByteArray& out, const QString& text)
+{
+    const qsizetype start = out.size();
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u >= 0x80) {
+            // Not plain ASCII: the field goes through UTF-8 first.
+            out.truncate(start);
+            out += escapeField(text);
+            return;
+        }
+        switch (u) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += static_cast<char>(u);
+        }
+    }
+}
+
+// Appends the line that sets a key to `out`.
+void appendSetLine(QByteArray& out, const QString& section, const QString& key, const QString& value)
+{
+    out += "S\t";
+    appendEscaped(out, section);
+    out += '\t';
+    appendEscaped(out, key);
+    out += '\t';
+    appendEscaped(out, value);
+    out += '\n';
+}
+
 QByteArray setLine(const QString& section, const QString& key, const QString& value)
 {
-    return "S\t" + escapeField(section) + '\t' + escapeField(key) + '\t' + escapeField(value) + '\n';
+    QByteArray line;
+    appendSetLine(line, section, key, value);
+    return line;
 }
 
 QString fileSafe(const QString& name)
@@ -407,7 +452,10 @@ void JournalSettingsStore::setValue(const QString& application, const QString& s
         ++disk->second;
         ++j.liveValues;
     }
-    append(j, setLine(section, key, value));
+    // Written straight into the changes held for the next sync (see append).
+    appendSetLine(j.pending, section, key, value);
+    ++j.pendingLines;
+    ++j.lines;
 }
 
 bool JournalSettingsStore::contains(const QString& application, const QString& section,

@@ -616,6 +616,7 @@ void TestWorkStore::journalReplaysAndDropsACutLine()
         s.removeKey("Quillo", "A", "k2");
         s.removeSection("Quillo", "B");
         s.setValue("Quillo", "A", "k3", "three");
+        s.setValue("Quillo", "A", "k6", QString::fromUtf8("Jos\xc3\xa9\t\\ r\xc3\xa9\r\n"));
         s.sync();
     }
     QFile f(dir.path() + "/Quillo.journal");
@@ -624,15 +625,16 @@ void TestWorkStore::journalReplaysAndDropsACutLine()
     f.close();
 
     JournalSettingsStore s(dir.path());
-    QCOMPARE(s.keys("Quillo", "A"), (QStringList{"k1", "k3"}));
+    QCOMPARE(s.keys("Quillo", "A"), (QStringList{"k1", "k3", "k6"}));
     QCOMPARE(s.value("Quillo", "A", "k1"), QString("one\ttab\nline \\ back"));
+    QCOMPARE(s.value("Quillo", "A", "k6"), QString::fromUtf8("Jos\xc3\xa9\t\\ r\xc3\xa9\r\n"));
     QVERIFY(!s.contains("Quillo", "B", "k"));
     QCOMPARE(s.value("Quillo", "A", "k4", "none"), QString("none"));
     s.setValue("Quillo", "A", "k5", "five");
     s.sync();
     JournalSettingsStore again(dir.path());
     QCOMPARE(again.value("Quillo", "A", "k5"), QString("five"));
-    QCOMPARE(again.keys("Quillo", "A"), (QStringList{"k1", "k3", "k5"}));
+    QCOMPARE(again.keys("Quillo", "A"), (QStringList{"k1", "k3", "k5", "k6"}));
 }
 
 void TestWorkStore::journalCompactsWhenItGrows()
