@@ -70,35 +70,23 @@ QString unescapeField(const QByteArray& field)
     return QString::fromUtf8(out);
 }
 
-// Appends a field to `out`, escaped as escapeField does, without a copy of its own.
+// Appends a field to `out`, escaped as escapeField does, without a copy of its own where it is plain ASCII
+// with nothing to escape (as stored rows mostly are).
 void appendEscaped(QByteArray& out, const QString& text)
 {
-    const qsizetype start = out.size();
-    for (const QChar ch : text) {
+    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar ch) {
         const char16_t u = ch.unicode();
-        if (u >= 0x80) {
-            // Not plain ASCII: the field goes through UTF-8 first.
-            out.truncate(start);
-            out += escapeField(text);
-            return;
-        }
-        switch (u) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            out += static_cast<char>(u);
-        }
+        return u < 0x80 && u != '\\' && u != '\t' && u != '\n' && u != '\r';
+    });
+    if (!plain) {
+        out += escapeField(text);
+        return;
     }
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char* to = out.data() + at;
+    for (const QChar ch : text)
+        *to++ = static_cast<char>(ch.unicode());
 }
 
 // Appends the line that sets a key to `out`.
