@@ -79,7 +79,7 @@ bool Transcription::isCommentRow(int lRow) const
 {
     if (lRow < 0 || lRow >= grid().Rows() || colSurname <= 0)
         return false;
-    return QStringView(cellText(lRow, colSurname)).trimmed().startsWith(QLatin1Char('#'));
+    return grid().TextAt(lRow, colSurname).trimmed().startsWith(QLatin1Char('#'));
 }
 
 int Transcription::volumeColumn() const
