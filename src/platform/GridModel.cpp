@@ -141,7 +141,8 @@ void GridModel::setColours(int row, int col, const Colours& colours)
     // Once every cell from column 2 on has the same colours of its own, those become the row's.
     const auto own = [this](const std::pair<int, Colours>& c) { return c.first >= 2 && c.first < m_cols; };
     if (col >= 2 && std::count_if(cells.begin(), cells.end(), own) == m_cols - 2 && m_cols > 2 &&
-        std::all_of(cells.begin(), cells.end(), [&](const auto& c) { return !own(c) || c.second == colours; })) {
+        std::all_of(cells.begin(), cells.end(),
+                    [&](const auto& c) { return !own(c) || c.second == colours; })) {
         r.rest = colours;
         cells.erase(std::remove_if(cells.begin(), cells.end(), own), cells.end());
     }

@@ -7,12 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -139,8 +139,8 @@ bool writeAll(int fd, const QByteArray& bytes, QString& error)
     return true;
 }
 
-// Calls `apply` with the fields of every line of `data` that counts: a line outside a group at once, the lines
-// of a group when its end line is read. A group without an end, and a last line without a line end, are
+// Calls `apply` with the fields of every line of `data` that counts: a line outside a group at once, the
+// lines of a group when its end line is read. A group without an end, and a last line without a line end, are
 // writes that never finished: they do not count. Returns the bytes that hold complete lines and groups, and
 // adds the lines read to `lines`.
 template <typename Apply> qint64 forEachLine(const QByteArray& data, qint64& lines, Apply apply)
@@ -279,9 +279,8 @@ void JournalSettingsStore::load(Journal& j) const
 
     // Lines of a write that never finished are cut off the file, so that later changes do not land behind
     // them.
-    const qint64 complete = forEachLine(data, j.lines, [&j](const QList<QByteArray>& f) {
-        j.liveValues += applyLine(j.sections, f);
-    });
+    const qint64 complete = forEachLine(
+        data, j.lines, [&j](const QList<QByteArray>& f) { j.liveValues += applyLine(j.sections, f); });
 
     if (!openForAppend(j))
         return;

@@ -250,10 +250,8 @@ void Transcription::putBack(const SavedBatch& s, bool rewriteWorkStore)
 
     // The work store follows the batch that is open again (a batch without event was never a batch), unless
     // the store itself was being read: it stays as it is for a later attempt.
-    if (rewriteWorkStore && m_workFile && s.KVXType > 0) {
-        m_workFile->SaveHeaderToWork();
-        m_workFile->SaveGridToWork();
-    }
+    if (rewriteWorkStore && m_workFile && s.KVXType > 0)
+        m_workFile->SaveGridToWork(); // the header with the rows, in one step
 }
 
 bool Transcription::Restore(const QString& sOpt_FileName)
@@ -412,10 +410,10 @@ bool Transcription::Restore(const QString& sOpt_FileName)
     changeMonitor().ClearChange();
     changeMonitor().DataSaved();
     scope.drawOn();
-    if (m_workFile) {
-        m_workFile->SaveHeaderToWork();
+    // The store is rewritten whole, header and rows in one step, so that a crash at any moment leaves
+    // either the batch open before or this one, never this header over the other batch's rows.
+    if (m_workFile)
         m_workFile->SaveGridToWork();
-    }
     if (!lists().Districts().Read_Districts()) {
         appServices().RaiseError(515, QString(), QString());
         appServices().EndProgram(515);
@@ -535,8 +533,7 @@ bool Transcription::RestoreWorkfile()
                   Prompter::Exclamation, AppTitle);
 
     scope.drawOn();
-    work.SaveHeaderToWork();
-    work.SaveGridToWork();
+    work.SaveGridToWork(); // the header with the rows, in one step
     if (!lists().Districts().Read_Districts()) {
         appServices().RaiseError(515, QString(), QString());
         appServices().EndProgram(515);

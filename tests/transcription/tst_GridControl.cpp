@@ -360,7 +360,8 @@ void TestGridControl::rowTextsAtOnce()
 void TestGridControl::rowBackgroundAtOnce_data()
 {
     QTest::addColumn<int>("cols");
-    QTest::addColumn<int>("before"); // 0 none, 1 every cell one colour, 2 mixed with text colours of their own
+    QTest::addColumn<int>(
+        "before"); // 0 none, 1 every cell one colour, 2 mixed with text colours of their own
     QTest::newRow("one data column, fresh") << 2 << 0;
     QTest::newRow("fresh row") << 6 << 0;
     QTest::newRow("row of one colour") << 6 << 1;
@@ -396,8 +397,8 @@ void TestGridControl::rowBackgroundAtOnce()
                 QCOMPARE(once.CellBackColorAt(r, c), byCell.CellBackColorAt(r, c));
                 QCOMPARE(once.CellForeColorAt(r, c), byCell.CellForeColorAt(r, c));
             }
-        QCOMPARE(shownColour(once, 1, cols - 2, Qt::BackgroundRole), shownColour(byCell, 1, cols - 2,
-                                                                                 Qt::BackgroundRole));
+        QCOMPARE(shownColour(once, 1, cols - 2, Qt::BackgroundRole),
+                 shownColour(byCell, 1, cols - 2, Qt::BackgroundRole));
     }
 }
 

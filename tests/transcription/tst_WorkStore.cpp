@@ -59,13 +59,63 @@ public:
         m_inner.removeKey(a, s, k);
     }
     void removeSection(const QString& a, const QString& s) override { m_inner.removeSection(a, s); }
-    void beginSectionRewrite(const QString& a, const QString& s) override { m_inner.beginSectionRewrite(a, s); }
+    void beginSectionRewrite(const QString& a, const QString& s) override
+    {
+        m_inner.beginSectionRewrite(a, s);
+    }
     QStringList keys(const QString& a, const QString& s) const override { return m_inner.keys(a, s); }
     bool sync() override { return m_inner.sync(); }
 
 private:
     SettingsStore& m_inner;
     int m_writesLeft;
+};
+
+// A store that notes, at every sync, what the work store then holds on disk: its header lines and its first
+// data row. A program killed at any moment recovers one of the states noted.
+class SyncNotingStore : public SettingsStore
+{
+public:
+    explicit SyncNotingStore(SettingsStore& inner) : m_inner(inner) {}
+    QString value(const QString& a, const QString& s, const QString& k, const QString& d) const override
+    {
+        return m_inner.value(a, s, k, d);
+    }
+    void setValue(const QString& a, const QString& s, const QString& k, const QString& v) override
+    {
+        m_inner.setValue(a, s, k, v);
+    }
+    bool contains(const QString& a, const QString& s, const QString& k) const override
+    {
+        return m_inner.contains(a, s, k);
+    }
+    void removeKey(const QString& a, const QString& s, const QString& k) override
+    {
+        m_inner.removeKey(a, s, k);
+    }
+    void removeSection(const QString& a, const QString& s) override { m_inner.removeSection(a, s); }
+    void beginSectionRewrite(const QString& a, const QString& s) override
+    {
+        m_inner.beginSectionRewrite(a, s);
+    }
+    QStringList keys(const QString& a, const QString& s) const override { return m_inner.keys(a, s); }
+    bool sync() override
+    {
+        const bool ok = m_inner.sync();
+        if (!section.isEmpty()) {
+            QString state;
+            for (const char* key : {"H1", "H2", "H3", "H4", "H5", "H6", "L00002"})
+                state += m_inner.value(kApp, section, QLatin1String(key), QString()) + QLatin1Char('|');
+            states.append(state);
+        }
+        return ok;
+    }
+
+    QString section; // the work store's section, once known
+    QStringList states;
+
+private:
+    SettingsStore& m_inner;
 };
 
 // A batch of 30 typed rows: entries, comments, a row never typed (row 12).
@@ -115,6 +165,7 @@ class TestWorkStore : public QObject
 
 private Q_SLOTS:
     void sectionNamedByVersionAndUser();
+    void openingABatchReplacesTheStoreInOneStep();
     void newStoreCountsAsNone();
     void gridWithoutDataRowsStoresTheHeaderOnly();
     void rowsStoredByNumber();
@@ -141,6 +192,33 @@ private Q_SLOTS:
     void journalRewrittenSectionReadsBack_data();
     void journalRewrittenSectionReadsBack();
 };
+
+// Opening a batch over another replaces the work store in one step: at no moment does it hold the new
+// header with the old batch's rows, which a crash would then bring back as one batch.
+void TestWorkStore::openingABatchReplacesTheStoreInOneStep()
+{
+    QTemporaryDir folder;
+    JournalSettingsStore journal(folder.path());
+    SyncNotingStore store(journal);
+    TranscriptionWorld w(&store);
+    typeBatch(w);
+    w.project.setPageLetter("S");
+    QVERIFY(w.t.SaveData(false, -10, "a.KVX"));
+    w.project.setPage("13");
+    w.grid.setTextMatrix(2, 1, "SMITH");
+    QVERIFY(w.t.SaveData(false, -10, "b.KVX"));
+
+    store.section = w.work->SectionName();
+    QVERIFY(w.t.Restore(w.savePath("a.KVX")));
+    const QString a = store.states.last();
+    store.states.clear();
+    QVERIFY(w.t.Restore(w.savePath("b.KVX")));
+    const QString b = store.states.last();
+    QVERIFY(a != b);
+    QVERIFY(b.contains("SMITH"));
+    for (const QString& state : std::as_const(store.states))
+        QVERIFY2(state == a || state == b, qPrintable(state));
+}
 
 void TestWorkStore::sectionNamedByVersionAndUser()
 {
