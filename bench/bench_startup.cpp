@@ -97,6 +97,9 @@ void startupToHeaderForm(benchmark::State& state)
     state.counters["bare_window_ms"] = median(bare) * 1000;
     state.counters["vs_bare_window"] = median(quillo) / median(bare);
     state.counters["form_alone_vs_bare"] = median(form) / median(bare);
+    // The target: Quillo within 1.6 times the plain window of the header form's make-up.
+    state.counters["form_window_ms"] = median(form) * 1000;
+    state.counters["vs_form_window"] = median(quillo) / median(form);
     state.SetLabel(first ? "first start" : "later start");
 }
 

@@ -3,10 +3,12 @@
 // the old one), and the cost of writing one row to the work store as the batch grows (it must stay flat: a
 // change costs one key, whatever the size of the batch).
 //
-// Targets: Restore of 10,000 rows within 50 times the plain read, SaveData within 20 times the plain
-// write, both linear in rows (100,000 rows at most 12 times 10,000). The counters show the plain time
+// Targets: the open as the program does it (Restore with the crash-recovery store rewritten) of 10,000 rows
+// within 30 times the plain read, SaveData within 10 times the plain write, both linear in rows (100,000
+// rows at most 12 times 10,000). "restore" alone, without a store, is kept for comparison. The counters show the plain time
 // ("plain_ms") and how many times it the measured call takes ("x_plain").
 
+#include "BatchWorld.h"
 #include "BenchSupport.h"
 #include "GridControl.h"
 #include "IniSettingsStore.h"
@@ -36,67 +38,7 @@
 
 namespace {
 
-// A births batch of 1890 with the given number of entry rows, saved into a scratch folder.
-struct BatchWorld
-{
-    explicit BatchWorld(int entries)
-    {
-        setPrompter(&prompter);
-        setSettingsStore(&userStore);
-        setLists(&listServices);
-        listServices.useProject(&project);
-        project.setGridLayout(&t.layoutInfo());
-        project.setDataPath(dir.path());
-        project.setSavePath(dir.path());
-        project.setSaveAsCodePage(Project::ConstantUtf);
-        project.setKVXLetter(QStringLiteral("B"));
-        project.setiYear(1890);
-        project.setQtr(1);
-        project.setSourceType(1);
-        project.setSourceRef(QStringLiteral("F12R3"));
-        project.setPage(QStringLiteral("12"));
-        project.setPageLetter(QStringLiteral("A"));
-        project.setivnf(1);
-        project.setTranscriber(QStringLiteral("A Transcriber"));
-        project.setSyndicate(QStringLiteral("Northshire"));
-        project.setBatchName(project.BuildBatchName());
-        grid.widget()->resize(800, 400);
-        t.setgrid(&grid);
-        t.setpic(&measurer);
-        t.SetupInputGrid();
-        t.AddLine1();
-        const EventsOffGuard quiet(appEvents());
-        grid.setRows(entries + 2);
-        for (int i = 0; i < entries; ++i) {
-            const int r = i + 2;
-            if (i % 50 == 49) {
-                grid.setTextMatrix(r, 1, QStringLiteral("#COMMENT note %1, checked").arg(i));
-                continue;
-            }
-            grid.setTextMatrix(r, 1, QStringLiteral("SURNAME%1").arg(i, 6, 10, QLatin1Char('0')));
-            grid.setTextMatrix(r, 2, QStringLiteral("José Henry"));
-            grid.setTextMatrix(r, 3, QStringLiteral("Leeds"));
-            grid.setTextMatrix(r, 4, QStringLiteral("9b"));
-            grid.setTextMatrix(r, 5, QStringLiteral("12"));
-        }
-        t.RenumberAllRows(2);
-    }
-    ~BatchWorld()
-    {
-        setLists(nullptr);
-        setSettingsStore(nullptr);
-        setPrompter(nullptr);
-    }
-
-    QTemporaryDir dir;
-    bench::SilentPrompter prompter;
-    IniSettingsStore userStore{dir.path() + QStringLiteral("/user")};
-    StandInListServices listServices;
-    FontTextMeasurer measurer;
-    GridControl grid;
-    Project project;
-    Transcription t{project};
-};
+using bench::BatchWorld;
 
 // The plain limit of reading a batch: the whole file read and split into lines, nothing else.
 size_t plainReadAndSplit(const std::string& path)
@@ -192,6 +134,27 @@ void restore(benchmark::State& state)
         state.SkipWithError("the batch did not load whole");
 }
 
+// Opening a batch as the program does it: Restore with the crash-recovery store attached, which is rewritten
+// (and flushed to the disk) with the rows read.
+void openWithStore(benchmark::State& state)
+{
+    bench::application();
+    const int rows = static_cast<int>(state.range(0));
+    BatchWorld w(rows);
+    w.t.SaveData(false, -10, QStringLiteral("big.KVX"));
+    JournalSettingsStore store(w.dir.path() + QStringLiteral("/work"));
+    clsWorkFile work(w.project, w.t, &store);
+    w.t.setWorkFile(&work);
+    const QString path = w.dir.path() + QStringLiteral("/big.KVX");
+    const std::string plainPath = path.toStdString();
+    runAgainstPlain(
+        state, rows, [&] { benchmark::DoNotOptimize(plainReadAndSplit(plainPath)); },
+        [&] { benchmark::DoNotOptimize(w.t.Restore(path)); });
+    w.t.setWorkFile(nullptr);
+    if (w.grid.Rows() != rows + 2)
+        state.SkipWithError("the batch did not load whole");
+}
+
 // One row written to the work store, as when the cursor leaves a changed row, in a batch of range(0) rows.
 template <typename Store> void saveRowToWork(benchmark::State& state)
 {
@@ -212,6 +175,7 @@ template <typename Store> void saveRowToWork(benchmark::State& state)
 } // namespace
 
 BENCHMARK(saveData)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(openWithStore)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(restore)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveRowToWork<JournalSettingsStore>)
     ->Name("saveRowToWork/journal")

@@ -159,9 +159,9 @@ QString GridControl::TextMatrix(int row, int col) const
     return m_model->text(row, col);
 }
 
-const QString& GridControl::TextAt(int row, int col) const
+QStringView GridControl::TextAt(int row, int col) const
 {
-    return m_model->text(row, col);
+    return m_model->textView(row, col);
 }
 
 const std::vector<int>& GridControl::PlusRows() const
@@ -182,6 +182,11 @@ void GridControl::setTextMatrix(int row, int col, const QString& text)
 void GridControl::setRowTexts(int row, int firstCol, const QStringList& texts)
 {
     m_model->setRowTexts(row, firstCol, texts);
+}
+
+GridModel::Texts GridControl::Texts() const
+{
+    return m_model->texts();
 }
 
 QString GridControl::TextArray(int index) const
@@ -237,6 +242,11 @@ void GridControl::setCellBackColorAt(int row, int col, int bgr)
     if (row < 1 || col < 1)
         return;
     m_model->setBackColour(row, col, bgr);
+}
+
+void GridControl::setRowBackColours(int row, int first, int rest)
+{
+    m_model->setRowBackColours(row, first, rest);
 }
 
 int GridControl::CellForeColorAt(int row, int col) const

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "GridModel.h"
+
 #include <QFont>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <vector>
 
-class GridModel;
 class QRect;
 class QTableView;
 
@@ -66,7 +68,7 @@ public:
 
     QString TextMatrix(int row, int col) const;
     // The same text without a copy, for reading many cells; valid only until the grid next changes.
-    const QString& TextAt(int row, int col) const;
+    QStringView TextAt(int row, int col) const;
     // The rows from 1 whose column-1 text begins with "+" / with "#", in ascending order (kept as the texts
     // change: no pass over the grid).
     const std::vector<int>& PlusRows() const;
@@ -87,6 +89,9 @@ public:
     void setCellBackColorAt(int row, int col, int bgr);
     int CellForeColorAt(int row, int col) const;
     void setCellForeColorAt(int row, int col, int bgr);
+    // Column 1 of a data row gets the background `first`, the columns after it `rest`: the same as
+    // setCellBackColorAt for each of them, without going cell by cell.
+    void setRowBackColours(int row, int first, int rest);
 
     // Column width in twips: 0 hides the column, -1 gives the default width.
     int ColWidth(int col) const;
@@ -119,6 +124,8 @@ public:
     // Writes a row's texts at once from column firstCol on (as far as the row reaches); the same as
     // setTextMatrix for each of them.
     void setRowTexts(int row, int firstCol, const QStringList& texts);
+    // Every cell's text at this moment (copying no text; see GridModel::Texts).
+    GridModel::Texts Texts() const;
 
     // True when the row is wholly in view.
     bool RowIsVisible(int row) const;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -26,7 +27,10 @@ const QByteArray kGroupEnd = QByteArrayLiteral("E");
 // Fields of a journal line are tab-separated; tabs, line ends and backslashes inside them are escaped.
 QByteArray escapeField(const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
+    QByteArray utf8 = text.toUtf8();
+    if (std::none_of(utf8.cbegin(), utf8.cend(),
+                     [](char c) { return c == '\\' || c == '\t' || c == '\n' || c == '\r'; }))
+        return utf8;
     QByteArray out;
     out.reserve(utf8.size() + 8);
     for (const char c : utf8) {
@@ -66,9 +70,42 @@ QString unescapeField(const QByteArray& field)
     return QString::fromUtf8(out);
 }
 
+// Appends a field to `out`, escaped as escapeField does, without a copy of its own where it is plain ASCII
+// with nothing to escape (as stored rows mostly are).
+void appendEscaped(QByteArray& out, const QString& text)
+{
+    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar ch) {
+        const char16_t u = ch.unicode();
+        return u < 0x80 && u != '\\' && u != '\t' && u != '\n' && u != '\r';
+    });
+    if (!plain) {
+        out += escapeField(text);
+        return;
+    }
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char* to = out.data() + at;
+    for (const QChar ch : text)
+        *to++ = static_cast<char>(ch.unicode());
+}
+
+// Appends the line that sets a key to `out`.
+void appendSetLine(QByteArray& out, const QString& section, const QString& key, const QString& value)
+{
+    out += "S\t";
+    appendEscaped(out, section);
+    out += '\t';
+    appendEscaped(out, key);
+    out += '\t';
+    appendEscaped(out, value);
+    out += '\n';
+}
+
 QByteArray setLine(const QString& section, const QString& key, const QString& value)
 {
-    return "S\t" + escapeField(section) + '\t' + escapeField(key) + '\t' + escapeField(value) + '\n';
+    QByteArray line;
+    appendSetLine(line, section, key, value);
+    return line;
 }
 
 QString fileSafe(const QString& name)
@@ -100,6 +137,63 @@ bool writeAll(int fd, const QByteArray& bytes, QString& error)
         left -= n;
     }
     return true;
+}
+
+// Calls `apply` with the fields of every line of `data` that counts: a line outside a group at once, the
+// lines of a group when its end line is read. A group without an end, and a last line without a line end, are
+// writes that never finished: they do not count. Returns the bytes that hold complete lines and groups, and
+// adds the lines read to `lines`.
+template <typename Apply> qint64 forEachLine(const QByteArray& data, qint64& lines, Apply apply)
+{
+    std::vector<QByteArray> group;
+    bool inGroup = false;
+    qint64 complete = 0;
+    int start = 0;
+    for (int end = data.indexOf('\n'); end >= 0; end = data.indexOf('\n', start)) {
+        const QByteArray line = data.mid(start, end - start);
+        start = end + 1;
+        ++lines;
+        if (line == kGroupBegin) {
+            group.clear();
+            inGroup = true;
+        } else if (line == kGroupEnd) {
+            if (inGroup)
+                for (const QByteArray& l : group)
+                    apply(l.split('\t'));
+            group.clear();
+            inGroup = false;
+            complete = start;
+        } else if (inGroup) {
+            group.push_back(line);
+        } else {
+            apply(line.split('\t'));
+            complete = start;
+        }
+    }
+    return complete;
+}
+
+// Applies one line to the values of a journal: "S" sets a value, "D" deletes one, "X" a whole section.
+// Returns the change in the number of values.
+qint64 applyLine(std::map<QString, std::map<QString, QString>>& sections, const QList<QByteArray>& f)
+{
+    if (f.size() == 4 && f[0] == "S") {
+        auto& s = sections[unescapeField(f[1])];
+        return s.insert_or_assign(unescapeField(f[2]), unescapeField(f[3])).second ? 1 : 0;
+    }
+    if (f.size() == 3 && f[0] == "D") {
+        auto s = sections.find(unescapeField(f[1]));
+        return s == sections.end() ? 0 : -static_cast<qint64>(s->second.erase(unescapeField(f[2])));
+    }
+    if (f.size() == 2 && f[0] == "X") {
+        auto s = sections.find(unescapeField(f[1]));
+        if (s == sections.end())
+            return 0;
+        const auto n = static_cast<qint64>(s->second.size());
+        sections.erase(s);
+        return -n;
+    }
+    return 0;
 }
 
 // Makes a folder and the folders above it that are missing. On failure error holds the system's reason for
@@ -183,54 +277,10 @@ void JournalSettingsStore::load(Journal& j) const
         file.close();
     }
 
-    const auto apply = [&j](const QByteArray& line) {
-        const QList<QByteArray> f = line.split('\t');
-        if (f.size() == 4 && f[0] == "S") {
-            Section& s = j.sections[unescapeField(f[1])];
-            const auto inserted = s.insert_or_assign(unescapeField(f[2]), unescapeField(f[3]));
-            if (inserted.second)
-                ++j.liveValues;
-        } else if (f.size() == 3 && f[0] == "D") {
-            auto s = j.sections.find(unescapeField(f[1]));
-            if (s != j.sections.end())
-                j.liveValues -= static_cast<qint64>(s->second.erase(unescapeField(f[2])));
-        } else if (f.size() == 2 && f[0] == "X") {
-            auto s = j.sections.find(unescapeField(f[1]));
-            if (s != j.sections.end()) {
-                j.liveValues -= static_cast<qint64>(s->second.size());
-                j.sections.erase(s);
-            }
-        }
-    };
-
-    // Lines outside a group apply at once, those of a group when its end line is read. A group without an
-    // end, and a last line without a line end, are writes that never finished: they are dropped, and cut
-    // off the file so that later changes do not land behind them.
-    std::vector<QByteArray> group;
-    bool inGroup = false;
-    qint64 complete = 0;
-    int start = 0;
-    for (int end = data.indexOf('\n'); end >= 0; end = data.indexOf('\n', start)) {
-        const QByteArray line = data.mid(start, end - start);
-        start = end + 1;
-        ++j.lines;
-        if (line == kGroupBegin) {
-            group.clear();
-            inGroup = true;
-        } else if (line == kGroupEnd) {
-            if (inGroup)
-                for (const QByteArray& l : group)
-                    apply(l);
-            group.clear();
-            inGroup = false;
-            complete = start;
-        } else if (inGroup) {
-            group.push_back(line);
-        } else {
-            apply(line);
-            complete = start;
-        }
-    }
+    // Lines of a write that never finished are cut off the file, so that later changes do not land behind
+    // them.
+    const qint64 complete = forEachLine(
+        data, j.lines, [&j](const QList<QByteArray>& f) { j.liveValues += applyLine(j.sections, f); });
 
     if (!openForAppend(j))
         return;
@@ -251,12 +301,52 @@ void JournalSettingsStore::append(Journal& j, const QByteArray& line)
     ++j.lines;
 }
 
+JournalSettingsStore::Section JournalSettingsStore::readBack(const Journal& j, const QString& section) const
+{
+    std::map<QString, Section> one;
+    const QByteArray name = escapeField(section);
+    const auto apply = [&](const QList<QByteArray>& f) {
+        if (f.size() >= 2 && f[1] == name)
+            applyLine(one, f);
+    };
+    QByteArray data;
+    QFile file(j.path);
+    if (file.open(QIODevice::ReadOnly))
+        data = file.read(j.size);
+    qint64 lines = 0;
+    forEachLine(data, lines, apply);
+    data.clear();
+    forEachLine(j.unwritten, lines, apply);
+    forEachLine(j.pending, lines, apply);
+    auto s = one.find(section);
+    return s == one.end() ? Section() : std::move(s->second);
+}
+
+JournalSettingsStore::Section* JournalSettingsStore::inMemory(Journal& j, const QString& section) const
+{
+    const auto disk = j.onDisk.find(section);
+    if (disk != j.onDisk.end()) {
+        Section values = readBack(j, section);
+        j.liveValues += static_cast<qint64>(values.size()) - disk->second;
+        j.onDisk.erase(disk);
+        j.rewriting.erase(section);
+        if (!values.empty())
+            j.sections[section] = std::move(values);
+    }
+    const auto s = j.sections.find(section);
+    return s == j.sections.end() ? nullptr : &s->second;
+}
+
 bool JournalSettingsStore::appendPending(Journal& j)
 {
-    const QByteArray bytes =
-        j.pendingLines > 1 ? kGroupBegin + '\n' + j.pending + kGroupEnd + '\n' : j.pending;
+    // A group of lines is framed by its begin and end lines, written with it before the flush.
+    const bool framed = j.pendingLines > 1;
+    const QByteArray begin = kGroupBegin + '\n';
+    const QByteArray end = kGroupEnd + '\n';
+    const qint64 bytes = j.pending.size() + (framed ? begin.size() + end.size() : 0);
     QString error;
-    bool written = writeAll(j.fd, bytes, error);
+    bool written = (!framed || writeAll(j.fd, begin, error)) && writeAll(j.fd, j.pending, error) &&
+                   (!framed || writeAll(j.fd, end, error));
     if (written && ::fdatasync(j.fd) != 0) {
         error = QString::fromLocal8Bit(std::strerror(errno));
         written = false;
@@ -267,7 +357,7 @@ bool JournalSettingsStore::appendPending(Journal& j)
         !(SyncFolder(m_folder, error) && SyncFolder(QFileInfo(m_folder).absolutePath(), error)))
         written = false;
     if (written) {
-        j.size += bytes.size();
+        j.size += bytes;
         j.created = false;
         if (j.pendingLines > 1)
             j.lines += 2;
@@ -287,11 +377,21 @@ bool JournalSettingsStore::writeWhole(Journal& j)
 {
     QByteArray bytes;
     qint64 lines = 0;
-    for (const auto& section : j.sections)
-        for (const auto& kv : section.second) {
-            bytes += setLine(section.first, kv.first, kv.second);
+    std::map<QString, qint64> onDisk;
+    const auto write = [&](const QString& name, const Section& values) {
+        for (const auto& kv : values) {
+            bytes += setLine(name, kv.first, kv.second);
             ++lines;
         }
+    };
+    for (const auto& section : j.sections)
+        write(section.first, section.second);
+    // Sections kept on the disk only are read back one at a time, and stay on the disk only.
+    for (const auto& section : j.onDisk) {
+        const Section values = readBack(j, section.first);
+        onDisk[section.first] = static_cast<qint64>(values.size());
+        write(section.first, values);
+    }
     QString error;
     if (!makeFolder(m_folder, error) ||
         !WriteWholeFile(j.path, bytes, error, nullptr, WriteDurability::OnDisk)) {
@@ -310,43 +410,54 @@ bool JournalSettingsStore::writeWhole(Journal& j)
     }
     j.size = bytes.size();
     j.lines = lines;
+    j.liveValues = lines;
+    j.onDisk = std::move(onDisk);
+    j.unwritten.clear();
     return true;
 }
 
 QString JournalSettingsStore::value(const QString& application, const QString& section, const QString& key,
                                     const QString& def) const
 {
-    const Journal& j = journalFor(application);
-    const auto s = j.sections.find(section);
-    if (s == j.sections.end())
+    Journal& j = journalFor(application);
+    const Section* s = inMemory(j, section);
+    if (!s)
         return def;
-    const auto v = s->second.find(key);
-    return v == s->second.end() ? def : v->second;
+    const auto v = s->find(key);
+    return v == s->end() ? def : v->second;
 }
 
 void JournalSettingsStore::setValue(const QString& application, const QString& section, const QString& key,
                                     const QString& value)
 {
     Journal& j = journalFor(application);
-    const auto inserted = j.sections[section].insert_or_assign(key, value);
-    if (inserted.second)
+    const auto disk = j.onDisk.find(section);
+    if (disk == j.onDisk.end()) {
+        if (j.sections[section].insert_or_assign(key, value).second)
+            ++j.liveValues;
+    } else if (j.rewriting.count(section)) {
+        ++disk->second;
         ++j.liveValues;
-    append(j, setLine(section, key, value));
+    }
+    // Written straight into the changes held for the next sync (see append).
+    appendSetLine(j.pending, section, key, value);
+    ++j.pendingLines;
+    ++j.lines;
 }
 
 bool JournalSettingsStore::contains(const QString& application, const QString& section,
                                     const QString& key) const
 {
-    const Journal& j = journalFor(application);
-    const auto s = j.sections.find(section);
-    return s != j.sections.end() && s->second.count(key) > 0;
+    Journal& j = journalFor(application);
+    const Section* s = inMemory(j, section);
+    return s && s->count(key) > 0;
 }
 
 void JournalSettingsStore::removeKey(const QString& application, const QString& section, const QString& key)
 {
     Journal& j = journalFor(application);
-    auto s = j.sections.find(section);
-    if (s == j.sections.end() || s->second.erase(key) == 0)
+    Section* s = inMemory(j, section);
+    if (!s || s->erase(key) == 0)
         return;
     --j.liveValues;
     append(j, "D\t" + escapeField(section) + '\t' + escapeField(key) + '\n');
@@ -355,21 +466,35 @@ void JournalSettingsStore::removeKey(const QString& application, const QString& 
 void JournalSettingsStore::removeSection(const QString& application, const QString& section)
 {
     Journal& j = journalFor(application);
-    auto s = j.sections.find(section);
-    if (s == j.sections.end())
-        return;
-    j.liveValues -= static_cast<qint64>(s->second.size());
-    j.sections.erase(s);
+    const auto disk = j.onDisk.find(section);
+    if (disk != j.onDisk.end()) {
+        j.liveValues -= disk->second;
+        j.onDisk.erase(disk);
+        j.rewriting.erase(section);
+    } else {
+        auto s = j.sections.find(section);
+        if (s == j.sections.end())
+            return;
+        j.liveValues -= static_cast<qint64>(s->second.size());
+        j.sections.erase(s);
+    }
     append(j, "X\t" + escapeField(section) + '\n');
+}
+
+void JournalSettingsStore::beginSectionRewrite(const QString& application, const QString& section)
+{
+    removeSection(application, section);
+    Journal& j = journalFor(application);
+    j.onDisk[section] = 0;
+    j.rewriting[section] = true;
 }
 
 QStringList JournalSettingsStore::keys(const QString& application, const QString& section) const
 {
-    const Journal& j = journalFor(application);
+    Journal& j = journalFor(application);
     QStringList out;
-    const auto s = j.sections.find(section);
-    if (s != j.sections.end())
-        for (const auto& kv : s->second)
+    if (const Section* s = inMemory(j, section))
+        for (const auto& kv : *s)
             out.append(kv.first);
     return out;
 }
@@ -387,9 +512,13 @@ bool JournalSettingsStore::sync()
         if (!(whole ? writeWhole(j) : appendPending(j))) {
             ok = false;
             m_writeFailed = true;
+            // The file lacks these changes until it is written whole: kept for the sections whose values
+            // are on the disk only.
+            j.unwritten += j.pending;
         }
         j.pending.clear();
         j.pendingLines = 0;
+        j.rewriting.clear();
     }
     return ok;
 }

@@ -32,6 +32,9 @@ public:
     bool contains(const QString& application, const QString& section, const QString& key) const override;
     void removeKey(const QString& application, const QString& section, const QString& key) override;
     void removeSection(const QString& application, const QString& section) override;
+    // The section's new values are kept in the journal file only, not in memory as well: reading one of
+    // them (or writing the file whole) reads the section back from the file first.
+    void beginSectionRewrite(const QString& application, const QString& section) override;
     QStringList keys(const QString& application, const QString& section) const override;
     // Writes the changes since the last sync to the disk in one go; false when they could not be written
     // (the file then still holds the values of the last sync that succeeded).
@@ -64,10 +67,22 @@ private:
         int pendingLines = 0;
         qint64 lines = 0;
         qint64 liveValues = 0;
+        // Sections whose values are in the file (and in `unwritten` and `pending`) only, each with the
+        // number of values it is counted for in `liveValues` (a floor: values set after its rewrite are not
+        // counted, which can only bring the next whole rewrite forward).
+        std::map<QString, qint64> onDisk;
+        // Sections rewritten since the last sync: every value set in them is a new one.
+        std::map<QString, bool> rewriting;
+        // The lines of syncs that failed to reach the file, kept until the file is written whole.
+        QByteArray unwritten;
     };
 
     Journal& journalFor(const QString& application) const;
     void load(Journal& j) const;
+    // The values of a section kept on the disk only, read back from the file and the changes since.
+    Section readBack(const Journal& j, const QString& section) const;
+    // The section in memory (read back first when it is kept on the disk only); null when it has no values.
+    Section* inMemory(Journal& j, const QString& section) const;
     void append(Journal& j, const QByteArray& line);
     bool appendPending(Journal& j);
     bool writeWhole(Journal& j);

@@ -17,6 +17,13 @@ public:
     virtual bool contains(const QString& application, const QString& section, const QString& key) const = 0;
     virtual void removeKey(const QString& application, const QString& section, const QString& key) = 0;
     virtual void removeSection(const QString& application, const QString& section) = 0;
+    // Empties a section that is about to be written anew, key by key, up to the next sync. A store may then
+    // keep the new values on its disk only, not in memory too (reading them back first reads them from the
+    // disk); others simply remove the section.
+    virtual void beginSectionRewrite(const QString& application, const QString& section)
+    {
+        removeSection(application, section);
+    }
     // The keys of a section, in the order the store keeps them.
     virtual QStringList keys(const QString& application, const QString& section) const = 0;
     // Writes pending changes to disk now; false when they could not all be written.

@@ -415,17 +415,23 @@ QString clsTranslator::Translate(const QString& sLine, bool bLoading) const
 QString clsTranslator::Translate(const QString& sLine, bool bLoading, const QString& inputCodePage,
                                  const QString& saveAsCodePage)
 {
-    if (TrimBlanks(sLine).isEmpty())
+    // A line of blanks only (checked without trimming a copy of every line read).
+    if (std::all_of(sLine.cbegin(), sLine.cend(), [](QChar c) { return c == QLatin1Char(' '); }))
         return QString();
 
     int step = 55;
     ConversionError error;
     QString name = NormaliseCP(inputCodePage);
+    // `name` is normalised already, so its validity is IsItValidCP's test without normalising it again.
+    const auto valid = [](const QString& normalised) {
+        return normalised.isEmpty() || normalised == ConstantRolvane ||
+               codePageOf(normalised) != CodePage::None;
+    };
     if (bLoading) {
         if (name.isEmpty())
             name = ConstantRolvane;
         step = 70;
-        if (!IsItValidCP(name))
+        if (!valid(name))
             return sLine;
         const CodePage cp = codePageOf(name);
         if (cp == CodePage::None)
@@ -445,7 +451,7 @@ QString clsTranslator::Translate(const QString& sLine, bool bLoading, const QStr
         if (saveName == ConstantOrig)
             saveName = name;
         step = 280;
-        if (!IsItValidCP(saveName))
+        if (!valid(saveName))
             return sLine;
         const CodePage cp = codePageOf(saveName);
         if (cp == CodePage::None)

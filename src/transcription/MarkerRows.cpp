@@ -27,7 +27,7 @@ bool toPageNumber(double value, int& out)
 
 } // namespace
 
-bool IsSpecialText(const QString& firstCell)
+bool IsSpecialText(QStringView firstCell)
 {
     for (const QChar c : firstCell) {
         if (c == QLatin1Char(' '))

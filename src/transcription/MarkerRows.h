@@ -3,6 +3,7 @@
 #include "Verdict.h"
 
 #include <QString>
+#include <QStringView>
 #include <functional>
 
 // The rules of special rows: rows whose first cell (leading blanks ignored) begins with "+" or "#" — page
@@ -11,7 +12,7 @@
 namespace MarkerRows {
 
 // The first-cell text makes its row a special row.
-bool IsSpecialText(const QString& firstCell);
+bool IsSpecialText(QStringView firstCell);
 
 // The text is a page break: at least 5 characters beginning with "+PAGE" in any case.
 bool IsPageBreak(const QString& text);

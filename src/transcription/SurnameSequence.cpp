@@ -99,8 +99,7 @@ QString FoldName(const QString& text, bool dropBlanks)
     if (foldsToItself(text, dropBlanks))
         return text;
     // The sequence check folds each name twice, as its row's name and as the name of the row above the next
-    // row: the last few results are kept. A kept input holds on to its characters, so the same characters
-    // are the same text.
+    // row: the last few results are kept, and a name equal to a kept one is not folded again.
     struct Folded
     {
         QString in;
@@ -110,8 +109,8 @@ QString FoldName(const QString& text, bool dropBlanks)
     thread_local std::array<Folded, 4> recent;
     thread_local size_t next = 0;
     for (const Folded& f : recent)
-        if (!f.in.isNull() && f.in.constData() == text.constData() && f.in.size() == text.size() &&
-            f.dropBlanks == dropBlanks)
+        if (!f.in.isNull() && f.dropBlanks == dropBlanks && f.in.size() == text.size() &&
+            (f.in.constData() == text.constData() || f.in == text))
             return f.out;
     QString out = foldAnew(text, dropBlanks);
     recent[next] = {text, dropBlanks, out};

@@ -271,7 +271,7 @@ private:
     // box, for a value that is not valid or that makes a special row. `cell`: the text the cell then holds.
     bool fillValueAccepted(int lRow, int icol, const QString& sText, QString& cell);
     // The cell's text without a copy (valid until the grid next changes).
-    const QString& cellText(int lRow, int icol) const;
+    QString cellText(int lRow, int icol) const;
     void setCellQuietly(int lRow, int icol, const QString& text);
 
 public:

@@ -37,7 +37,7 @@ void Transcription::appendOutputRow(int iRow, QString& out)
 
     for (int c = 1; c <= iDataCols && c < g.Cols(); ++c) {
         iCurCol = c;
-        const QString text = g.TextAt(iRow, c).trimmed();
+        const QString text = g.TextAt(iRow, c).trimmed().toString();
         if (c == colDistrict) {
             if (volInDist) {
                 QString name;
@@ -140,10 +140,16 @@ bool Transcription::RestoreLine(const QString& sLine, int row)
     else if (!InputFields.Vol.isEmpty() && m_project.VolInDist())
         InputFields.District += QLatin1Char(',') + InputFields.Vol;
 
+    // The row's cells are written in one go, not one by one.
+    QStringList cells;
+    cells.reserve(g.Cols() - 1);
+    for (int c = 1; c < g.Cols(); ++c)
+        cells.append(g.TextMatrix(row, c));
     for (int code = GridLayouts::FirstField; code <= GridLayouts::LastField; ++code) {
         const int col = ColumnOfField(code);
-        if (col > 0)
-            g.setTextMatrix(row, col, *inputMember(InputFields, code));
+        if (col > 0 && col < g.Cols())
+            cells[col - 1] = *inputMember(InputFields, code);
     }
+    g.setRowTexts(row, 1, cells);
     return true;
 }

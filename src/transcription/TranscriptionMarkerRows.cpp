@@ -37,7 +37,7 @@ bool Transcription::ItsACommentLine(int lRow)
     const int row = lRow > 0 ? lRow : lCurRow;
     if (row < 2 || row > grid().Rows() - 1)
         return false;
-    return MarkerRows::IsSpecialText(cellText(row, 1));
+    return MarkerRows::IsSpecialText(grid().TextAt(row, 1));
 }
 
 bool Transcription::ValidateSurName(int aCol, int aRow, QString& sMsg)

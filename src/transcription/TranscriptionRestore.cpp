@@ -25,6 +25,7 @@
 #include <QVector>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -105,7 +106,7 @@ struct Transcription::SavedBatch
     int dataCols = 0;
     // Grid
     int rows = 0, cols = 0;
-    QVector<QString> cells;
+    GridModel::Texts cells;
     QVector<int> widths;
     QVector<int> alignments;
     int row = 1, col = 1;
@@ -161,10 +162,7 @@ std::unique_ptr<Transcription::SavedBatch> Transcription::saveBatch() const
     const GridControl& g = grid();
     s->rows = g.Rows();
     s->cols = g.Cols();
-    s->cells.reserve(s->rows * s->cols);
-    for (int r = 0; r < s->rows; ++r)
-        for (int c = 0; c < s->cols; ++c)
-            s->cells.append(g.TextMatrix(r, c));
+    s->cells = g.Texts();
     for (int c = 0; c < s->cols; ++c) {
         s->widths.append(g.ColWidth(c));
         s->alignments.append(g.ColAlignment(c));
@@ -228,8 +226,8 @@ void Transcription::putBack(const SavedBatch& s, bool rewriteWorkStore)
     g.setCols(s.cols);
     for (int r = 0; r < s.rows; ++r)
         for (int c = 0; c < s.cols; ++c)
-            if (!s.cells.at(r * s.cols + c).isEmpty())
-                g.setTextMatrix(r, c, s.cells.at(r * s.cols + c));
+            if (const QString text = s.cells.text(r, c); !text.isEmpty())
+                g.setTextMatrix(r, c, text);
     for (int c = 0; c < s.cols; ++c) {
         g.setColAlignment(c, s.alignments.at(c));
         g.setColWidth(c, s.widths.at(c));
@@ -252,10 +250,8 @@ void Transcription::putBack(const SavedBatch& s, bool rewriteWorkStore)
 
     // The work store follows the batch that is open again (a batch without event was never a batch), unless
     // the store itself was being read: it stays as it is for a later attempt.
-    if (rewriteWorkStore && m_workFile && s.KVXType > 0) {
-        m_workFile->SaveHeaderToWork();
-        m_workFile->SaveGridToWork();
-    }
+    if (rewriteWorkStore && m_workFile && s.KVXType > 0)
+        m_workFile->SaveGridToWork(); // the header with the rows, in one step
 }
 
 bool Transcription::Restore(const QString& sOpt_FileName)
@@ -326,12 +322,14 @@ bool Transcription::Restore(const QString& sOpt_FileName)
 
     // The data lines are read whole, and the grid grows once to the rows they can fill; a credit line fills
     // none, and the rows it leaves over are taken off after the last line.
-    const QStringList rawLines = Project::RestOfFileLines(file);
+    // Each line is let go once it is in the grid, so that the lines and the grid they fill are not both held
+    // whole at once.
+    QStringList rawLines = Project::RestOfFileLines(file);
     const int rowsBefore = g.Rows();
     g.setRows(std::max(rowsBefore, static_cast<int>(rawLines.size()) + 2));
 
-    for (const QString& raw : rawLines) {
-        QString line = m_translator->Translate(raw, true).trimmed();
+    for (QString& raw : rawLines) {
+        QString line = m_translator->Translate(std::exchange(raw, QString()), true).trimmed();
         if (line.isEmpty())
             continue;
         // Older files separate fields with ";", in data lines, page breaks and credit lines alike. Comments
@@ -412,10 +410,10 @@ bool Transcription::Restore(const QString& sOpt_FileName)
     changeMonitor().ClearChange();
     changeMonitor().DataSaved();
     scope.drawOn();
-    if (m_workFile) {
-        m_workFile->SaveHeaderToWork();
+    // The store is rewritten whole, header and rows in one step, so that a crash at any moment leaves
+    // either the batch open before or this one, never this header over the other batch's rows.
+    if (m_workFile)
         m_workFile->SaveGridToWork();
-    }
     if (!lists().Districts().Read_Districts()) {
         appServices().RaiseError(515, QString(), QString());
         appServices().EndProgram(515);
@@ -535,8 +533,7 @@ bool Transcription::RestoreWorkfile()
                   Prompter::Exclamation, AppTitle);
 
     scope.drawOn();
-    work.SaveHeaderToWork();
-    work.SaveGridToWork();
+    work.SaveGridToWork(); // the header with the rows, in one step
     if (!lists().Districts().Read_Districts()) {
         appServices().RaiseError(515, QString(), QString());
         appServices().EndProgram(515);

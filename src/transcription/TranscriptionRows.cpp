@@ -104,7 +104,7 @@ void Transcription::RenumberAllRows(int lstart)
     const bool dataRowsOnly = m_project.RowNumberingMode() == 2;
     int n = start - 1 >= 1 ? numberIn(g.TextMatrix(start - 1, 0)) : 0;
     for (int i = start; i < g.Rows(); ++i) {
-        const QString first = g.TextMatrix(i, 1);
+        const QStringView first = g.TextAt(i, 1);
         if (!(dataRowsOnly && (first.startsWith(QLatin1Char('+')) || first.startsWith(QLatin1Char('#')))))
             ++n;
         g.setTextMatrix(i, 0, QString::number(n));
@@ -121,12 +121,11 @@ void Transcription::ColourRow(int lRowNum)
     if (!m_project.Stripes())
         colour = White;
     int first = colour;
-    if (MarkerRows::IsSpecialText(g.TextMatrix(lRowNum, 1))) {
+    if (MarkerRows::IsSpecialText(g.TextAt(lRowNum, 1))) {
         first = SpecialCellColour;
         colour = White;
     }
-    for (int c = 1; c < g.Cols(); ++c)
-        g.setCellBackColorAt(lRowNum, c, c == 1 ? first : colour);
+    g.setRowBackColours(lRowNum, first, colour);
 }
 
 void Transcription::AddRow()
@@ -238,7 +237,7 @@ int Transcription::CountRows()
     for (const int r : plus) {
         if (r > lEnteredRow)
             break;
-        const QString& text = g.TextAt(r, 1);
+        const QString text = g.TextMatrix(r, 1);
         if (!MarkerRows::IsPageBreak(text))
             continue;
         const QString p = text.mid(6).trimmed();

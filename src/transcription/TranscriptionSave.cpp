@@ -147,7 +147,7 @@ void Transcription::checkRow(int r, QString& report, bool& serious)
     bool incompleteReported = false;
     for (int c = 1; c <= iDataCols && c < g.Cols(); ++c) {
         iCurCol = c;
-        const QString s = g.TextAt(r, c).trimmed();
+        const QString s = g.TextAt(r, c).trimmed().toString();
         const bool ageExempt = m_project.bDeath() && c == colAad && m_project.IgnoreAaD();
         if (s.isEmpty() && !ageExempt && !incompleteReported) {
             add(rowName + QStringLiteral(": Row is incomplete"));

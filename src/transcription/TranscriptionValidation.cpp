@@ -62,9 +62,9 @@ bool answer(const Verdict& v, QString& message)
 
 } // namespace
 
-const QString& Transcription::cellText(int lRow, int icol) const
+QString Transcription::cellText(int lRow, int icol) const
 {
-    return grid().TextAt(lRow, icol);
+    return grid().TextMatrix(lRow, icol);
 }
 
 void Transcription::setCellQuietly(int lRow, int icol, const QString& text)
@@ -79,7 +79,7 @@ bool Transcription::isCommentRow(int lRow) const
 {
     if (lRow < 0 || lRow >= grid().Rows() || colSurname <= 0)
         return false;
-    return QStringView(cellText(lRow, colSurname)).trimmed().startsWith(QLatin1Char('#'));
+    return grid().TextAt(lRow, colSurname).trimmed().startsWith(QLatin1Char('#'));
 }
 
 int Transcription::volumeColumn() const

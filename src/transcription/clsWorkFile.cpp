@@ -67,7 +67,24 @@ void clsWorkFile::setgrid(GridControl* agrid)
 
 QString clsWorkFile::RowKey(int row)
 {
-    return QStringLiteral("L") + QStringLiteral("%1").arg(row, 5, 10, QLatin1Char('0'));
+    if (row < 0)
+        return QStringLiteral("L") + QStringLiteral("%1").arg(row, 5, 10, QLatin1Char('0'));
+    // "L" and the row number, zero-padded to five digits (longer numbers keep all their digits). Made by
+    // hand: a key is made for every row each time the whole grid is stored.
+    char digits[16];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + row % 10);
+        row /= 10;
+    } while (row > 0);
+    while (n < 5)
+        digits[n++] = '0';
+    QString key(n + 1, Qt::Uninitialized);
+    QChar* out = key.data();
+    out[0] = QLatin1Char('L');
+    for (int i = 0; i < n; ++i)
+        out[1 + i] = QLatin1Char(digits[n - 1 - i]);
+    return key;
 }
 
 bool clsWorkFile::WorkExists() const
@@ -109,7 +126,9 @@ void clsWorkFile::SaveGridToWork()
     // store with some of its rows (or without any section at all).
     const bool wasSaving = m_project.SavingWork();
     m_project.setSavingWork(true);
-    store().removeSection(Application, m_section);
+    // Begun as a rewrite, the section's new rows are kept by the store on its disk only, not as a second
+    // copy of the grid in memory.
+    store().beginSectionRewrite(Application, m_section);
     writeHeader();
     const GridControl& g = m_grid ? *m_grid : m_transcription.grid();
     if (g.Rows() > 2)

@@ -58,6 +58,9 @@ private Q_SLOTS:
     void aTopRowPastTheEndLeavesNoGapAbove();
     void mouseRowAndColumn();
     void rowTextsAtOnce();
+    void rowBackgroundAtOnce_data();
+    void rowBackgroundAtOnce();
+    void textsSnapshotKeepsTheTextsOfItsMoment();
     void drawingOffAnnouncesChangesOnceOn();
     void theViewNeverEdits();
     void specialRowIndexesFollowEveryChange();
@@ -352,6 +355,72 @@ void TestGridControl::rowTextsAtOnce()
     QCOMPARE(g.TextMatrix(3, 1), QString());
     QCOMPARE(g.TextMatrix(3, 2), QString("x"));
     QCOMPARE(shown(g, 2, 1).toString(), QString("x"));
+}
+
+void TestGridControl::rowBackgroundAtOnce_data()
+{
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<int>(
+        "before"); // 0 none, 1 every cell one colour, 2 mixed with text colours of their own
+    QTest::newRow("one data column, fresh") << 2 << 0;
+    QTest::newRow("fresh row") << 6 << 0;
+    QTest::newRow("row of one colour") << 6 << 1;
+    QTest::newRow("mixed colours") << 6 << 2;
+}
+
+// Setting a row's background in one go shows exactly what setting each cell does, text colours included.
+void TestGridControl::rowBackgroundAtOnce()
+{
+    QFETCH(int, cols);
+    QFETCH(int, before);
+    FakePlatform platform;
+    GridControl once;
+    GridControl byCell;
+    for (GridControl* g : {&once, &byCell}) {
+        g->setRows(4);
+        g->setCols(cols);
+        for (int c = 1; c < cols; ++c) {
+            if (before == 1)
+                g->setCellBackColorAt(2, c, 0x123456);
+            if (before == 2 && c % 2 == 0) {
+                g->setCellBackColorAt(2, c, 0x00FF00 + c);
+                g->setCellForeColorAt(2, c, 0x0000FF);
+            }
+        }
+    }
+    for (const auto& [first, rest] : {std::pair{0x0000FF, 0xF0F0F0}, std::pair{0xFFFFFF, 0xFFFFFF}}) {
+        once.setRowBackColours(2, first, rest);
+        for (int c = 1; c < cols; ++c)
+            byCell.setCellBackColorAt(2, c, c == 1 ? first : rest);
+        for (int r = 1; r < 4; ++r)
+            for (int c = 0; c < cols; ++c) {
+                QCOMPARE(once.CellBackColorAt(r, c), byCell.CellBackColorAt(r, c));
+                QCOMPARE(once.CellForeColorAt(r, c), byCell.CellForeColorAt(r, c));
+            }
+        QCOMPARE(shownColour(once, 1, cols - 2, Qt::BackgroundRole),
+                 shownColour(byCell, 1, cols - 2, Qt::BackgroundRole));
+    }
+}
+
+// The texts taken before a change keep what the cells held then, while the grid goes on.
+void TestGridControl::textsSnapshotKeepsTheTextsOfItsMoment()
+{
+    FakePlatform platform;
+    GridControl g;
+    g.setRows(3);
+    g.setCols(3);
+    g.setTextMatrix(1, 1, "one");
+    g.setTextMatrix(2, 2, "two");
+    const GridModel::Texts before = g.Texts();
+    g.setTextMatrix(1, 1, "changed");
+    g.Clear();
+    g.setRows(2);
+    QCOMPARE(before.rows(), 3);
+    QCOMPARE(before.cols(), 3);
+    QCOMPARE(before.text(1, 1), QString("one"));
+    QCOMPARE(before.text(2, 2), QString("two"));
+    QCOMPARE(before.text(2, 1), QString());
+    QCOMPARE(before.text(3, 0), QString());
 }
 
 void TestGridControl::drawingOffAnnouncesChangesOnceOn()

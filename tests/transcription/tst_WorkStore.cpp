@@ -5,6 +5,7 @@
 #include "TranscriptionWorld.h"
 
 #include <QFileInfo>
+#include <QMap>
 #include <QTest>
 
 #include <csignal>
@@ -58,12 +59,63 @@ public:
         m_inner.removeKey(a, s, k);
     }
     void removeSection(const QString& a, const QString& s) override { m_inner.removeSection(a, s); }
+    void beginSectionRewrite(const QString& a, const QString& s) override
+    {
+        m_inner.beginSectionRewrite(a, s);
+    }
     QStringList keys(const QString& a, const QString& s) const override { return m_inner.keys(a, s); }
     bool sync() override { return m_inner.sync(); }
 
 private:
     SettingsStore& m_inner;
     int m_writesLeft;
+};
+
+// A store that notes, at every sync, what the work store then holds on disk: its header lines and its first
+// data row. A program killed at any moment recovers one of the states noted.
+class SyncNotingStore : public SettingsStore
+{
+public:
+    explicit SyncNotingStore(SettingsStore& inner) : m_inner(inner) {}
+    QString value(const QString& a, const QString& s, const QString& k, const QString& d) const override
+    {
+        return m_inner.value(a, s, k, d);
+    }
+    void setValue(const QString& a, const QString& s, const QString& k, const QString& v) override
+    {
+        m_inner.setValue(a, s, k, v);
+    }
+    bool contains(const QString& a, const QString& s, const QString& k) const override
+    {
+        return m_inner.contains(a, s, k);
+    }
+    void removeKey(const QString& a, const QString& s, const QString& k) override
+    {
+        m_inner.removeKey(a, s, k);
+    }
+    void removeSection(const QString& a, const QString& s) override { m_inner.removeSection(a, s); }
+    void beginSectionRewrite(const QString& a, const QString& s) override
+    {
+        m_inner.beginSectionRewrite(a, s);
+    }
+    QStringList keys(const QString& a, const QString& s) const override { return m_inner.keys(a, s); }
+    bool sync() override
+    {
+        const bool ok = m_inner.sync();
+        if (!section.isEmpty()) {
+            QString state;
+            for (const char* key : {"H1", "H2", "H3", "H4", "H5", "H6", "L00002"})
+                state += m_inner.value(kApp, section, QLatin1String(key), QString()) + QLatin1Char('|');
+            states.append(state);
+        }
+        return ok;
+    }
+
+    QString section; // the work store's section, once known
+    QStringList states;
+
+private:
+    SettingsStore& m_inner;
 };
 
 // A batch of 30 typed rows: entries, comments, a row never typed (row 12).
@@ -113,6 +165,7 @@ class TestWorkStore : public QObject
 
 private Q_SLOTS:
     void sectionNamedByVersionAndUser();
+    void openingABatchReplacesTheStoreInOneStep();
     void newStoreCountsAsNone();
     void gridWithoutDataRowsStoresTheHeaderOnly();
     void rowsStoredByNumber();
@@ -136,7 +189,36 @@ private Q_SLOTS:
     void journalReplaysAndDropsACutLine();
     void journalCompactsWhenItGrows();
     void journalDropsAnUnfinishedGroupAndGoesOn();
+    void journalRewrittenSectionReadsBack_data();
+    void journalRewrittenSectionReadsBack();
 };
+
+// Opening a batch over another replaces the work store in one step: at no moment does it hold the new
+// header with the old batch's rows, which a crash would then bring back as one batch.
+void TestWorkStore::openingABatchReplacesTheStoreInOneStep()
+{
+    QTemporaryDir folder;
+    JournalSettingsStore journal(folder.path());
+    SyncNotingStore store(journal);
+    TranscriptionWorld w(&store);
+    typeBatch(w);
+    w.project.setPageLetter("S");
+    QVERIFY(w.t.SaveData(false, -10, "a.KVX"));
+    w.project.setPage("13");
+    w.grid.setTextMatrix(2, 1, "SMITH");
+    QVERIFY(w.t.SaveData(false, -10, "b.KVX"));
+
+    store.section = w.work->SectionName();
+    QVERIFY(w.t.Restore(w.savePath("a.KVX")));
+    const QString a = store.states.last();
+    store.states.clear();
+    QVERIFY(w.t.Restore(w.savePath("b.KVX")));
+    const QString b = store.states.last();
+    QVERIFY(a != b);
+    QVERIFY(b.contains("SMITH"));
+    for (const QString& state : std::as_const(store.states))
+        QVERIFY2(state == a || state == b, qPrintable(state));
+}
 
 void TestWorkStore::sectionNamedByVersionAndUser()
 {
@@ -612,6 +694,7 @@ void TestWorkStore::journalReplaysAndDropsACutLine()
         s.removeKey("Quillo", "A", "k2");
         s.removeSection("Quillo", "B");
         s.setValue("Quillo", "A", "k3", "three");
+        s.setValue("Quillo", "A", "k6", QString::fromUtf8("Jos\xc3\xa9\t\\ r\xc3\xa9\r\n"));
         s.sync();
     }
     QFile f(dir.path() + "/Quillo.journal");
@@ -620,15 +703,16 @@ void TestWorkStore::journalReplaysAndDropsACutLine()
     f.close();
 
     JournalSettingsStore s(dir.path());
-    QCOMPARE(s.keys("Quillo", "A"), (QStringList{"k1", "k3"}));
+    QCOMPARE(s.keys("Quillo", "A"), (QStringList{"k1", "k3", "k6"}));
     QCOMPARE(s.value("Quillo", "A", "k1"), QString("one\ttab\nline \\ back"));
+    QCOMPARE(s.value("Quillo", "A", "k6"), QString::fromUtf8("Jos\xc3\xa9\t\\ r\xc3\xa9\r\n"));
     QVERIFY(!s.contains("Quillo", "B", "k"));
     QCOMPARE(s.value("Quillo", "A", "k4", "none"), QString("none"));
     s.setValue("Quillo", "A", "k5", "five");
     s.sync();
     JournalSettingsStore again(dir.path());
     QCOMPARE(again.value("Quillo", "A", "k5"), QString("five"));
-    QCOMPARE(again.keys("Quillo", "A"), (QStringList{"k1", "k3", "k5"}));
+    QCOMPARE(again.keys("Quillo", "A"), (QStringList{"k1", "k3", "k5", "k6"}));
 }
 
 void TestWorkStore::journalCompactsWhenItGrows()
@@ -671,6 +755,80 @@ void TestWorkStore::journalDropsAnUnfinishedGroupAndGoesOn()
     }
     JournalSettingsStore s(dir.path());
     QCOMPARE(s.keys("Quillo", "A"), (QStringList{"k1", "k2", "k4"}));
+}
+
+void TestWorkStore::journalRewrittenSectionReadsBack_data()
+{
+    QTest::addColumn<QString>("after"); // what happens after the section was rewritten
+    QTest::newRow("nothing") << "";
+    QTest::newRow("rows changed") << "change";
+    QTest::newRow("the disk full during the rewrite") << "full";
+    QTest::newRow("the disk full after it") << "full later";
+    QTest::newRow("the journal written whole") << "compact";
+    QTest::newRow("rewritten twice") << "again";
+}
+
+void TestWorkStore::journalRewrittenSectionReadsBack()
+{
+    QFETCH(QString, after);
+    QTemporaryDir dir;
+    JournalSettingsStore s(dir.path());
+    s.setValue("Quillo", "W", "L00002", "2,old");
+    s.setValue("Quillo", "W", "L00009", "9,gone");
+    s.setValue("Quillo", "O", "k", "other");
+    QVERIFY(s.sync());
+
+    QMap<QString, QString> expected{{"L00002", "2,new\ttab"}, {"L00003", "3,three"}, {"H1", "head"}};
+    const auto rewrite = [&]() {
+        s.beginSectionRewrite("Quillo", "W");
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            s.setValue("Quillo", "W", it.key(), it.value());
+        return s.sync();
+    };
+    if (after == "full") {
+        FileSizeLimit full(64);
+        QVERIFY(!rewrite());
+    } else {
+        QVERIFY(rewrite());
+    }
+    if (after == "change" || after == "full later" || after == "full") {
+        FileSizeLimit full(after == "full later" ? 64 : RLIM_INFINITY);
+        s.setValue("Quillo", "W", "L00004", "4,four");
+        s.setValue("Quillo", "W", "L00002", "2,changed");
+        QCOMPARE(s.sync(), after != "full later");
+        expected["L00004"] = "4,four";
+        expected["L00002"] = "2,changed";
+    } else if (after == "compact") {
+        for (int i = 0; i < 1100; ++i)
+            s.setValue("Quillo", "O", "k", QString("other %1").arg(i));
+        QVERIFY(s.sync());
+        QVERIFY(s.journalLines("Quillo") < 100);
+    } else if (after == "again") {
+        expected.remove("L00003");
+        expected["L00005"] = "5,five";
+        QVERIFY(rewrite());
+    }
+    if (after == "full" || after == "full later")
+        QVERIFY(s.sync()); // room again: the journal is written whole
+
+    const auto check = [&](const JournalSettingsStore& store) {
+        QCOMPARE(store.keys("Quillo", "W"), QStringList(expected.keys()));
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(store.value("Quillo", "W", it.key()), it.value());
+        QVERIFY(!store.contains("Quillo", "W", "L00009"));
+        QVERIFY(store.value("Quillo", "O", "k").startsWith("other"));
+    };
+    {
+        JournalSettingsStore fresh(dir.path());
+        check(fresh);
+    }
+    check(s);
+    // Read back once, the section takes changes as before.
+    s.removeKey("Quillo", "W", "L00003");
+    expected.remove("L00003");
+    QVERIFY(s.sync());
+    JournalSettingsStore fresh(dir.path());
+    check(fresh);
 }
 
 QUILLO_TEST_CLASS(TestWorkStore)
