@@ -34,7 +34,9 @@ public:
     bool choosePrinter(const QString&, QPrinter&) override { return false; }
 };
 
-// The one application of the process (offscreen unless a platform is set), made on first use.
+// The one application of the process (offscreen unless a platform is set), made on first use. It is never
+// destroyed: as a function's static it was taken down at exit after Qt's own global objects (the input
+// devices of the screens the picture benchmarks had shown windows on), and the run ended in a crash.
 inline QApplication& application()
 {
     static int argc = 1;
@@ -42,8 +44,8 @@ inline QApplication& application()
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // Copies the default district and forename lists into a scratch data folder and points the project at it,
