@@ -50,6 +50,12 @@ void Fuzz::writeFile(const QString& path, const QByteArray& bytes)
           "fuzz input could not be written", path);
 }
 
+QByteArray Fuzz::readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
 QStringList Fuzz::tree(const QString& folder)
 {
     QStringList out;

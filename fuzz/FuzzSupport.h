@@ -22,6 +22,9 @@ QString scratch();
 // Writes the bytes as the whole file; aborts when it cannot (the target itself is broken then).
 void writeFile(const QString& path, const QByteArray& bytes);
 
+// The whole file, or "<missing>" when it cannot be read (so a missing file never equals any content).
+QByteArray readFile(const QString& path);
+
 // Every file below the folder, as paths relative to it, sorted; folders end with "/".
 QStringList tree(const QString& folder);
 

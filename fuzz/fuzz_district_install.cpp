@@ -24,12 +24,6 @@ QString filesDir;
 QByteArray oldList;
 FakePlatform* platform = nullptr;
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -88,15 +82,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             QString unused;
             Fuzz::check(DistrictInstaller::BuildFile(list, expected, unused),
                         "a list was installed that is refused");
-            Fuzz::check(readAll(listPath) == expected, "the list installed is not the list received");
-            Fuzz::check(readAll(backup) == oldList, "the old list was not kept in its backup");
+            Fuzz::check(Fuzz::readFile(listPath) == expected, "the list installed is not the list received");
+            Fuzz::check(Fuzz::readFile(backup) == oldList, "the old list was not kept in its backup");
             Fuzz::check(project.DistrictVersion() == version, "the version was not stored", version);
             Fuzz::check(UploadReply::IsValidListVersion(version), "a version was taken that is not valid",
                         version);
             Districts reread(project);
             Fuzz::check(reread.Read_Districts(), "the list installed does not read");
         } else {
-            Fuzz::check(readAll(listPath) == oldList, "a failed install changed the list", why);
+            Fuzz::check(Fuzz::readFile(listPath) == oldList, "a failed install changed the list", why);
             Fuzz::check(project.DistrictVersion() == QLatin1String("1.5"),
                         "a failed install changed the version", project.DistrictVersion());
         }

@@ -39,12 +39,6 @@ QString output;
 QByteArray oldList;
 StandInAppServices app;
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -144,15 +138,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)
         }
         Fuzz::check(network.requests.size() <= network.responses.size() + 1,
                     "a request was sent after the connection was refused");
-        Fuzz::check(readAll(batchPath) == kBatch, "the batch file was changed");
-        if (readAll(listPath) != oldList) {
+        Fuzz::check(Fuzz::readFile(batchPath) == kBatch, "the batch file was changed");
+        if (Fuzz::readFile(listPath) != oldList) {
             Districts reread(project);
             Fuzz::check(reread.Read_Districts(), "the district list installed does not read");
             Fuzz::check(UploadReply::IsValidListVersion(project.DistrictVersion()),
                         "the version stored with a new list is not valid", project.DistrictVersion());
         }
         const QString log =
-            QString::fromLatin1(readAll(BuildPath(data, QStringLiteral("Quillo_Logging.txt"))));
+            QString::fromLatin1(Fuzz::readFile(BuildPath(data, QStringLiteral("Quillo_Logging.txt"))));
         Fuzz::check(!log.contains(kPassword), "the password reached the log");
         const QStringList after = Fuzz::tree(root);
         for (const QString& path : after) {

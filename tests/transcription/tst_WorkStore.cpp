@@ -35,19 +35,17 @@ void typeRow(TranscriptionWorld& w, int row, const QStringList& cells)
     w.work->SaveRowToWork(row);
 }
 
-// A store that kills the program after a number of writes, as a crash in the middle of rewriting the store.
-class KillingStore : public SettingsStore
+// A store that hands every call to another; the test stores below change only what they watch.
+class ForwardingStore : public SettingsStore
 {
 public:
-    KillingStore(SettingsStore& inner, int writesLeft) : m_inner(inner), m_writesLeft(writesLeft) {}
+    explicit ForwardingStore(SettingsStore& inner) : m_inner(inner) {}
     QString value(const QString& a, const QString& s, const QString& k, const QString& d) const override
     {
         return m_inner.value(a, s, k, d);
     }
     void setValue(const QString& a, const QString& s, const QString& k, const QString& v) override
     {
-        if (m_writesLeft-- == 0)
-            raise(SIGKILL);
         m_inner.setValue(a, s, k, v);
     }
     bool contains(const QString& a, const QString& s, const QString& k) const override
@@ -66,39 +64,32 @@ public:
     QStringList keys(const QString& a, const QString& s) const override { return m_inner.keys(a, s); }
     bool sync() override { return m_inner.sync(); }
 
-private:
+protected:
     SettingsStore& m_inner;
+};
+
+// A store that kills the program after a number of writes, as a crash in the middle of rewriting the store.
+class KillingStore : public ForwardingStore
+{
+public:
+    KillingStore(SettingsStore& inner, int writesLeft) : ForwardingStore(inner), m_writesLeft(writesLeft) {}
+    void setValue(const QString& a, const QString& s, const QString& k, const QString& v) override
+    {
+        if (m_writesLeft-- == 0)
+            raise(SIGKILL);
+        ForwardingStore::setValue(a, s, k, v);
+    }
+
+private:
     int m_writesLeft;
 };
 
 // A store that notes, at every sync, what the work store then holds on disk: its header lines and its first
 // data row. A program killed at any moment recovers one of the states noted.
-class SyncNotingStore : public SettingsStore
+class SyncNotingStore : public ForwardingStore
 {
 public:
-    explicit SyncNotingStore(SettingsStore& inner) : m_inner(inner) {}
-    QString value(const QString& a, const QString& s, const QString& k, const QString& d) const override
-    {
-        return m_inner.value(a, s, k, d);
-    }
-    void setValue(const QString& a, const QString& s, const QString& k, const QString& v) override
-    {
-        m_inner.setValue(a, s, k, v);
-    }
-    bool contains(const QString& a, const QString& s, const QString& k) const override
-    {
-        return m_inner.contains(a, s, k);
-    }
-    void removeKey(const QString& a, const QString& s, const QString& k) override
-    {
-        m_inner.removeKey(a, s, k);
-    }
-    void removeSection(const QString& a, const QString& s) override { m_inner.removeSection(a, s); }
-    void beginSectionRewrite(const QString& a, const QString& s) override
-    {
-        m_inner.beginSectionRewrite(a, s);
-    }
-    QStringList keys(const QString& a, const QString& s) const override { return m_inner.keys(a, s); }
+    explicit SyncNotingStore(SettingsStore& inner) : ForwardingStore(inner) {}
     bool sync() override
     {
         const bool ok = m_inner.sync();
@@ -113,9 +104,6 @@ public:
 
     QString section; // the work store's section, once known
     QStringList states;
-
-private:
-    SettingsStore& m_inner;
 };
 
 // A batch of 30 typed rows: entries, comments, a row never typed (row 12).
