@@ -304,7 +304,7 @@ bool Form1::openBatch(const QString& sFile, bool closeScan)
         return false;
     }
     if (m_recent)
-        m_recent->Propose(QDir::isAbsolutePath(name) ? name : BuildPath(m_project.SavePath(), name));
+        m_recent->Propose(IsWholePath(name) ? name : BuildPath(m_project.SavePath(), name));
     m_project.SaveProject();
     YTQ(clsVorsel::YTQText(m_project));
     m_t.AddLine1();

@@ -114,7 +114,7 @@ QString Recent_files::GetPath(const QString& sfn) const
     if (name.isEmpty())
         return QString();
     // A bare name is a batch file in the save folder, when it is a name that stays there.
-    const QString full = QDir::isAbsolutePath(name) ? name : m_project.BatchPath(name);
+    const QString full = IsWholePath(name) ? name : m_project.BatchPath(name);
     if (full.isEmpty())
         return QString();
     return QDir::cleanPath(QFileInfo(full).absoluteFilePath());

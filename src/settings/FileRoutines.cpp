@@ -27,6 +27,11 @@ QString BuildPath(const QString& Path1, const QString& Path2)
     return Path1 + sep + Path2;
 }
 
+bool IsWholePath(const QString& path)
+{
+    return path.startsWith(QLatin1Char('/'));
+}
+
 bool PathExists(const QString& path)
 {
     return !path.isEmpty() && QFileInfo::exists(path);

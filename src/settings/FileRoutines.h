@@ -8,6 +8,11 @@
 // The name may hold several levels.
 QString BuildPath(const QString& Path1, const QString& Path2);
 
+// True for a path that starts at the root folder, as every path from a file dialog does. Qt also takes a
+// name beginning with ':' for a whole path (its built-in resources), which on disk is a name in the current
+// folder; that is not one.
+bool IsWholePath(const QString& path);
+
 // True when a file or folder of that name exists.
 bool PathExists(const QString& path);
 // True when the path exists and is not a folder.

@@ -95,7 +95,10 @@ bool Project::IsSafeBatchName(const QString& name)
     // File systems take names of at most 255 bytes; 250 keeps the safety copy's "Pre_" + the name within
     // that.
     constexpr qsizetype MaxNameBytes = 250;
-    if (name.isEmpty() || name == QLatin1String(".") || name.contains(QLatin1String("..")))
+    // A leading ':' is Qt's mark of a built-in resource: such a name counts as a whole path to Qt and would
+    // be written relative to the current folder instead of into the save folder.
+    if (name.isEmpty() || name == QLatin1String(".") || name.contains(QLatin1String("..")) ||
+        name.startsWith(QLatin1Char(':')))
         return false;
     for (const QChar c : name) {
         // Path separators of both desktops; NUL, line ends and every other control character; the line

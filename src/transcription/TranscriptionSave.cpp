@@ -17,7 +17,6 @@
 #include "WriteWholeFile.h"
 #include "clsTranslator.h"
 
-#include <QDir>
 #include <QFileDevice>
 #include <algorithm>
 #include <functional>
@@ -254,9 +253,12 @@ bool Transcription::SaveData(bool bMessages, int Filenumber, const QString& file
         // surname may have set the page letter, which renames the batch (and saves it under its new name on
         // the way). The file is then written under the new name only, never again under the old one, which
         // the user may just have had deleted.
-        const QString name = filename.isEmpty() ? m_project.BatchName() : filename;
-        // A bare name is a batch file in the save folder; one that could reach outside it is never written.
-        path = QDir::isAbsolutePath(name) ? name : m_project.BatchPath(name);
+        // Only a path chosen in a file dialog (Save As) is taken whole; the batch's own name and any other
+        // bare name is a batch file in the save folder, and one that could reach outside it is never written.
+        if (!filename.isEmpty() && IsWholePath(filename))
+            path = filename;
+        else
+            path = m_project.BatchPath(filename.isEmpty() ? m_project.BatchName() : filename);
         QStringList lines;
         m_project.BuildHeaderLines(lines);
         QString header;

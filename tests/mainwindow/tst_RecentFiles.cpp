@@ -69,6 +69,16 @@ private Q_SLOTS:
         QCOMPARE(w.recent->filename(1), w.savePath(QStringLiteral("F1.KVX")));
     }
 
+    // Qt takes a name beginning with ':' for a whole path; in the list it is a name like any other, and
+    // one that cannot stand in the save folder.
+    void aNameWithALeadingColonIsNoWholePath()
+    {
+        FileCommandsWorld w;
+        writeBytes(w.savePath(QStringLiteral(":F1.KVX")), "x");
+        QVERIFY(!w.recent->Propose(QStringLiteral(":F1.KVX")));
+        QVERIFY(w.recentList().isEmpty());
+    }
+
     void removedEntryStaysGoneAtTheNextStart()
     {
         FileCommandsWorld w;

@@ -209,6 +209,9 @@ void TestProjectNames::safeBatchNames_data()
     QTest::newRow("backslash") << "..\\x.KVX" << false;
     QTest::newRow("dot dot alone") << ".." << false;
     QTest::newRow("folder inside") << "sub/1911B3A0012.KVX" << false;
+    QTest::newRow("leading colon") << ":escape.KVX" << false;
+    QTest::newRow("colon alone") << ":" << false;
+    QTest::newRow("colon inside") << "1911B3A:0012.KVX" << true;
 }
 
 void TestProjectNames::safeBatchNames()
@@ -255,6 +258,8 @@ void TestProjectNames::hostileHeaderLines_data()
                                                     fiche, "+PAGE,12"};
     QTest::newRow("name and page with NUL")
         << QStringList{info, detailsLine("a" + nul + "b", "C"), comment, fiche, "+PAGE,1" + nul + "/"};
+    QTest::newRow("name with a leading colon")
+        << QStringList{info, detailsLine(":escape.KVX", "A"), comment, fiche, "+PAGE,12"};
     QTest::newRow("old details line, name with a letter path")
         << QStringList{info, "#,9z,T,S,1911M3/../x.KVX,5-Jan-2024", comment, fiche, "+PAGE,12"};
 }

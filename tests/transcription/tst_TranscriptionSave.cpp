@@ -5,9 +5,11 @@
 #include "TestRegistry.h"
 #include "TranscriptionWorld.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 
@@ -437,12 +439,13 @@ QSet<QString> filesUnder(const QString& folder)
     return files;
 }
 
-QByteArray hostileBatch(const QByteArray& letter, const QByteArray& source, const QByteArray& page)
+QByteArray hostileBatch(const QByteArray& letter, const QByteArray& source, const QByteArray& page,
+                       const QByteArray& name = "../../escape.KVX")
 {
     return "+INFO,,Password,SEQUENCED,MARRIAGES\r\n"
-           "#,9z,A Transcriber,Northshire,../../escape.KVX,5-Jan-2024,Y,N,N," +
-           letter + ",105,1.0.0\r\n#,comment\r\n" + source + "\r\n+PAGE," + page +
-           "\r\nADAMS,John,Leeds,9b,12\r\n";
+           "#,9z,A Transcriber,Northshire," +
+           name + ",5-Jan-2024,Y,N,N," + letter + ",105,1.0.0\r\n#,comment\r\n" + source + "\r\n+PAGE," +
+           page + "\r\nADAMS,John,Leeds,9b,12\r\n";
 }
 
 } // namespace
@@ -463,6 +466,9 @@ void TestTranscriptionSave::hostileHeaderSavesInTheSaveFolder_data()
     QTest::newRow("page 0/KVX") << hostileBatch("0", "+S,1890,Mar,REF,7-Jan-2024", "0/KVX") << "1890M1";
     QTest::newRow("letter with a backslash")
         << hostileBatch("No\\S", "+S,1890,Mar,REF,7-Jan-2024", "") << QString();
+    // Qt takes a name beginning with ':' for a whole path, which on disk lies in the current folder.
+    QTest::newRow("name with a leading colon")
+        << hostileBatch("A", "+F,1911,Sep,,105,REF,7-Jan-2024", "12", ":escape.KVX") << QString();
 }
 
 void TestTranscriptionSave::hostileHeaderSavesInTheSaveFolder()
@@ -486,6 +492,11 @@ void TestTranscriptionSave::hostileHeaderSavesInTheSaveFolder()
     const QSet<QString> before = filesUnder(w.platform.dir());
 
     QVERIFY(w.t.Restore(input));
+    // Opening went to the save folder; the current folder moves on (Define Save Path leaves it elsewhere),
+    // so that a name taken relative to it would land outside the save folder.
+    const QString current = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(w.platform.dir()));
+    const auto back = qScopeGuard([&current] { QDir::setCurrent(current); });
     w.monitor->Changed();
     w.t.SaveData(false, -10, QString());
 
