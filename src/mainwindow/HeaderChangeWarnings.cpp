@@ -93,9 +93,10 @@ QString HeaderChangeWarnings::EventChange(const Project& project, int newEvent)
     return message + CrLf + QStringLiteral("Please be sure that you really want to do this.");
 }
 
-QString HeaderChangeWarnings::YearChange(const Project& project, int newEvent, int newYear)
+QString HeaderChangeWarnings::YearChange(const Project& project, int newEvent, int newYear, int newQuarter)
 {
     const int oldYear = project.iYear();
+    const int oldQuarter = project.Qtr();
     int threshold = 0;
     int quarter = 0;
     switch (newEvent) {
@@ -114,7 +115,12 @@ QString HeaderChangeWarnings::YearChange(const Project& project, int newEvent, i
     default:
         return QString();
     }
-    const bool crossing = (newYear >= threshold) != (oldYear >= threshold);
+    // The grid's columns follow the period, not the year alone: births gain the mother's name from the
+    // September quarter of 1911, so 1911 June to September crosses, while 1911 March to 1910 does not.
+    const auto fromThreshold = [threshold, quarter](int year, int qtr) {
+        return year > threshold || (year == threshold && qtr >= quarter);
+    };
+    const bool crossing = fromThreshold(newYear, newQuarter) != fromThreshold(oldYear, oldQuarter);
     if (!crossing)
         return QString();
 

@@ -12,8 +12,9 @@ namespace HeaderChangeWarnings {
 // The message for choosing the event newEvent (1 births, 2 deaths, 3 marriages), with its closing line;
 // empty when the change needs no warning.
 QString EventChange(const Project& project, int newEvent);
-// The message for the year newYear with the event newEvent selected, with its closing line; empty unless
-// the years lie on either side of the event's threshold year.
-QString YearChange(const Project& project, int newEvent, int newYear);
+// The message for the period newYear, newQuarter (1 to 4, 0 for none) with the event newEvent selected,
+// with its closing line; empty unless the stored period and the new one lie on either side of the event's
+// threshold period (year and quarter), which is where the grid gains or loses a column.
+QString YearChange(const Project& project, int newEvent, int newYear, int newQuarter);
 
 } // namespace HeaderChangeWarnings

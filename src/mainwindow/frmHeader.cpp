@@ -840,6 +840,10 @@ void frmHeader::cboQuarter_Click()
     m_project.setGridChange(true);
     UpdateOkButton();
     ShowBatchID();
+    // The quarter moves the period as much as the year does: a threshold crossed here changes the grid's
+    // columns just the same.
+    if (m_editMode && trimmed(tbYear).size() == 4)
+        WarnYearChange();
 }
 
 void frmHeader::cboSource_Click()

@@ -230,7 +230,8 @@ void frmHeader::WarnYearChange()
     int year = trimmed(tbYear).toInt(&ok);
     if (!ok)
         year = 0;
-    const QString message = HeaderChangeWarnings::YearChange(m_project, ListIndex(cboEvent) + 1, year);
+    const int quarter = year < Project::FirstYearNoQtrs ? ListIndex(cboQuarter) + 1 : 0;
+    const QString message = HeaderChangeWarnings::YearChange(m_project, ListIndex(cboEvent) + 1, year, quarter);
     if (!message.isEmpty())
         AppMsgBox(message, Prompter::Exclamation, AppTitle);
 }

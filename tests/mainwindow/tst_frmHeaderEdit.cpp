@@ -31,6 +31,7 @@ private Q_SLOTS:
     void buttonClickedFromABadBoxEndsQuietly_data();
     void buttonClickedFromABadBoxEndsQuietly();
     void yearChangeConvertsTheGrid();
+    void quarterChangeWarnsBeforeTheMothersNamesGo();
     void formatChangeConvertsVolumes_data();
     void formatChangeConvertsVolumes();
     void yearWarnings_data();
@@ -215,6 +216,38 @@ void TestHeaderFormEdit::yearChangeConvertsTheGrid()
     QCOMPARE(w.project.BatchStarted().date(), QDate(2024, 1, 5));
 }
 
+// A births batch of the September quarter of 1911 has the mother's names; moved back to the June quarter
+// it loses them when the edit is accepted, so the user is told when the quarter is picked.
+void TestHeaderFormEdit::quarterChangeWarnsBeforeTheMothersNamesGo()
+{
+    HeaderFormWorld w;
+    w.storedHeader(QStringLiteral("B"), 1911, 3);
+    w.layOut();
+    QVERIFY(w.t.colMother > 0);
+    w.grid.setTextMatrix(2, w.t.colSurname, QStringLiteral("SMITH"));
+    w.grid.setTextMatrix(2, w.t.colForename, QStringLiteral("John"));
+    w.grid.setTextMatrix(2, w.t.colMother, QStringLiteral("JONES"));
+    w.grid.setTextMatrix(2, w.t.colDistrict, QStringLiteral("Leeds"));
+    QVERIFY(w.open(true));
+    w.prompts.answer(Prompter::Ok);
+    QComboBox* quarters = w.list("cboQuarter");
+    QVERIFY(w.focus(quarters));
+    QTest::keyClick(quarters, Qt::Key_J);
+    QCOMPARE(quarters->currentText(), QStringLiteral("June"));
+    QCOMPARE(w.prompts.texts(),
+             QStringList{QStringLiteral("Births prior to Quarter 3 1911 do not have the field - Mother's Name.") +
+                         CrLf + QStringLiteral("If you have entered any data already in this batch then after") +
+                         CrLf + QStringLiteral("conversion those names will be lost.") + CrLf + CrLf +
+                         QStringLiteral("Please be sure that you really want to do this!")});
+    QCOMPARE(w.prompts.prompts().first().style, int(Prompter::Exclamation));
+    w.clickOk();
+    QCOMPARE(w.form->HeaderResult(), 2);
+    QCOMPARE(w.project.iQtr(), 2);
+    QCOMPARE(w.t.colMother, 0);
+    QCOMPARE(w.grid.TextMatrix(2, w.t.colSurname), QStringLiteral("SMITH"));
+    QCOMPARE(w.grid.TextMatrix(2, w.t.colDistrict), QStringLiteral("Leeds"));
+}
+
 void TestHeaderFormEdit::formatChangeConvertsVolumes_data()
 {
     QTest::addColumn<int>("stored");
@@ -245,7 +278,8 @@ void TestHeaderFormEdit::yearWarnings_data()
     QTest::addColumn<QString>("letter");
     QTest::addColumn<int>("year");
     QTest::addColumn<int>("quarter");
-    QTest::addColumn<QString>("newYear");
+    QTest::addColumn<QString>("newYear");    // typed into the year box; empty leaves it
+    QTest::addColumn<QString>("newQuarter"); // the key that picks the quarter (M, J, S, D); empty leaves it
     QTest::addColumn<QString>("message");
 
     const QString blankNames =
@@ -260,29 +294,56 @@ void TestHeaderFormEdit::yearWarnings_data()
         QStringLiteral(" likely to convert correctly are Surname & Forenames.");
 
     QTest::newRow("births 1905 to 1920")
-        << "B" << 1905 << 1 << "1920"
+        << "B" << 1905 << 1 << "1920" << ""
         << QStringLiteral("Births from Quarter 3 1911 have an additional field - Mother's Name.") +
                blankNames + closing;
     QTest::newRow("births 1920 to 1905")
-        << "B" << 1920 << 1 << "1905"
+        << "B" << 1920 << 1 << "1905" << ""
         << QStringLiteral("Births prior to Quarter 3 1911 do not have the field - Mother's Name.") +
                lostNames + closing;
-    QTest::newRow("births 1920 to 1995: no crossing") << "B" << 1920 << 1 << "1995" << QString();
+    QTest::newRow("births 1920 to 1995: no crossing") << "B" << 1920 << 1 << "1995" << "" << QString();
     QTest::newRow("deaths 1950 to 1995")
-        << "D" << 1950 << 2 << "1995"
+        << "D" << 1950 << 2 << "1995" << ""
         << QStringLiteral("Deaths prior to Quarter 2 1969 had a field - Age at Death.") + CrLf +
                QStringLiteral("From then this was replaced with Date of Birth.") + CrLf +
                QStringLiteral("If you change from one year range to the other then this field") + CrLf +
                QStringLiteral("may contain incorrect information.") + after1992 + closing;
     QTest::newRow("marriages 1912 to 1911")
-        << "M" << 1912 << 1 << "1911"
+        << "M" << 1912 << 1 << "1911" << ""
         << QStringLiteral("Marriages prior to Quarter 1 1912 do not have the field - Spouse's Name.") +
                lostNames + closing;
     QTest::newRow("marriages 1900 to 1930")
-        << "M" << 1900 << 1 << "1930"
+        << "M" << 1900 << 1 << "1930" << ""
         << QStringLiteral("Marriages from Quarter 1 1912 have an additional field - Spouses's Name.") +
                blankNames + closing;
-    QTest::newRow("deaths 1950 to 1960: same side") << "D" << 1950 << 2 << "1960" << QString();
+    QTest::newRow("deaths 1950 to 1960: same side") << "D" << 1950 << 2 << "1960" << "" << QString();
+
+    // The period is the year with its quarter: the grid's columns change where the period crosses the
+    // threshold quarter, whichever box moved it.
+    const QString mothers = QStringLiteral("Births prior to Quarter 3 1911 do not have the field - Mother's Name.");
+    const QString noMothers =
+        QStringLiteral("Births from Quarter 3 1911 have an additional field - Mother's Name.");
+    const QString deaths = QStringLiteral("Deaths prior to Quarter 2 1969 had a field - Age at Death.") + CrLf +
+                           QStringLiteral("From then this was replaced with Date of Birth.") + CrLf +
+                           QStringLiteral("If you change from one year range to the other then this field") +
+                           CrLf + QStringLiteral("may contain incorrect information.");
+    QTest::newRow("births 1911 Sep to June") << "B" << 1911 << 3 << "" << "J" << mothers + lostNames + closing;
+    QTest::newRow("births 1911 Dec to March") << "B" << 1911 << 4 << "" << "M" << mothers + lostNames + closing;
+    QTest::newRow("births 1911 June to Sep") << "B" << 1911 << 2 << "" << "S" << noMothers + blankNames + closing;
+    QTest::newRow("births 1911 Sep to Dec: same side") << "B" << 1911 << 3 << "" << "D" << QString();
+    QTest::newRow("births 1911 March to June: same side") << "B" << 1911 << 1 << "" << "J" << QString();
+    QTest::newRow("births 1911 March to 1910: same side") << "B" << 1911 << 1 << "1910" << "" << QString();
+    QTest::newRow("births 1911 March to 1912")
+        << "B" << 1911 << 1 << "1912" << "" << noMothers + blankNames + closing;
+    QTest::newRow("births 1910 Dec to 1911 Dec")
+        << "B" << 1910 << 4 << "1911" << "" << noMothers + blankNames + closing;
+    QTest::newRow("births 1911 Sep to 1910") << "B" << 1911 << 3 << "1910" << "" << mothers + lostNames + closing;
+    QTest::newRow("deaths 1969 March to June") << "D" << 1969 << 1 << "" << "J" << deaths + closing;
+    QTest::newRow("deaths 1969 June to March") << "D" << 1969 << 2 << "" << "M" << deaths + closing;
+    QTest::newRow("deaths 1969 March to 1968: same side") << "D" << 1969 << 1 << "1968" << "" << QString();
+    QTest::newRow("deaths 1969 June to Sep: same side") << "D" << 1969 << 2 << "" << "S" << QString();
+    QTest::newRow("marriages 1912 March to December: same side")
+        << "M" << 1912 << 1 << "" << "D" << QString();
 }
 
 void TestHeaderFormEdit::yearWarnings()
@@ -291,6 +352,7 @@ void TestHeaderFormEdit::yearWarnings()
     QFETCH(int, year);
     QFETCH(int, quarter);
     QFETCH(QString, newYear);
+    QFETCH(QString, newQuarter);
     QFETCH(QString, message);
     HeaderFormWorld w;
     w.storedHeader(letter, year, quarter);
@@ -298,7 +360,14 @@ void TestHeaderFormEdit::yearWarnings()
     QVERIFY(w.open(true));
     if (!message.isEmpty())
         w.prompts.answer(Prompter::Ok);
-    w.type("tbYear", newYear);
+    if (!newYear.isEmpty())
+        w.type("tbYear", newYear);
+    if (!newQuarter.isEmpty()) {
+        QComboBox* quarters = w.list("cboQuarter");
+        QVERIFY(w.focus(quarters));
+        QTest::keyClicks(quarters, newQuarter);
+        QVERIFY(quarters->currentText().startsWith(newQuarter));
+    }
     QCOMPARE(w.prompts.texts(), message.isEmpty() ? QStringList() : QStringList{message});
     if (!message.isEmpty()) {
         QCOMPARE(w.prompts.prompts().first().style, int(Prompter::Exclamation));
