@@ -231,7 +231,8 @@ void frmHeader::WarnYearChange()
     if (!ok)
         year = 0;
     const int quarter = year < Project::FirstYearNoQtrs ? ListIndex(cboQuarter) + 1 : 0;
-    const QString message = HeaderChangeWarnings::YearChange(m_project, ListIndex(cboEvent) + 1, year, quarter);
+    const QString message =
+        HeaderChangeWarnings::YearChange(m_project, ListIndex(cboEvent) + 1, year, quarter);
     if (!message.isEmpty())
         AppMsgBox(message, Prompter::Exclamation, AppTitle);
 }

@@ -234,11 +234,12 @@ void TestHeaderFormEdit::quarterChangeWarnsBeforeTheMothersNamesGo()
     QVERIFY(w.focus(quarters));
     QTest::keyClick(quarters, Qt::Key_J);
     QCOMPARE(quarters->currentText(), QStringLiteral("June"));
-    QCOMPARE(w.prompts.texts(),
-             QStringList{QStringLiteral("Births prior to Quarter 3 1911 do not have the field - Mother's Name.") +
-                         CrLf + QStringLiteral("If you have entered any data already in this batch then after") +
-                         CrLf + QStringLiteral("conversion those names will be lost.") + CrLf + CrLf +
-                         QStringLiteral("Please be sure that you really want to do this!")});
+    QCOMPARE(
+        w.prompts.texts(),
+        QStringList{QStringLiteral("Births prior to Quarter 3 1911 do not have the field - Mother's Name.") +
+                    CrLf + QStringLiteral("If you have entered any data already in this batch then after") +
+                    CrLf + QStringLiteral("conversion those names will be lost.") + CrLf + CrLf +
+                    QStringLiteral("Please be sure that you really want to do this!")});
     QCOMPARE(w.prompts.prompts().first().style, int(Prompter::Exclamation));
     w.clickOk();
     QCOMPARE(w.form->HeaderResult(), 2);
@@ -294,56 +295,75 @@ void TestHeaderFormEdit::yearWarnings_data()
         QStringLiteral(" likely to convert correctly are Surname & Forenames.");
 
     QTest::newRow("births 1905 to 1920")
-        << "B" << 1905 << 1 << "1920" << ""
+        << "B" << 1905 << 1 << "1920"
+        << ""
         << QStringLiteral("Births from Quarter 3 1911 have an additional field - Mother's Name.") +
                blankNames + closing;
     QTest::newRow("births 1920 to 1905")
-        << "B" << 1920 << 1 << "1905" << ""
+        << "B" << 1920 << 1 << "1905"
+        << ""
         << QStringLiteral("Births prior to Quarter 3 1911 do not have the field - Mother's Name.") +
                lostNames + closing;
-    QTest::newRow("births 1920 to 1995: no crossing") << "B" << 1920 << 1 << "1995" << "" << QString();
+    QTest::newRow("births 1920 to 1995: no crossing") << "B" << 1920 << 1 << "1995"
+                                                      << "" << QString();
     QTest::newRow("deaths 1950 to 1995")
-        << "D" << 1950 << 2 << "1995" << ""
+        << "D" << 1950 << 2 << "1995"
+        << ""
         << QStringLiteral("Deaths prior to Quarter 2 1969 had a field - Age at Death.") + CrLf +
                QStringLiteral("From then this was replaced with Date of Birth.") + CrLf +
                QStringLiteral("If you change from one year range to the other then this field") + CrLf +
                QStringLiteral("may contain incorrect information.") + after1992 + closing;
     QTest::newRow("marriages 1912 to 1911")
-        << "M" << 1912 << 1 << "1911" << ""
+        << "M" << 1912 << 1 << "1911"
+        << ""
         << QStringLiteral("Marriages prior to Quarter 1 1912 do not have the field - Spouse's Name.") +
                lostNames + closing;
     QTest::newRow("marriages 1900 to 1930")
-        << "M" << 1900 << 1 << "1930" << ""
+        << "M" << 1900 << 1 << "1930"
+        << ""
         << QStringLiteral("Marriages from Quarter 1 1912 have an additional field - Spouses's Name.") +
                blankNames + closing;
-    QTest::newRow("deaths 1950 to 1960: same side") << "D" << 1950 << 2 << "1960" << "" << QString();
+    QTest::newRow("deaths 1950 to 1960: same side") << "D" << 1950 << 2 << "1960"
+                                                    << "" << QString();
 
     // The period is the year with its quarter: the grid's columns change where the period crosses the
     // threshold quarter, whichever box moved it.
-    const QString mothers = QStringLiteral("Births prior to Quarter 3 1911 do not have the field - Mother's Name.");
+    const QString mothers =
+        QStringLiteral("Births prior to Quarter 3 1911 do not have the field - Mother's Name.");
     const QString noMothers =
         QStringLiteral("Births from Quarter 3 1911 have an additional field - Mother's Name.");
-    const QString deaths = QStringLiteral("Deaths prior to Quarter 2 1969 had a field - Age at Death.") + CrLf +
-                           QStringLiteral("From then this was replaced with Date of Birth.") + CrLf +
+    const QString deaths = QStringLiteral("Deaths prior to Quarter 2 1969 had a field - Age at Death.") +
+                           CrLf + QStringLiteral("From then this was replaced with Date of Birth.") + CrLf +
                            QStringLiteral("If you change from one year range to the other then this field") +
                            CrLf + QStringLiteral("may contain incorrect information.");
-    QTest::newRow("births 1911 Sep to June") << "B" << 1911 << 3 << "" << "J" << mothers + lostNames + closing;
-    QTest::newRow("births 1911 Dec to March") << "B" << 1911 << 4 << "" << "M" << mothers + lostNames + closing;
-    QTest::newRow("births 1911 June to Sep") << "B" << 1911 << 2 << "" << "S" << noMothers + blankNames + closing;
-    QTest::newRow("births 1911 Sep to Dec: same side") << "B" << 1911 << 3 << "" << "D" << QString();
-    QTest::newRow("births 1911 March to June: same side") << "B" << 1911 << 1 << "" << "J" << QString();
-    QTest::newRow("births 1911 March to 1910: same side") << "B" << 1911 << 1 << "1910" << "" << QString();
-    QTest::newRow("births 1911 March to 1912")
-        << "B" << 1911 << 1 << "1912" << "" << noMothers + blankNames + closing;
-    QTest::newRow("births 1910 Dec to 1911 Dec")
-        << "B" << 1910 << 4 << "1911" << "" << noMothers + blankNames + closing;
-    QTest::newRow("births 1911 Sep to 1910") << "B" << 1911 << 3 << "1910" << "" << mothers + lostNames + closing;
-    QTest::newRow("deaths 1969 March to June") << "D" << 1969 << 1 << "" << "J" << deaths + closing;
-    QTest::newRow("deaths 1969 June to March") << "D" << 1969 << 2 << "" << "M" << deaths + closing;
-    QTest::newRow("deaths 1969 March to 1968: same side") << "D" << 1969 << 1 << "1968" << "" << QString();
-    QTest::newRow("deaths 1969 June to Sep: same side") << "D" << 1969 << 2 << "" << "S" << QString();
-    QTest::newRow("marriages 1912 March to December: same side")
-        << "M" << 1912 << 1 << "" << "D" << QString();
+    QTest::newRow("births 1911 Sep to June") << "B" << 1911 << 3 << ""
+                                             << "J" << mothers + lostNames + closing;
+    QTest::newRow("births 1911 Dec to March") << "B" << 1911 << 4 << ""
+                                              << "M" << mothers + lostNames + closing;
+    QTest::newRow("births 1911 June to Sep") << "B" << 1911 << 2 << ""
+                                             << "S" << noMothers + blankNames + closing;
+    QTest::newRow("births 1911 Sep to Dec: same side") << "B" << 1911 << 3 << ""
+                                                       << "D" << QString();
+    QTest::newRow("births 1911 March to June: same side") << "B" << 1911 << 1 << ""
+                                                          << "J" << QString();
+    QTest::newRow("births 1911 March to 1910: same side") << "B" << 1911 << 1 << "1910"
+                                                          << "" << QString();
+    QTest::newRow("births 1911 March to 1912") << "B" << 1911 << 1 << "1912"
+                                               << "" << noMothers + blankNames + closing;
+    QTest::newRow("births 1910 Dec to 1911 Dec") << "B" << 1910 << 4 << "1911"
+                                                 << "" << noMothers + blankNames + closing;
+    QTest::newRow("births 1911 Sep to 1910") << "B" << 1911 << 3 << "1910"
+                                             << "" << mothers + lostNames + closing;
+    QTest::newRow("deaths 1969 March to June") << "D" << 1969 << 1 << ""
+                                               << "J" << deaths + closing;
+    QTest::newRow("deaths 1969 June to March") << "D" << 1969 << 2 << ""
+                                               << "M" << deaths + closing;
+    QTest::newRow("deaths 1969 March to 1968: same side") << "D" << 1969 << 1 << "1968"
+                                                          << "" << QString();
+    QTest::newRow("deaths 1969 June to Sep: same side") << "D" << 1969 << 2 << ""
+                                                        << "S" << QString();
+    QTest::newRow("marriages 1912 March to December: same side") << "M" << 1912 << 1 << ""
+                                                                 << "D" << QString();
 }
 
 void TestHeaderFormEdit::yearWarnings()

@@ -440,7 +440,7 @@ QSet<QString> filesUnder(const QString& folder)
 }
 
 QByteArray hostileBatch(const QByteArray& letter, const QByteArray& source, const QByteArray& page,
-                       const QByteArray& name = "../../escape.KVX")
+                        const QByteArray& name = "../../escape.KVX")
 {
     return "+INFO,,Password,SEQUENCED,MARRIAGES\r\n"
            "#,9z,A Transcriber,Northshire," +
