@@ -222,7 +222,7 @@ private:
     const QAbstractItemModel& m_model;
 };
 
-QString at(int r, int c)
+QString cellName(int r, int c)
 {
     return QStringLiteral("(%1,%2)").arg(r).arg(c);
 }
@@ -243,25 +243,25 @@ QString difference(const GridModel& model, const PlainGrid& plain)
             const Cell& want = plain.at(r, c);
             if (model.text(r, c) != want.text)
                 return QStringLiteral("text %1 \"%2\", expected \"%3\"")
-                    .arg(at(r, c), model.text(r, c).left(40), want.text.left(40));
+                    .arg(cellName(r, c), model.text(r, c).left(40), want.text.left(40));
             if (model.textView(r, c) != want.text)
                 return QStringLiteral("text view %1 \"%2\", expected \"%3\"")
-                    .arg(at(r, c), model.textView(r, c).left(40).toString(), want.text.left(40));
+                    .arg(cellName(r, c), model.textView(r, c).left(40).toString(), want.text.left(40));
             if (model.backColour(r, c) != want.back)
                 return QStringLiteral("background %1 %2, expected %3")
-                    .arg(at(r, c))
+                    .arg(cellName(r, c))
                     .arg(model.backColour(r, c))
                     .arg(want.back);
             if (model.foreColour(r, c) != want.fore)
                 return QStringLiteral("text colour %1 %2, expected %3")
-                    .arg(at(r, c))
+                    .arg(cellName(r, c))
                     .arg(model.foreColour(r, c))
                     .arg(want.fore);
             if (r > 0 && c > 0) {
                 const Shown shown = readShown(model, r - 1, c - 1);
                 if (!(shown == plain.shown(r - 1, c - 1)))
                     return QStringLiteral("view cell %1 shows %2, expected %3")
-                        .arg(at(r, c), describe(shown), describe(plain.shown(r - 1, c - 1)));
+                        .arg(cellName(r, c), describe(shown), describe(plain.shown(r - 1, c - 1)));
             }
         }
     for (int c = 1; c < plain.colCount(); ++c)
@@ -274,7 +274,7 @@ QString difference(const GridModel& model, const PlainGrid& plain)
     for (const auto& [r, c] : {std::pair{-1, 0}, std::pair{0, -1}, std::pair{plain.rowCount(), 0},
                                std::pair{0, plain.colCount()}, std::pair{plain.rowCount(), plain.colCount()}})
         if (!model.text(r, c).isEmpty() || model.backColour(r, c) != Unset || model.foreColour(r, c) != Unset)
-            return QStringLiteral("cell %1 outside the grid is not empty").arg(at(r, c));
+            return QStringLiteral("cell %1 outside the grid is not empty").arg(cellName(r, c));
     if (model.plusRows() != plain.leading(QLatin1Char('+')))
         return QStringLiteral("\"+\" rows differ");
     if (model.hashRows() != plain.leading(QLatin1Char('#')))
@@ -293,7 +293,7 @@ QString pictureDifference(const ViewPicture& view, const PlainGrid& plain)
     for (int r = 0; r < plain.rowCount() - 1; ++r) {
         if (view.numbers[static_cast<size_t>(r)] != plain.at(r + 1, 0).text)
             return QStringLiteral("the view shows row number \"%1\" at %2, expected \"%3\"")
-                .arg(view.numbers[static_cast<size_t>(r)], at(r + 1, 0), plain.at(r + 1, 0).text);
+                .arg(view.numbers[static_cast<size_t>(r)], cellName(r + 1, 0), plain.at(r + 1, 0).text);
         if (view.cells[static_cast<size_t>(r)].size() != static_cast<size_t>(plain.colCount() - 1))
             return QStringLiteral("the view was told of %1 cells in row %2")
                 .arg(view.cells[static_cast<size_t>(r)].size())
@@ -302,13 +302,13 @@ QString pictureDifference(const ViewPicture& view, const PlainGrid& plain)
             const Shown& shown = view.cells[static_cast<size_t>(r)][static_cast<size_t>(c)];
             if (!(shown == plain.shown(r, c)))
                 return QStringLiteral("the view was left showing %1 at %2, expected %3")
-                    .arg(describe(shown), at(r + 1, c + 1), describe(plain.shown(r, c)));
+                    .arg(describe(shown), cellName(r + 1, c + 1), describe(plain.shown(r, c)));
         }
     }
     for (int c = 0; c < plain.colCount() - 1; ++c)
         if (view.titles[static_cast<size_t>(c)] != plain.at(0, c + 1).text)
             return QStringLiteral("the view shows title \"%1\" at %2, expected \"%3\"")
-                .arg(view.titles[static_cast<size_t>(c)], at(0, c + 1), plain.at(0, c + 1).text);
+                .arg(view.titles[static_cast<size_t>(c)], cellName(0, c + 1), plain.at(0, c + 1).text);
     return QString();
 }
 
@@ -328,7 +328,7 @@ QString snapshotDifference(const Snapshot& s)
             const QString want = s.plain.inGrid(r, c) ? s.plain.at(r, c).text : QString();
             if (s.texts.text(r, c) != want)
                 return QStringLiteral("a snapshot's text %1 is \"%2\", expected \"%3\"")
-                    .arg(at(r, c), s.texts.text(r, c).left(40), want.left(40));
+                    .arg(cellName(r, c), s.texts.text(r, c).left(40), want.left(40));
         }
     return QString();
 }
@@ -443,7 +443,7 @@ void TestGridModel::matchesAPlainGrid()
         if (kind < 24) {
             const int r = row(), c = col();
             const QString t = word();
-            call = QStringLiteral("setText%1 \"%2\"").arg(at(r, c), t.left(20));
+            call = QStringLiteral("setText%1 \"%2\"").arg(cellName(r, c), t.left(20));
             model.setText(r, c, t);
             plain.setText(r, c, t);
         } else if (kind < 32) {
@@ -456,12 +456,12 @@ void TestGridModel::matchesAPlainGrid()
             plain.setRowTexts(r, first, texts);
         } else if (kind < 46) {
             const int r = row(), c = col(), bgr = colour();
-            call = QStringLiteral("setBackColour%1 %2").arg(at(r, c)).arg(bgr);
+            call = QStringLiteral("setBackColour%1 %2").arg(cellName(r, c)).arg(bgr);
             model.setBackColour(r, c, bgr);
             plain.setBack(r, c, bgr);
         } else if (kind < 56) {
             const int r = row(), c = col(), bgr = colour();
-            call = QStringLiteral("setForeColour%1 %2").arg(at(r, c)).arg(bgr);
+            call = QStringLiteral("setForeColour%1 %2").arg(cellName(r, c)).arg(bgr);
             model.setForeColour(r, c, bgr);
             plain.setFore(r, c, bgr);
         } else if (kind < 64) {
