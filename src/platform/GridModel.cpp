@@ -217,6 +217,9 @@ void GridModel::setGridCols(int cols)
             row.cells->erase(std::remove_if(row.cells->begin(), row.cells->end(),
                                             [cols](const auto& c) { return c.first >= cols; }),
                              row.cells->end());
+        // Column 1 cut away takes its colours with it: added again, it starts without any.
+        if (cols < 2)
+            row.first = Colours();
         // New columns start without colours, whatever the row's shared ones.
         if (cols > old && row.rest != Colours())
             for (int c = std::max(old, 2); c < cols; ++c) {
