@@ -441,13 +441,15 @@ bool JournalSettingsStore::writeWhole(Journal& j)
         write(section.first, values);
     }
     WriteStage stage = WriteStage::Create;
+    const bool folderMade = makeFolder(m_folder, error);
     const bool written =
-        makeFolder(m_folder, error) && WriteWholeFile(j.path, bytes, error, &stage, WriteDurability::OnDisk);
+        folderMade && WriteWholeFile(j.path, bytes, error, &stage, WriteDurability::OnDisk);
     if (!written && stage != WriteStage::FolderSync) {
         // The old file stays complete; it is tried again at the next sync. Where the file could not be opened
         // for appending either, the system said why.
         j.stale = true;
-        m_lastError = stage == WriteStage::Create && !j.openError.isEmpty() ? j.openError : error;
+        m_lastError =
+            folderMade && stage == WriteStage::Create && !j.openError.isEmpty() ? j.openError : error;
         return false;
     }
     // The new file is in place, holding every value and every change so far: from here on the store
