@@ -442,8 +442,7 @@ bool JournalSettingsStore::writeWhole(Journal& j)
     }
     WriteStage stage = WriteStage::Create;
     const bool folderMade = makeFolder(m_folder, error);
-    const bool written =
-        folderMade && WriteWholeFile(j.path, bytes, error, &stage, WriteDurability::OnDisk);
+    const bool written = folderMade && WriteWholeFile(j.path, bytes, error, &stage, WriteDurability::OnDisk);
     if (!written && stage != WriteStage::FolderSync) {
         // The old file stays complete; it is tried again at the next sync. Where the file could not be opened
         // for appending either, the system said why.

@@ -21,8 +21,8 @@ namespace {
 
 const QString kApp = QStringLiteral("Quillo");
 
-// A batch of rows put into the grid and stored in one rewrite (as after a load or a row inserted), so that the
-// store keeps them in its file only.
+// A batch of rows put into the grid and stored in one rewrite (as after a load or a row inserted), so that
+// the store keeps them in its file only.
 void storeBatch(TranscriptionWorld& w, int rows)
 {
     w.header("B", 1890, 1);
@@ -170,8 +170,9 @@ void TestWorkStoreFaults::storeFollowsTheNewFileOnceInPlace()
 void TestWorkStoreFaults::rowsNotReadBackWholeAreWrittenAgain_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<bool>("compaction"); // the rows are read back by the journal written whole, else by a reader
-    QTest::addColumn<QString>("told");    // the reason the user is told, if any
+    QTest::addColumn<bool>(
+        "compaction"); // the rows are read back by the journal written whole, else by a reader
+    QTest::addColumn<QString>("told"); // the reason the user is told, if any
     const QString noHandle = systemText(EMFILE);
     QTest::newRow("no file handle, a reader") << "no file handle" << false << "";
     QTest::newRow("no file handle, written whole") << "no file handle" << true << noHandle;
