@@ -262,7 +262,18 @@ JournalSettingsStore::Journal& JournalSettingsStore::journalFor(const QString& a
 bool JournalSettingsStore::openForAppend(Journal& j) const
 {
     j.fd = ::open(QFile::encodeName(j.path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    // The system's reason is kept: it says more than the whole-file writer can later (on a read-only file
+    // system, that the file "is not writable").
+    j.openError = j.fd >= 0 ? QString() : QString::fromLocal8Bit(std::strerror(errno));
     return j.fd >= 0;
+}
+
+bool JournalSettingsStore::holdsWhatWasWritten(const Journal& j)
+{
+    struct stat st = {};
+    if (j.fd < 0 || ::fstat(j.fd, &st) != 0)
+        return true; // nothing to tell; a write to it fails on its own
+    return st.st_nlink > 0 && st.st_size >= j.size;
 }
 
 void JournalSettingsStore::load(Journal& j) const
@@ -301,32 +312,61 @@ void JournalSettingsStore::append(Journal& j, const QByteArray& line)
     ++j.lines;
 }
 
-JournalSettingsStore::Section JournalSettingsStore::readBack(const Journal& j, const QString& section) const
+bool JournalSettingsStore::readBack(const Journal& j, const QString& section, Section& values,
+                                    QString& error) const
 {
     std::map<QString, Section> one;
     const QByteArray name = escapeField(section);
+    // A section removed (or begun anew) by a change not yet in the file needs nothing from the file.
+    bool afterFile = false;
+    bool begunAnew = false;
     const auto apply = [&](const QList<QByteArray>& f) {
-        if (f.size() >= 2 && f[1] == name)
-            applyLine(one, f);
+        if (f.size() < 2 || f[1] != name)
+            return;
+        applyLine(one, f);
+        if (afterFile && f[0] == "X")
+            begunAnew = true;
     };
     QByteArray data;
-    QFile file(j.path);
-    if (file.open(QIODevice::ReadOnly))
-        data = file.read(j.size);
+    bool whole = true;
+    if (j.size > 0) {
+        QFile file(j.path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            whole = false;
+            error = QString::fromLocal8Bit(std::strerror(errno));
+        } else {
+            data = file.read(j.size);
+            if (data.size() < j.size) {
+                whole = false;
+                error = QStringLiteral("The file was cut short");
+            }
+        }
+    }
     qint64 lines = 0;
     forEachLine(data, lines, apply);
     data.clear();
+    afterFile = true;
     forEachLine(j.unwritten, lines, apply);
     forEachLine(j.pending, lines, apply);
     auto s = one.find(section);
-    return s == one.end() ? Section() : std::move(s->second);
+    values = s == one.end() ? Section() : std::move(s->second);
+    return whole || begunAnew;
 }
 
 JournalSettingsStore::Section* JournalSettingsStore::inMemory(Journal& j, const QString& section) const
 {
     const auto disk = j.onDisk.find(section);
     if (disk != j.onDisk.end()) {
-        Section values = readBack(j, section);
+        Section values;
+        QString error;
+        if (!readBack(j, section, values, error)) {
+            // Not taken for the whole section: it stays on the disk only, reported lost, and readers get what
+            // could be read.
+            j.lost[section] = true;
+            j.partial = std::move(values);
+            return &j.partial;
+        }
+        j.lost.erase(section);
         j.liveValues += static_cast<qint64>(values.size()) - disk->second;
         j.onDisk.erase(disk);
         j.rewriting.erase(section);
@@ -386,33 +426,53 @@ bool JournalSettingsStore::writeWhole(Journal& j)
     };
     for (const auto& section : j.sections)
         write(section.first, section.second);
-    // Sections kept on the disk only are read back one at a time, and stay on the disk only.
+    QString error;
+    // Sections kept on the disk only are read back one at a time, and stay on the disk only. One that cannot
+    // be read back whole is not written from what could be read: the old file stays as it is.
     for (const auto& section : j.onDisk) {
-        const Section values = readBack(j, section.first);
+        Section values;
+        if (!readBack(j, section.first, values, error)) {
+            j.lost[section.first] = true;
+            j.stale = true;
+            m_lastError = error;
+            return false;
+        }
         onDisk[section.first] = static_cast<qint64>(values.size());
         write(section.first, values);
     }
-    QString error;
-    if (!makeFolder(m_folder, error) ||
-        !WriteWholeFile(j.path, bytes, error, nullptr, WriteDurability::OnDisk)) {
-        // The old file stays complete; it is tried again at the next sync.
+    WriteStage stage = WriteStage::Create;
+    const bool folderMade = makeFolder(m_folder, error);
+    const bool written = folderMade && WriteWholeFile(j.path, bytes, error, &stage, WriteDurability::OnDisk);
+    if (!written && stage != WriteStage::FolderSync) {
+        // The old file stays complete; it is tried again at the next sync. Where the file could not be opened
+        // for appending either, the system said why.
         j.stale = true;
-        m_lastError = error;
+        m_lastError =
+            folderMade && stage == WriteStage::Create && !j.openError.isEmpty() ? j.openError : error;
         return false;
     }
+    // The new file is in place, holding every value and every change so far: from here on the store
+    // describes it, whatever fails next.
     if (j.fd >= 0)
         ::close(j.fd);
+    j.fd = -1;
     j.created = false;
-    j.stale = !openForAppend(j);
-    if (j.stale) {
-        m_lastError = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
     j.size = bytes.size();
     j.lines = lines;
     j.liveValues = lines;
     j.onDisk = std::move(onDisk);
+    j.lost.clear();
     j.unwritten.clear();
+    j.pending.clear();
+    j.pendingLines = 0;
+    const bool reopened = openForAppend(j);
+    // A folder not flushed, or a file not open for appending, is put right by writing it whole again at the
+    // next sync.
+    j.stale = !written || !reopened;
+    if (j.stale) {
+        m_lastError = written ? j.openError : error;
+        return false;
+    }
     return true;
 }
 
@@ -457,9 +517,13 @@ void JournalSettingsStore::removeKey(const QString& application, const QString& 
 {
     Journal& j = journalFor(application);
     Section* s = inMemory(j, section);
-    if (!s || s->erase(key) == 0)
+    // A section that could not be read back whole may hold the key in the part not read: it is deleted
+    // all the same.
+    const bool partial = s == &j.partial;
+    if (!s || (s->erase(key) == 0 && !partial))
         return;
-    --j.liveValues;
+    if (!partial)
+        --j.liveValues;
     append(j, "D\t" + escapeField(section) + '\t' + escapeField(key) + '\n');
 }
 
@@ -478,6 +542,7 @@ void JournalSettingsStore::removeSection(const QString& application, const QStri
         j.liveValues -= static_cast<qint64>(s->second.size());
         j.sections.erase(s);
     }
+    j.lost.erase(section);
     append(j, "X\t" + escapeField(section) + '\n');
 }
 
@@ -487,6 +552,12 @@ void JournalSettingsStore::beginSectionRewrite(const QString& application, const
     Journal& j = journalFor(application);
     j.onDisk[section] = 0;
     j.rewriting[section] = true;
+}
+
+bool JournalSettingsStore::sectionLost(const QString& application, const QString& section) const
+{
+    const Journal& j = journalFor(application);
+    return j.lost.count(section) > 0;
 }
 
 QStringList JournalSettingsStore::keys(const QString& application, const QString& section) const
@@ -507,6 +578,10 @@ bool JournalSettingsStore::sync()
         Journal& j = *entry.second;
         if (j.pending.isEmpty() && !j.stale)
             continue;
+        // A file removed or cut short from outside no longer holds what was written to it: appending to it
+        // would not bring that back, so it is written whole (which needs every section read back whole).
+        if (!holdsWhatWasWritten(j))
+            j.stale = true;
         // A journal grown well past its live values is written whole instead, with only those.
         const bool whole = j.stale || j.fd < 0 || j.lines >= 4 * j.liveValues + 1024;
         if (!(whole ? writeWhole(j) : appendPending(j))) {

@@ -14,7 +14,13 @@
 // (fdatasync) before it reports success. A sync whose write fails takes back what part of it reached the
 // file, and from then on the file is written whole (beside the old one, replacing it only when complete)
 // until that succeeds; so the file always holds the values of some completed sync. When the journal has
-// grown well past the values it holds, it is rewritten whole the same way, with only the live values.
+// grown well past the values it holds, it is rewritten whole the same way, with only the live values. Once a
+// new file is in place, the store goes on from it even when a step after that (flushing its folder, opening
+// it for appending) fails.
+//
+// A section kept in the file only (see beginSectionRewrite) that cannot be read back whole (the file cannot
+// be opened, or was removed or cut short from outside) is reported by sectionLost and stays kept in the file:
+// it is never written whole from what could be read. Written anew, it is whole again.
 //
 // Meant for values written often and read rarely, such as the crash-recovery copy of a batch.
 class JournalSettingsStore : public SettingsStore
@@ -36,6 +42,7 @@ public:
     // them (or writing the file whole) reads the section back from the file first.
     void beginSectionRewrite(const QString& application, const QString& section) override;
     QStringList keys(const QString& application, const QString& section) const override;
+    bool sectionLost(const QString& application, const QString& section) const override;
     // Writes the changes since the last sync to the disk in one go; false when they could not be written
     // (the file then still holds the values of the last sync that succeeded).
     bool sync() override;
@@ -75,14 +82,25 @@ private:
         std::map<QString, bool> rewriting;
         // The lines of syncs that failed to reach the file, kept until the file is written whole.
         QByteArray unwritten;
+        // Sections kept on the disk only that the file could not give back whole.
+        std::map<QString, bool> lost;
+        // What was read of such a section, handed to readers until it can be read whole.
+        Section partial;
+        // Why the file could not be opened for appending (empty while it is open).
+        QString openError;
     };
 
     Journal& journalFor(const QString& application) const;
     void load(Journal& j) const;
-    // The values of a section kept on the disk only, read back from the file and the changes since.
-    Section readBack(const Journal& j, const QString& section) const;
+    // The values of a section kept on the disk only, read back from the file and the changes since into
+    // values; false (error saying why) when the file could not give back all it should hold of the section
+    // (values then holds what could be read).
+    bool readBack(const Journal& j, const QString& section, Section& values, QString& error) const;
     // The section in memory (read back first when it is kept on the disk only); null when it has no values.
+    // For a section that cannot be read back whole, what could be read (the section stays on the disk only).
     Section* inMemory(Journal& j, const QString& section) const;
+    // False when the file was removed, or cut shorter than what has been written to it, from outside.
+    static bool holdsWhatWasWritten(const Journal& j);
     void append(Journal& j, const QByteArray& line);
     bool appendPending(Journal& j);
     bool writeWhole(Journal& j);

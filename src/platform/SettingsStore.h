@@ -26,6 +26,13 @@ public:
     }
     // The keys of a section, in the order the store keeps them.
     virtual QStringList keys(const QString& application, const QString& section) const = 0;
+    // True while a section kept on the disk only cannot be read back whole (its file cannot be opened, or was
+    // removed or cut short from outside): reads give only part of it, or none, and writing it anew from its
+    // source (beginSectionRewrite, then every value) is the way to have it whole again.
+    virtual bool sectionLost(const QString& /*application*/, const QString& /*section*/) const
+    {
+        return false;
+    }
     // Writes pending changes to disk now; false when they could not all be written.
     virtual bool sync() = 0;
     // Why the last sync failed, where the store knows (empty otherwise).

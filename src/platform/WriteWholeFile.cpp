@@ -68,6 +68,7 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& error
         return false;
     }
     // The rename that put the new file in place reaches the disk with its folder.
+    stage = WriteStage::FolderSync;
     if (durability == WriteDurability::OnDisk && !SyncFolder(QFileInfo(path).absolutePath(), error))
         return false;
     return true;

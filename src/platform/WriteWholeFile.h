@@ -3,8 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-// The step at which a whole-file write failed.
-enum class WriteStage { Create, Write, Commit };
+// The step at which a whole-file write failed. At FolderSync the new file has already replaced the old one;
+// only flushing the folder that holds it to the disk failed.
+enum class WriteStage { Create, Write, Commit, FolderSync };
 
 // How far a whole-file write goes before it reports success.
 enum class WriteDurability {
@@ -15,8 +16,8 @@ enum class WriteDurability {
 };
 
 // Writes a file whole through a temporary file that replaces the old one only when every byte is written.
-// On failure the old file (if any) is left as it was, error receives the reason and failedAt (when given)
-// the step that failed.
+// On failure error receives the reason and failedAt (when given) the step that failed; the old file (if any)
+// is left as it was, except at FolderSync.
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& error,
                     WriteStage* failedAt = nullptr, WriteDurability durability = WriteDurability::Replaced);
 

@@ -46,6 +46,13 @@ void clsWorkFile::sync()
         m_failed = false;
         return;
     }
+    // The store could not read back rows it keeps on its disk only (its file removed or cut short from
+    // outside, or not readable just now), so it writes nothing from them: the grid holds every row, so the
+    // store is written anew from it.
+    if (!m_closing && !m_rewriting && store().sectionLost(Application, m_section)) {
+        SaveGridToWork();
+        return;
+    }
     if (m_failed || m_closing)
         return;
     m_failed = true;
@@ -126,6 +133,8 @@ void clsWorkFile::SaveGridToWork()
     // store with some of its rows (or without any section at all).
     const bool wasSaving = m_project.SavingWork();
     m_project.setSavingWork(true);
+    const bool wasRewriting = m_rewriting;
+    m_rewriting = true;
     // Begun as a rewrite, the section's new rows are kept by the store on its disk only, not as a second
     // copy of the grid in memory.
     store().beginSectionRewrite(Application, m_section);
@@ -136,6 +145,7 @@ void clsWorkFile::SaveGridToWork()
             writeRow(r);
     m_project.setSavingWork(wasSaving);
     sync();
+    m_rewriting = wasRewriting;
 }
 
 void clsWorkFile::writeHeader()

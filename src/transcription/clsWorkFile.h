@@ -14,6 +14,8 @@ class Transcription;
 // its row number, "," and the row's data line (a special row's first cell exactly as typed). Every write is
 // synced to the disk at once, so a killed program, a power cut or a system crash loses at most the row being
 // edited. A write that fails (a full disk) is told to the user once, until the store can be written again.
+// Should the store lose rows it keeps on its disk only (its file removed or cut short from outside), the next
+// write puts the whole grid back into it.
 // Destruction deletes the store: a store found at start-up means the last run did not end cleanly.
 class clsWorkFile
 {
@@ -77,6 +79,8 @@ private:
     bool m_keepOnRelease = false;
     bool m_closing = false;
     bool m_failed = false;
+    // While the whole store is being written anew from the grid.
+    bool m_rewriting = false;
     QString m_userName;
     QString m_section;
 };

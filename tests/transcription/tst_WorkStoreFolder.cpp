@@ -11,6 +11,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +25,16 @@ QString systemText(int code)
 
 constexpr QFile::Permissions ReadOnlyFolder = QFile::ReadOwner | QFile::ExeOwner;
 constexpr QFile::Permissions WritableFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+// A journal holding one value, as an earlier run leaves it.
+void writeJournal(const QString& folder)
+{
+    QDir().mkpath(folder);
+    JournalSettingsStore store(folder);
+    store.setValue(QStringLiteral("Quillo"), QStringLiteral("Work"), QStringLiteral("H1"),
+                   QStringLiteral("+INFO"));
+    store.sync();
+}
 
 // Lays out the case in a scratch folder and returns the work store's folder.
 QString prepare(const QString& scratch, const QString& how)
@@ -35,6 +49,11 @@ QString prepare(const QString& scratch, const QString& how)
     QDir().mkpath(parent);
     if (how == QLatin1String("folder read-only")) {
         QDir().mkpath(parent + QStringLiteral("/Quillo"));
+        QFile::setPermissions(parent + QStringLiteral("/Quillo"), ReadOnlyFolder);
+    } else if (how == QLatin1String("journal read-only")) {
+        // Nothing in the folder can be written, as on a read-only disk.
+        writeJournal(parent + QStringLiteral("/Quillo"));
+        QFile::setPermissions(parent + QStringLiteral("/Quillo/Quillo.journal"), QFile::ReadOwner);
         QFile::setPermissions(parent + QStringLiteral("/Quillo"), ReadOnlyFolder);
     } else {
         QFile::setPermissions(parent, ReadOnlyFolder);
@@ -58,6 +77,7 @@ private Q_SLOTS:
     void storeSaysWhyItCannotWrite_data();
     void storeSaysWhyItCannotWrite();
     void workfileMessageNamesTheCause();
+    void readOnlyFileSystemNamed();
 };
 
 void TestWorkStoreFolder::storeSaysWhyItCannotWrite_data()
@@ -69,6 +89,9 @@ void TestWorkStoreFolder::storeSaysWhyItCannotWrite_data()
     QTest::newRow("folder missing, its parent read-only") << "parent read-only" << EACCES;
     QTest::newRow("folder read-only") << "folder read-only" << EACCES;
     QTest::newRow("a file where the folder belongs") << "file in the way" << ENOTDIR;
+    // The journal could not be opened for appending: that is the reason, not the whole-file writer's own
+    // words for a file it may not replace.
+    QTest::newRow("journal present, it and its folder read-only") << "journal read-only" << EACCES;
 }
 
 void TestWorkStoreFolder::storeSaysWhyItCannotWrite()
@@ -113,6 +136,50 @@ void TestWorkStoreFolder::workfileMessageNamesTheCause()
         w.work->KeepOnRelease();
     }
     putBack(scratch.path());
+}
+
+// The journal left by an earlier run, on a file system mounted read-only (in a mount namespace of a child
+// process of its own): the reason given is the system's.
+void TestWorkStoreFolder::readOnlyFileSystemNamed()
+{
+    QTemporaryDir scratch;
+    const QString folder = scratch.path() + QStringLiteral("/Quillo");
+    writeJournal(folder);
+    const QByteArray path = QFile::encodeName(folder);
+    int out[2];
+    QCOMPARE(::pipe(out), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(out[0]);
+        constexpr int NoNamespace = 77;
+        if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            _exit(NoNamespace);
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            _exit(NoNamespace);
+        auto* store = new JournalSettingsStore(folder); // never released: the child ends at once
+        store->setValue(QStringLiteral("Quillo"), QStringLiteral("Work"), QStringLiteral("H2"),
+                        QStringLiteral("+S,1890"));
+        const QByteArray reason = store->sync() ? QByteArray("synced") : store->lastError().toUtf8();
+        const bool told =
+            ::write(out[1], reason.constData(), static_cast<size_t>(reason.size())) == reason.size();
+        _exit(told ? 0 : 1);
+    }
+    ::close(out[1]);
+    QVERIFY(child > 0);
+    QByteArray reason;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        reason.append(buffer, n);
+    ::close(out[0]);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        QSKIP("No mount namespace of its own can be made here");
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(QString::fromUtf8(reason), systemText(EROFS));
 }
 
 QUILLO_TEST_CLASS(TestWorkStoreFolder)

@@ -1,0 +1,253 @@
+// The work store's journal when a step of writing it whole, or of reading rows back from it, fails: what the
+// running program reads, and what a crash at that moment would bring back.
+#include "AppendOpenFails.h"
+#include "FileHandleLimit.h"
+#include "FileSizeLimit.h"
+#include "FolderUnlisted.h"
+#include "MarkerRows.h"
+#include "TestRegistry.h"
+#include "TranscriptionWorld.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const QString kApp = QStringLiteral("Quillo");
+
+// A batch of rows put into the grid and stored in one rewrite (as after a load or a row inserted), so that
+// the store keeps them in its file only.
+void storeBatch(TranscriptionWorld& w, int rows)
+{
+    w.header("B", 1890, 1);
+    w.layOut();
+    w.work->StartNewWorkfile();
+    w.work->SaveHeaderToWork();
+    QList<QStringList> typed;
+    for (int i = 0; i < rows; ++i)
+        typed.append({QStringLiteral("SURNAME%1").arg(i), "Mary", "Leeds", "9b", "12"});
+    w.fill(typed);
+    w.work->SaveGridToWork();
+}
+
+// What the data-entry loop does when the cursor leaves a changed row: the row goes to the store.
+void typeRow(TranscriptionWorld& w, int row, const QStringList& cells)
+{
+    while (w.grid.Rows() <= row)
+        w.t.AddRow();
+    for (int c = 0; c < cells.size(); ++c)
+        w.grid.setTextMatrix(row, c + 1, cells[c]);
+    w.work->SaveRowToWork(row);
+}
+
+// The record the store should hold for every grid row.
+QStringList gridRecords(TranscriptionWorld& w)
+{
+    QStringList out;
+    for (int r = 2; r < w.grid.Rows(); ++r) {
+        const QString first = w.grid.TextMatrix(r, 1);
+        out.append(QString::number(r) + QLatin1Char(',') +
+                   (MarkerRows::IsSpecialText(first) ? first : w.t.BuildOutputRow(r)));
+    }
+    return out;
+}
+
+// The records the running program reads from its store.
+QStringList readRecords(TranscriptionWorld& w)
+{
+    QStringList out;
+    for (const int r : w.work->RowKeys()) {
+        QString value;
+        w.work->ReadSeqRecord(r, value);
+        out.append(value);
+    }
+    return out;
+}
+
+// The rows a program killed now would bring back at its next start (from a copy of the journal, so that the
+// running program's file is left alone).
+QList<QStringList> recovered(const QString& journal)
+{
+    QTemporaryDir next;
+    if (QFileInfo::exists(journal) && !QFile::copy(journal, next.filePath(QFileInfo(journal).fileName())))
+        return {};
+    JournalSettingsStore store(next.path());
+    TranscriptionWorld w(&store);
+    w.prompts.setAcceptAllMessages(true);
+    QList<QStringList> rows;
+    if (w.work->WorkExists() && w.t.Restore(QString()))
+        rows = w.rows();
+    w.work->KeepOnRelease();
+    return rows;
+}
+
+// A row changed again and again: the next sync finds the journal grown well past its values and writes it
+// whole, reading the rows it keeps in its file only back first.
+void growJournal(TranscriptionWorld& w, JournalSettingsStore& store)
+{
+    const QString record = gridRecords(w).first();
+    for (int i = 0; i < 1200; ++i)
+        store.setValue(kApp, w.work->SectionName(), clsWorkFile::RowKey(2), record);
+}
+
+QString systemText(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+} // namespace
+
+class TestWorkStoreFaults : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void storeFollowsTheNewFileOnceInPlace_data();
+    void storeFollowsTheNewFileOnceInPlace();
+    void rowsNotReadBackWholeAreWrittenAgain_data();
+    void rowsNotReadBackWholeAreWrittenAgain();
+};
+
+void TestWorkStoreFaults::storeFollowsTheNewFileOnceInPlace_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("cause");
+    QTest::newRow("its folder not flushed") << "folder sync" << EACCES;
+    QTest::newRow("not opened again for appending") << "reopen" << EMFILE;
+}
+
+// The journal written whole: the new file replaces the old one, then flushing its folder or opening it again
+// for appending fails. The failure is told, and the store goes on from the new file, which holds every row.
+void TestWorkStoreFaults::storeFollowsTheNewFileOnceInPlace()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, cause);
+    QTemporaryDir dir;
+    JournalSettingsStore store(dir.path());
+    TranscriptionWorld w(&store);
+    w.prompts.setAcceptAllMessages(true);
+    storeBatch(w, 50);
+    const QString journal = store.fileName(kApp);
+
+    // The disk full while a long comment is typed into row 2: the store is written whole at its next sync,
+    // longer than the file it replaces.
+    {
+        FileSizeLimit full(64);
+        typeRow(w, 2, {QStringLiteral("#COMMENT ") + QString(3000, QLatin1Char('x')), "", "", "", ""});
+    }
+    QCOMPARE(w.prompts.prompts().size(), 1);
+    {
+        std::unique_ptr<FolderUnlisted> unlisted;
+        std::unique_ptr<AppendOpenFails> noHandle;
+        if (fault == QLatin1String("folder sync"))
+            unlisted = std::make_unique<FolderUnlisted>(dir.path());
+        else
+            noHandle = std::make_unique<AppendOpenFails>(EMFILE);
+        typeRow(w, 52, {"LAST", "Ann", "Leeds", "9b", "12"});
+        QVERIFY(noHandle == nullptr || noHandle->refused() > 0);
+    }
+    QVERIFY(!w.work->Writable());
+    QCOMPARE(store.lastError(), systemText(cause));
+    QCOMPARE(readRecords(w), gridRecords(w));
+    QCOMPARE(recovered(journal), w.rows());
+
+    // The next row writes the store whole again, from the new file.
+    typeRow(w, 53, {"LATER", "Ann", "Leeds", "9b", "12"});
+    QVERIFY(w.work->Writable());
+    QCOMPARE(readRecords(w), gridRecords(w));
+    QCOMPARE(recovered(journal), w.rows());
+    QCOMPARE(w.rows().size(), 52);
+    QCOMPARE(w.prompts.prompts().size(), 1); // the user was told once, at the full disk
+    w.work->KeepOnRelease();
+}
+
+void TestWorkStoreFaults::rowsNotReadBackWholeAreWrittenAgain_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>(
+        "compaction"); // the rows are read back by the journal written whole, else by a reader
+    QTest::addColumn<QString>("told"); // the reason the user is told, if any
+    const QString noHandle = systemText(EMFILE);
+    QTest::newRow("no file handle, a reader") << "no file handle" << false << "";
+    QTest::newRow("no file handle, written whole") << "no file handle" << true << noHandle;
+    QTest::newRow("cut short, a reader") << "cut short" << false << "";
+    QTest::newRow("cut short, written whole") << "cut short" << true << "";
+    QTest::newRow("removed, a reader") << "removed" << false << "";
+    QTest::newRow("removed, written whole") << "removed" << true << "";
+}
+
+// Rows kept in the journal only cannot be read back whole: the file cannot be opened just then, or it has
+// been cut short or removed from outside since the rows were rewritten. What could be read is never taken for
+// the whole, and the store is written anew from the grid, which holds every row.
+void TestWorkStoreFaults::rowsNotReadBackWholeAreWrittenAgain()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, compaction);
+    QFETCH(QString, told);
+    QTemporaryDir dir;
+    JournalSettingsStore store(dir.path());
+    TranscriptionWorld w(&store);
+    w.prompts.setAcceptAllMessages(true);
+    storeBatch(w, 20);
+    const QString journal = store.fileName(kApp);
+    const QString section = w.work->SectionName();
+    const QStringList records = gridRecords(w);
+    const QList<QStringList> rows = w.rows();
+    QCOMPARE(rows.size(), 20);
+
+    if (compaction)
+        growJournal(w, store);
+    QStringList read;
+    {
+        std::unique_ptr<FileHandleLimit> noHandle;
+        if (fault == QLatin1String("no file handle"))
+            noHandle = std::make_unique<FileHandleLimit>();
+        else if (fault == QLatin1String("cut short"))
+            QVERIFY(QFile::resize(journal, QFileInfo(journal).size() / 2));
+        else
+            QVERIFY(QFile::remove(journal));
+        if (compaction)
+            w.work->SaveRowToWork(2); // the row left unchanged
+        else
+            read = readRecords(w);
+    }
+    if (!compaction) {
+        // Not all rows could be read, and the store says so.
+        QVERIFY(read != records);
+        QVERIFY(store.sectionLost(kApp, section));
+    } else {
+        // The old file stays, or the store has been written anew from the grid.
+        QCOMPARE(recovered(journal), rows);
+        QCOMPARE(readRecords(w), records);
+    }
+
+    // A row typed after the fault: every row is read, and a crash brings every row back.
+    typeRow(w, 22, {"LAST", "Ann", "Leeds", "9b", "12"});
+    QVERIFY(w.work->Writable());
+    QCOMPARE(readRecords(w), gridRecords(w));
+    QVERIFY(!store.sectionLost(kApp, section));
+    QCOMPARE(recovered(journal), w.rows());
+    QCOMPARE(w.rows().size(), 21);
+
+    // And so after the journal is written whole.
+    growJournal(w, store);
+    typeRow(w, 23, {"LATER", "Ann", "Leeds", "9b", "12"});
+    QCOMPARE(readRecords(w), gridRecords(w));
+    QCOMPARE(recovered(journal), w.rows());
+    QCOMPARE(w.rows().size(), 22);
+
+    QCOMPARE(w.prompts.prompts().size(), told.isEmpty() ? 0 : 1);
+    if (!told.isEmpty())
+        QVERIFY2(w.prompts.texts().first().contains(QLatin1Char('(') + told + QLatin1Char(')')),
+                 qPrintable(w.prompts.texts().first()));
+    w.work->KeepOnRelease();
+}
+
+QUILLO_TEST_CLASS(TestWorkStoreFaults)
+#include "tst_WorkStoreFaults.moc"
