@@ -42,4 +42,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.rolvane.org.uk/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-liberation, fonts-dejavu-core, qt6-image-formats-plugins, ca-certificates")
+# The help pages are opened in the desktop's browser through xdg-open; without it the program says the page
+# could not be opened and runs on.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)
