@@ -42,4 +42,25 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.rolvane.org.uk/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-liberation, fonts-dejavu-core, qt6-image-formats-plugins, ca-certificates")
+# The help pages are opened in the desktop's browser through xdg-open; without it the program says the page
+# could not be opened and runs on.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+
+# The Debian changelog and the manual page, compressed as Debian wants them (gzip -9, no name or time stored,
+# so the same sources give the same package). The changelog's entries are signed with the Maintainer field.
+# The package is native (its version has no Debian revision: the project is its own upstream), so its one
+# changelog is changelog.gz; changelog.Debian.gz is the name for the Debian side of a non-native package.
+set(_pkg_out "${PROJECT_BINARY_DIR}/packaging")
+configure_file("${_pkg}/changelog.in" "${_pkg_out}/changelog" @ONLY)
+configure_file("${_pkg}/quillo.1.in" "${_pkg_out}/quillo.1" @ONLY)
+add_custom_command(OUTPUT "${_pkg_out}/changelog.gz"
+    COMMAND gzip -9n -c "${_pkg_out}/changelog" > "${_pkg_out}/changelog.gz"
+    DEPENDS "${_pkg_out}/changelog" VERBATIM)
+add_custom_command(OUTPUT "${_pkg_out}/quillo.1.gz"
+    COMMAND gzip -9n -c "${_pkg_out}/quillo.1" > "${_pkg_out}/quillo.1.gz"
+    DEPENDS "${_pkg_out}/quillo.1" VERBATIM)
+add_custom_target(quillo_package_docs ALL
+    DEPENDS "${_pkg_out}/changelog.gz" "${_pkg_out}/quillo.1.gz")
+install(FILES "${_pkg_out}/changelog.gz" DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quillo)
+install(FILES "${_pkg_out}/quillo.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 include(CPack)

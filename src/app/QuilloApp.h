@@ -138,6 +138,12 @@ public:
     // The help page of a topic (0: the contents), and opening it.
     QString HelpPath(int topic) const;
     void ShowHelpTopic(int topic);
+    // The message when the desktop cannot open a help page: this text, the page's path, a line break and
+    // the hint.
+    static inline const QString HelpOpenFailedText = QStringLiteral("Unable to open the help page ");
+    static inline const QString HelpOpenFailedHint =
+        QStringLiteral("No program to show web pages could be started. On Debian, the package xdg-utils "
+                       "provides one.");
 
     // ---- AppServices ----
     void RaiseError(int lErrCode, const QString& sErrTitle, const QString& sErrText) override;

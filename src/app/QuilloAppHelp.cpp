@@ -3,6 +3,7 @@
 
 #include "QuilloApp.h"
 
+#include "CommonRoutines.h"
 #include "DataEntryGlobals.h"
 #include "EntryTextBox.h"
 #include "FileRoutines.h"
@@ -10,6 +11,7 @@
 #include "HelpViewer.h"
 #include "ModalWindows.h"
 #include "Project.h"
+#include "Prompter.h"
 #include "Transcription.h"
 #include "frmAbout.h"
 
@@ -66,14 +68,18 @@ QString QuilloApp::HelpPath(int topic) const
 
 void QuilloApp::ShowHelpTopic(int topic)
 {
-    // A topic without its page opens the contents; failures are ignored.
+    // A topic without its page opens the contents. Without any page there is nothing to show (start-up has
+    // said so already); a page the desktop cannot open, for want of a program that shows web pages, is
+    // reported with its path, so the user can open it by hand.
     QString path = HelpPath(topic);
     if (!FileExists(path))
         path = HelpPath(0);
     if (!FileExists(path))
         return;
     static DesktopHelpViewer desktop;
-    (m_helpViewer ? m_helpViewer : &desktop)->Open(path);
+    if (!(m_helpViewer ? m_helpViewer : &desktop)->Open(path))
+        AppMsgBox(HelpOpenFailedText + path + QStringLiteral("\r\n") + HelpOpenFailedHint,
+                  Prompter::Exclamation, AppTitle);
 }
 
 void QuilloApp::ShowHelpFile(QWidget*)

@@ -29,16 +29,18 @@ public:
     std::function<void(const QString&)> pending;
 };
 
-// Records the help pages it is asked to open.
+// Records the help pages it is asked to open; opens them, or fails as a desktop without a program that
+// shows web pages does.
 class RecordingHelpViewer : public HelpViewer
 {
 public:
     bool Open(const QString& path) override
     {
         opened << path;
-        return true;
+        return opens;
     }
     QStringList opened;
+    bool opens = true;
 };
 
 // One simulated run of the program after another, as a user would start it: the real home, config and

@@ -528,6 +528,55 @@ private Q_SLOTS:
         f.Run(HeaderFormHost::HelpContents);
         QCOMPARE(w.help.opened.last(), a.HelpPath(0));
     }
+
+    void helpThatCannotOpenIsReported_data()
+    {
+        QTest::addColumn<QString>("way"); // how help is asked for
+        QTest::addColumn<int>("topic");   // the page expected
+        QTest::newRow("F1 in the general box") << "F1" << int(QuilloApp::htSurname);
+        QTest::newRow("Help menu") << "mnuQuilloHelp" << 0;
+        QTest::newRow("header form's Help Contents") << "HelpContents" << 0;
+    }
+
+    // A desktop with no program to show web pages cannot open the page: the user is told so, with the
+    // page's path, in an exclamation box.
+    void helpThatCannotOpenIsReported()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, topic);
+        LifeWorld w;
+        QVERIFY(enterDataEntry(w));
+        QuilloApp& a = w.app();
+        Form1& f = *a.MainWindow;
+        w.help.opens = false;
+        w.prompts.clear();
+        w.prompts.answer(Prompter::Ok);
+        if (way == QLatin1String("F1")) {
+            f.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&f));
+            f.Set_TextBox();
+            QTRY_VERIFY(f.rtb1()->hasFocus() || f.rtb1()->viewport()->hasFocus());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        } else if (way == QLatin1String("mnuQuilloHelp")) {
+            auto* item = f.findChild<QAction*>(way);
+            QVERIFY(item);
+            item->trigger();
+        } else {
+            f.Run(HeaderFormHost::HelpContents);
+        }
+        const QString page = a.HelpPath(topic);
+        QCOMPARE(w.help.opened, QStringList{page});
+        QCOMPARE(w.prompts.pending(), 0);
+        QCOMPARE(w.prompts.prompts().size(), 1);
+        const ScriptedPrompter::Prompt& box = w.prompts.prompts().first();
+        QCOMPARE(box.kind, ScriptedPrompter::Message);
+        QCOMPARE(box.text, QStringLiteral("Unable to open the help page ") + page +
+                               QStringLiteral("\r\nNo program to show web pages could be started. On "
+                                              "Debian, the package xdg-utils provides one."));
+        QVERIFY(box.text.contains(QLatin1String("/QuilloSystemFiles/help/")));
+        QCOMPARE(box.style & 0x70, int(Prompter::Exclamation));
+        QCOMPARE(box.title, QStringLiteral("Quillo"));
+    }
 };
 
 QTEST_MAIN(tst_Lifecycle)
