@@ -107,9 +107,6 @@ void ListEditorModes::closing(QCloseEvent* e, const QString& title)
         return;
     }
     e->accept();
-    // Off the screen before the main window comes back, which shows again the windows still on it.
-    if (m_c.list)
-        m_c.list->window()->hide();
     if (m_host)
         m_host->editExit();
 }

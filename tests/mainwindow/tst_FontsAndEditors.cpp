@@ -270,9 +270,9 @@ void TestFontsAndEditors::forenameEditorRoundTrip()
     QVERIFY(!w.form->tbForeName()->isHidden());
 }
 
-// An editor hides the main window while it is open. Closed, it leaves the screen before the main window
-// comes back, and the windows still on screen come back above the main window in their order (a viewer and
-// the tools it owns); the closing editor is not shown again on its way out.
+// An editor hides the main window while it is open. When it closes, the windows still on screen come back
+// above the main window in their order (a viewer, then the tools it owns); the closing editor is not shown
+// again on its way out.
 void TestFontsAndEditors::windowsComeBackWhenAnEditorCloses_data()
 {
     QTest::addColumn<QString>("item");
