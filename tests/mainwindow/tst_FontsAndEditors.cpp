@@ -277,10 +277,8 @@ void TestFontsAndEditors::windowsComeBackWhenAnEditorCloses_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("editor");
-    QTest::newRow("forenames") << "mnuEditForenames"
-                               << "frmForenames";
-    QTest::newRow("districts") << "mnuEditDistricts"
-                               << "frmDistricts";
+    QTest::newRow("forenames") << QStringLiteral("mnuEditForenames") << QStringLiteral("frmForenames");
+    QTest::newRow("districts") << QStringLiteral("mnuEditDistricts") << QStringLiteral("frmDistricts");
 }
 
 void TestFontsAndEditors::windowsComeBackWhenAnEditorCloses()
@@ -302,8 +300,9 @@ void TestFontsAndEditors::windowsComeBackWhenAnEditorCloses()
     tools.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tools));
     trigger(w, item.toLatin1().constData());
-    QWidget* window = editor == QLatin1String("frmForenames") ? static_cast<QWidget*>(w.form->ForenameEditor())
-                                                               : w.form->DistrictEditor();
+    QWidget* window = editor == QLatin1String("frmForenames")
+                          ? static_cast<QWidget*>(w.form->ForenameEditor())
+                          : w.form->DistrictEditor();
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->objectName(), editor);
     QVERIFY(!w.form->isVisible());

@@ -320,8 +320,8 @@ void TestWindowPlaces::ownedWindowsComeBackInTheirOrder_data()
     QTest::addColumn<QStringList>("shownAgain");
     const QStringList viewerFirst{"show viewer", "show tools", "show results"};
     QTest::newRow("as they were shown") << viewerFirst << QStringList{"viewer", "tools", "results"};
-    QTest::newRow("the viewer raised") << viewerFirst + QStringList{"raise viewer"}
-                                       << QStringList{"results", "viewer", "tools"};
+    QTest::newRow("the viewer raised")
+        << viewerFirst + QStringList{"raise viewer"} << QStringList{"results", "viewer", "tools"};
     QTest::newRow("the tools raised, with the viewer")
         << viewerFirst + QStringList{"raise tools"} << QStringList{"results", "viewer", "tools"};
     QTest::newRow("the results given the keyboard")

@@ -34,7 +34,8 @@ bool WindowLog::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (type == QEvent::Show)
         events << w->objectName() + QStringLiteral(" shown") +
-                      (w->testAttribute(Qt::WA_ShowWithoutActivating) ? QStringLiteral(" quietly") : QString());
+                      (w->testAttribute(Qt::WA_ShowWithoutActivating) ? QStringLiteral(" quietly")
+                                                                      : QString());
     else if (type == QEvent::ZOrderChange)
         events << w->objectName() + QStringLiteral(" raised");
     else
