@@ -314,44 +314,26 @@ void Form1::placeAtStoredGeometry()
     }
 }
 
-namespace {
-
-// The windows a main window owns that stayed on screen while it was hidden (the results window of the save
-// before an upload, the scan viewer, an upload window still open): a window manager may forget the owner of
-// a window while the owner is off the screen (openbox does), and then lets the main window come over them.
-// Each is shown again, after its owner, which tells the window manager its owner anew and puts it above the
-// main window, in the order they were made, without taking the keyboard. A modal window is left alone:
-// hiding it would end its question.
-void showOwnedWindowsAgain(QWidget& owner)
-{
-    for (QObject* child : owner.children()) {
-        auto* owned = qobject_cast<QWidget*>(child);
-        if (!owned || !owned->isWindow() || !owned->isVisible() || owned->isModal())
-            continue;
-        const bool quiet = owned->testAttribute(Qt::WA_ShowWithoutActivating);
-        owned->setAttribute(Qt::WA_ShowWithoutActivating);
-        owned->hide();
-        owned->show();
-        owned->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
-    }
-}
-
-} // namespace
-
 void Form1::ShowForm1()
 {
+    // The order the windows had before this showing, which the pick list and the copy/paste window coming
+    // back would change.
+    const QList<QWidget*> order = m_windowOrder.windows();
     const bool wasHidden = isHidden();
     placeAtStoredGeometry();
     show();
+    if (m_pickWasVisible)
+        m_project.ShowPickList();
+    showCopyPaste();
     if (wasHidden) {
-        showOwnedWindowsAgain(*this);
+        // The windows it owns that stayed on screen (the results window of the save before an upload, the
+        // scan viewer and its image tools after the ruler set-up, an upload window still open) come back
+        // above it, in the order they were in, with the windows they own above them.
+        ShowOwnedWindowsAgain(*this, order);
         // Shown again, the main window takes the keyboard, as it did before it was hidden; a window it owns
         // shown while it was hidden (the scan viewer reopened at start-up) would otherwise keep it.
         activateWindow();
     }
-    if (m_pickWasVisible)
-        m_project.ShowPickList();
-    showCopyPaste();
 }
 
 void Form1::ClearObjects()

@@ -10,6 +10,7 @@
 #include "Recent_files.h"
 #include "ResultsWindow.h"
 #include "VerticalScrollBar.h"
+#include "WindowOrder.h"
 #include "myRichTextbox.h"
 
 #include <QHash>
@@ -421,6 +422,8 @@ private:
     QPoint m_lastPos;
     bool m_lastPosKnown = false;
     bool m_pickWasVisible = false;
+    // The order the program's windows came up in, which ShowForm1 keeps for the windows on screen.
+    WindowOrder m_windowOrder;
     std::unique_ptr<CompanionNotices> m_vorselNotices;
     QPointer<frmPickList> m_pickWindow;
 

@@ -118,7 +118,12 @@ void ScanViewerCommands::OpenScan(const QString& sPath)
     // above the main window, so giving the keyboard back to the grid's entry box never buries it.
     if (!m_view)
         m_view = new frmScanView(m_project, *this, m_form1);
+    // A viewer the user minimised comes back too: an owned window is missing from most task bars and
+    // window lists, so nothing else would bring it up again.
+    m_view->setWindowState(m_view->windowState() & ~Qt::WindowMinimized);
     m_view->show();
+    m_view->raise();
+    m_view->activateWindow();
     if (m_view->GetPicture(sPath)) {
         if (m_mnuShowScanImage)
             m_mnuShowScanImage->setText(kCloseScan);

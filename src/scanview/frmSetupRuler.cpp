@@ -262,6 +262,8 @@ void frmSetupRuler::closeEvent(QCloseEvent* event)
         iStep = 99;
         m_viewer.CancelRuler();
     }
+    // Off the screen before the main window comes back, which shows again the windows still on it.
+    hide();
     m_viewer.host().ShowForm1();
     event->accept();
 }

@@ -211,12 +211,21 @@ void frmUpload::UploadFile()
     m_started = true;
     LogLine(QStringLiteral("In Uploadfile"));
     m_download = false;
+    const bool asking = m_project.Submitter().isEmpty() || m_project.Password().isEmpty();
     if (!CheckCredentials()) {
         AddMonitorLine(QStringLiteral("No ID Specified"));
         m_result = false;
         m_message = QStringLiteral("No ID Specified");
         FinishUpload();
         return;
+    }
+    if (asking) {
+        // The questions belonged to the window that had the keyboard as they came up (the results window of
+        // the save before, while this window's own activation was still on its way), and the window system
+        // brought that window up with them and gave it the keyboard back as they closed. This window, with
+        // its progress and its Cancel button, goes back on top.
+        raise();
+        activateWindow();
     }
     m_localFile = m_project.BatchPath(m_project.BatchName());
     ResetSend();

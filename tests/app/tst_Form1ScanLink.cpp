@@ -5,8 +5,11 @@
 #include "ImageControl.h"
 #include "MainWindowWorld.h"
 #include "TestRegistry.h"
+#include "WindowLog.h"
 #include "frmHeader.h"
+#include "frmScanTools.h"
 #include "frmScanView.h"
+#include "frmSetupRuler.h"
 
 #include <QAction>
 #include <QApplication>
@@ -138,6 +141,84 @@ private Q_SLOTS:
         const int before = v->imageControl()->VScrollPos();
         link.ScrollDown();
         QCOMPARE(v->imageControl()->VScrollPos(), before + 2);
+    }
+
+    // A viewer minimised on its own (the main window hidden behind the header form, so the window manager
+    // minimised it alone) is missing from the task bar, being an owned window; the header's "Show Scan Image"
+    // brings it back: restored, raised and with the keyboard.
+    void showingTheScanAgainRestoresAMinimisedViewer()
+    {
+        MainWindowWorld w;
+        w.project.setScanWidth(6000);
+        w.project.setScanHeight(6000);
+        w.project.setZoom(1);
+        QVERIFY(w.start({{"ADAMS", "John", "Leeds", "9b", "1"}}));
+        Form1ScanLink link(*w.form, w.t, w.project);
+        QPointer<frmScanView> v = showScan(w, link);
+        QVERIFY(v);
+        w.prompts.setAcceptAllMessages(true);
+        w.form->Edit_Header(true);
+        frmHeader* header = w.form->myFrmHeader();
+        QVERIFY(header);
+        v->showMinimized();
+        QVERIFY(v->isMinimized());
+        header->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(header));
+
+        WindowLog log;
+        QAction* item = header->findChild<QAction*>(QStringLiteral("mnuViewScan"));
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("Show Scan Image"));
+        w.prompts.answerPath(page(w));
+        item->trigger();
+        QCOMPARE(link.commands().ScanView(), v.data());
+        QVERIFY(v->isVisible());
+        QVERIFY(!v->isMinimized());
+        QVERIFY(log.of(QStringLiteral("raised")).contains(QStringLiteral("frmScanView raised")));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(v.data()));
+    }
+
+    // The ruler set-up hides the main window. When it ends, cancelled by Escape or finished, the scan viewer
+    // and its image tools come back above the main window: the viewer shown again after the main window, the
+    // tools after the viewer (the window manager forgot their owners while the main window was off the
+    // screen, and the tools dropped below the main window). The closing set-up window is not shown again.
+    void windowsComeBackAfterTheRulerSetUp_data()
+    {
+        QTest::addColumn<bool>("finished");
+        QTest::newRow("cancelled with Escape") << false;
+        QTest::newRow("finished") << true;
+    }
+    void windowsComeBackAfterTheRulerSetUp()
+    {
+        QFETCH(bool, finished);
+        MainWindowWorld w;
+        w.project.setScanWidth(6000);
+        w.project.setScanHeight(6000);
+        w.project.setZoom(1);
+        QVERIFY(w.start({{"ADAMS", "John", "Leeds", "9b", "1"}}));
+        Form1ScanLink link(*w.form, w.t, w.project);
+        frmScanView* v = showScan(w, link);
+        QVERIFY(v);
+        v->ShowImageTools();
+        QPointer<QWidget> tools = v->tools();
+        QVERIFY(tools && tools->isVisible());
+        v->ShowHideRuler();
+        QVERIFY(!w.form->isVisible());
+        QPointer<QWidget> setup = v->setupWindow();
+        QVERIFY(setup && setup->isVisible());
+
+        WindowLog log;
+        if (finished)
+            v->DoneRulerSetup(0, 200, 21);
+        else
+            QTest::keyClick(setup, Qt::Key_Escape);
+        QVERIFY(w.form->isVisible());
+        QTRY_VERIFY(setup.isNull());
+        QCOMPARE(log.of(QStringLiteral("shown")),
+                 (QStringList{QStringLiteral("Form1 shown"), QStringLiteral("frmScanView shown quietly"),
+                              QStringLiteral("frmScanTools shown quietly")}));
+        QVERIFY(tools && tools->isVisible());
+        QCOMPARE(v->rulerBar()->isVisible(), finished);
     }
 
     void rulerAndToolsWaitWhileTheHeaderIsOpen()

@@ -8,6 +8,7 @@
 #include "ModalWindows.h"
 #include "Recent_files.h"
 #include "TestRegistry.h"
+#include "WindowLog.h"
 #include "clsVorsel.h"
 #include "frmAbout.h"
 #include "frmDistricts.h"
@@ -39,6 +40,8 @@ private Q_SLOTS:
     void pickRows();
     void pickRowsReachTheSettingsFile();
     void forenameEditorRoundTrip();
+    void windowsComeBackWhenAnEditorCloses_data();
+    void windowsComeBackWhenAnEditorCloses();
     void editorsRefusedWithACreditRow();
     void districtChangeReachesTheSavedBatch();
     void help();
@@ -265,6 +268,53 @@ void TestFontsAndEditors::forenameEditorRoundTrip()
     QCOMPARE(lCurRow, 3);
     QCOMPARE(iCurCol, 2);
     QVERIFY(!w.form->tbForeName()->isHidden());
+}
+
+// An editor hides the main window while it is open. When it closes, the windows still on screen come back
+// above the main window in their order (a viewer, then the tools it owns); the closing editor is not shown
+// again on its way out.
+void TestFontsAndEditors::windowsComeBackWhenAnEditorCloses_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("editor");
+    QTest::newRow("forenames") << QStringLiteral("mnuEditForenames") << QStringLiteral("frmForenames");
+    QTest::newRow("districts") << QStringLiteral("mnuEditDistricts") << QStringLiteral("frmDistricts");
+}
+
+void TestFontsAndEditors::windowsComeBackWhenAnEditorCloses()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, editor);
+    ListWorld w;
+    Forenames names(w.project);
+    Districts districts(w.project);
+    QVERIFY(districts.Read_Districts());
+    w.form->setForenames(&names);
+    w.form->setDistricts(&districts);
+    QVERIFY(w.start(kRows));
+    QWidget viewer(w.form.get(), Qt::Dialog);
+    viewer.setObjectName(QStringLiteral("viewer"));
+    QWidget tools(&viewer, Qt::Tool);
+    tools.setObjectName(QStringLiteral("tools"));
+    viewer.show();
+    tools.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tools));
+    trigger(w, item.toLatin1().constData());
+    QWidget* window = editor == QLatin1String("frmForenames")
+                          ? static_cast<QWidget*>(w.form->ForenameEditor())
+                          : w.form->DistrictEditor();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->objectName(), editor);
+    QVERIFY(!w.form->isVisible());
+
+    WindowLog log;
+    QVERIFY(window->close());
+    QVERIFY(w.form->isVisible());
+    QVERIFY(!w.form->ForenameEditor() && !w.form->DistrictEditor());
+    QCOMPARE(log.of(QStringLiteral("shown")),
+             (QStringList{QStringLiteral("Form1 shown"), QStringLiteral("viewer shown quietly"),
+                          QStringLiteral("tools shown quietly")}));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w.form.get()));
 }
 
 void TestFontsAndEditors::editorsRefusedWithACreditRow()

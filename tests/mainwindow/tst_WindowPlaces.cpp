@@ -4,6 +4,7 @@
 #include "LifeCycle.h"
 #include "MainWindowWorld.h"
 #include "TestRegistry.h"
+#include "WindowLog.h"
 #include "clsEvents.h"
 #include "frmPickList.h"
 
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void pickListMovesAreStored();
     void hidingKeepsThePickListState();
     void ownedWindowsComeBackAboveTheMainWindow();
+    void ownedWindowsComeBackInTheirOrder_data();
+    void ownedWindowsComeBackInTheirOrder();
     void functionKeys();
     void fillKeys();
 };
@@ -256,10 +259,10 @@ void TestWindowPlaces::hidingKeepsThePickListState()
 // A window manager may forget the owner of a window while the owner is off the screen (openbox does): the
 // main window shown again after an exchange came back over the results window of the save before it, and
 // over the scan viewer, and stayed free to cover them later. The owned windows still on screen are shown
-// again after the main window, in the order they were made, which tells the window manager their owner
-// anew; they do not take the keyboard, which goes back to the main window, and keep their place. A hidden one
-// stays hidden, a modal one is left alone (hiding it would end its question), and a main window that was not
-// hidden shows nothing again.
+// again after the main window, in the order they came up (the viewer, which took the keyboard while the main
+// window was hidden, last), which tells the window manager their owner anew; they do not take the keyboard,
+// which goes back to the main window, and keep their place. A hidden one stays hidden, a modal one is left
+// alone (hiding it would end its question), and a main window that was not hidden shows nothing again.
 void TestWindowPlaces::ownedWindowsComeBackAboveTheMainWindow()
 {
     MainWindowWorld w;
@@ -291,8 +294,8 @@ void TestWindowPlaces::ownedWindowsComeBackAboveTheMainWindow()
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&viewer));
     log.events.clear();
     form->ShowForm1();
-    QCOMPARE(log.events, (QStringList{QStringLiteral("main shown"), QStringLiteral("viewer shown quietly"),
-                                      QStringLiteral("results shown quietly")}));
+    QCOMPARE(log.events, (QStringList{QStringLiteral("main shown"), QStringLiteral("results shown quietly"),
+                                      QStringLiteral("viewer shown quietly")}));
     QVERIFY(viewer.isVisible() && results.isVisible() && question.isVisible());
     QVERIFY(!closed.isVisible());
     QCOMPARE(viewer.pos(), viewerPlace);
@@ -305,6 +308,70 @@ void TestWindowPlaces::ownedWindowsComeBackAboveTheMainWindow()
     log.events.clear();
     form->ShowForm1();
     QCOMPARE(log.events, QStringList{});
+}
+
+// Every window on screen comes back above the main window in the order the window manager had them in: the
+// order they came up (shown, raised, given the keyboard), each window just after the window that owns it,
+// since a window manager keeps a window above its owner and raises them together (the image tools stay with
+// the scan viewer). The windows the main window owns: "viewer" (owning "tools") and "results".
+void TestWindowPlaces::ownedWindowsComeBackInTheirOrder_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("shownAgain");
+    const QStringList viewerFirst{"show viewer", "show tools", "show results"};
+    QTest::newRow("as they were shown") << viewerFirst << QStringList{"viewer", "tools", "results"};
+    QTest::newRow("the viewer raised")
+        << viewerFirst + QStringList{"raise viewer"} << QStringList{"results", "viewer", "tools"};
+    QTest::newRow("the tools raised, with the viewer")
+        << viewerFirst + QStringList{"raise tools"} << QStringList{"results", "viewer", "tools"};
+    QTest::newRow("the results given the keyboard")
+        << QStringList{"show results", "show viewer", "show tools", "activate results"}
+        << QStringList{"viewer", "tools", "results"};
+    QTest::newRow("the viewer given the keyboard while the main window is hidden")
+        << viewerFirst + QStringList{"hide main", "activate viewer"}
+        << QStringList{"results", "viewer", "tools"};
+}
+
+void TestWindowPlaces::ownedWindowsComeBackInTheirOrder()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, shownAgain);
+    MainWindowWorld w;
+    QVERIFY(w.start({{"SMITH", "John"}}));
+    Form1* form = w.form.get();
+    QWidget viewer(form, Qt::Dialog);
+    QWidget tools(&viewer, Qt::Tool);
+    QWidget results(form, Qt::Dialog);
+    const QHash<QString, QWidget*> windows{{"viewer", &viewer}, {"tools", &tools}, {"results", &results}};
+    for (auto it = windows.begin(); it != windows.end(); ++it)
+        it.value()->setObjectName(it.key());
+    for (const QString& step : steps) {
+        const QString verb = step.section(QLatin1Char(' '), 0, 0);
+        const QString name = step.section(QLatin1Char(' '), 1);
+        if (name == QLatin1String("main")) {
+            form->HideForm1();
+            continue;
+        }
+        QWidget* window = windows.value(name);
+        if (verb == QLatin1String("show")) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        } else if (verb == QLatin1String("raise")) {
+            window->raise();
+        } else {
+            window->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), window);
+        }
+    }
+    if (form->isVisible())
+        form->HideForm1();
+    WindowLog log;
+    form->ShowForm1();
+    QStringList expected;
+    for (const QString& name : shownAgain)
+        expected << name + QStringLiteral(" shown quietly");
+    QCOMPARE(log.of(QStringLiteral("shown")), QStringList{QStringLiteral("Form1 shown")} + expected);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(form));
 }
 
 void TestWindowPlaces::functionKeys()

@@ -124,6 +124,8 @@ bool ScriptedPrompter::take(Kind kind, const Prompt& prompt, Answer& out)
         return false;
     }
     out = m_queue.takeFirst();
+    if (m_onAnswered)
+        m_onAnswered(prompt);
     return true;
 }
 
@@ -132,6 +134,8 @@ int ScriptedPrompter::messageBox(const QString& prompt, int style, const QString
     const Prompt p{Message, prompt, title, style, {}};
     if (m_acceptAll && m_queue.isEmpty()) {
         m_prompts.append(p);
+        if (m_onAnswered)
+            m_onAnswered(p);
         const int buttons = style & 0x0F;
         return buttons == YesNo || buttons == YesNoCancel ? Yes : Ok;
     }

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 // A prompter for tests: every prompt is recorded, and answered from a queue of scripted answers in order.
 // A prompt with no answer queued (or of another kind than the answer expects) fails the running test and
 // is answered with Cancel / an empty text, so a test never waits on a window.
@@ -56,6 +58,10 @@ public:
     // The printer dialog: OK with the printer writing a PDF file at that path; an empty path cancels.
     ScriptedPrompter& answerPrinter(const QString& pdfPath);
 
+    // Runs after each prompt is answered, before the answer goes back: a test acts there as the desktop
+    // does while a question closes (the window system giving the keyboard to the question's owner).
+    void setOnAnswered(std::function<void(const Prompt&)> hook) { m_onAnswered = std::move(hook); }
+
     // Accept every message box with its first button, without queuing answers.
     void setAcceptAllMessages(bool on) { m_acceptAll = on; }
     bool acceptingAll() const { return m_acceptAll; }
@@ -99,4 +105,5 @@ private:
     QList<Dialog> m_dialogs;
     QList<Answer> m_queue;
     bool m_acceptAll = false;
+    std::function<void(const Prompt&)> m_onAnswered;
 };

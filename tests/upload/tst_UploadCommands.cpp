@@ -6,6 +6,7 @@
 #include "UploadCommands.h"
 #include "UploadHost.h"
 #include "UploadWorld.h"
+#include "WindowLog.h"
 #include "frmMessage.h"
 #include "frmUpload.h"
 
@@ -299,6 +300,58 @@ private Q_SLOTS:
         QCOMPARE(upload->windowTitle(), QStringLiteral("Quillo - File Upload"));
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(upload.data()));
         QVERIFY(upload->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(host.shows, 1, 8000);
+        frmMessage::CloseAll();
+    }
+
+    // With no submitter ID and password stored, the upload window asks for them before it sends. Each
+    // question belongs to the window that had the keyboard as it came up (the results window of the save
+    // before, while the upload window's own activation was still on its way), and the window system brings
+    // that window up with the question and gives it the keyboard back as the question closes. The upload
+    // window then goes back on top with the keyboard, above the results window, as it does when nothing is
+    // asked.
+    void uploadWindowComesBackAboveTheSaveResultsAfterAskingForTheID()
+    {
+        UploadWorld w;
+        w.batch({{"SMITH", "John", "Leeds", "9b", "123"}, {"+PAGE,13"}});
+        w.project.setSubmitter(QString());
+        w.project.setPassword(QString());
+        QWidget main;
+        main.resize(300, 200);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        StandInUploadHost host;
+        host.owner = &main;
+        UploadCommands cmds(w.project, w.t, host, w.network(3000));
+        QPointer<frmMessage> results = new frmMessage(&main);
+        results->UseForSaveReport();
+        results->show();
+        results->raise();
+        results->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(results));
+        w.prompts.answerCaption(UploadCommands::UploadFileCaption)
+            .answer(Prompter::Yes)
+            .answerInput(QStringLiteral("tester"))
+            .answer(Prompter::Yes)
+            .answerInput(QStringLiteral("secret"));
+        w.prompts.setAcceptAllMessages(true);
+        w.prompts.setOnAnswered([&results](const ScriptedPrompter::Prompt&) {
+            if (results) {
+                results->raise();
+                results->activateWindow();
+            }
+        });
+        w.server.queue(TlsTestServer::stall());
+        WindowLog log;
+        cmds.SendBatch();
+        QPointer<frmUpload> upload = cmds.CurrentUpload();
+        QVERIFY(upload);
+        QCOMPARE(w.project.Submitter(), QStringLiteral("tester"));
+        QCOMPARE(w.prompts.prompts().at(4).text, QStringLiteral("Enter Password"));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(upload.data()));
+        QCOMPARE(log.of(QStringLiteral("raised")).last(), QStringLiteral("frmUpload raised"));
+        QVERIFY(results && results->isVisible());
+        w.prompts.setOnAnswered(nullptr);
         QTRY_COMPARE_WITH_TIMEOUT(host.shows, 1, 8000);
         frmMessage::CloseAll();
     }
