@@ -89,8 +89,8 @@ UploadRequest::Body UploadRequest::BuildBody() const
     };
     QList<Part> parts;
     for (const auto& f : m_fields)
-        parts.append(
-            {"Content-Disposition: form-data; name=" + quotedParameter(f.first) + "\r\n", f.second.toUtf8()});
+        parts.append({"Content-Disposition: form-data; name=" + quotedParameter(f.first) + "\r\n",
+                      f.second.toUtf8()});
     if (m_hasFile)
         parts.append({"Content-Disposition: form-data; name=" + quotedParameter(FilePartName) +
                           "; filename=" + quotedParameter(m_fileName) +
