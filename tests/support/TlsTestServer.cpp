@@ -203,15 +203,12 @@ void TlsTestServer::serve(Connection* c, Request request)
 {
     requests.append(request);
     QSslSocket* socket = c->socket;
+    // A malformed body fails the running test at once, with the reason; the exchange still follows the
+    // script, so the test runs its course instead of waiting on an answer it did not plan for.
     if (!request.formError.isEmpty()) {
         const QByteArray why =
-            "The test server refused a malformed multipart body: " + request.formError.toUtf8();
+            "The test server received a malformed multipart body: " + request.formError.toUtf8();
         QTest::qFail(why.constData(), __FILE__, __LINE__);
-        socket->write("HTTP/1.1 400 Bad Request\r\nContent-Type: text/plain\r\nContent-Length: " +
-                      QByteArray::number(why.size()) + "\r\nConnection: close\r\n\r\n" + why);
-        socket->flush();
-        socket->disconnectFromHost();
-        return;
     }
     Step step = m_script.isEmpty() ? answer(500, "no answer scripted") : m_script.takeFirst();
     switch (step.action) {

@@ -20,7 +20,7 @@ class QSslSocket;
 // client that trusts that authority reaches every host and port here with real server-name checks, and no
 // name is ever looked up. Each request is recorded and answered by the next step of a script.
 // A POST, or any request with a body, must carry a well-formed multipart form (see MultipartForm): one that
-// does not is answered "400 Bad Request" without taking a step, and fails the running test, naming the fault.
+// does not fails the running test, naming the fault.
 class TlsTestServer : public QTcpServer
 {
     Q_OBJECT
