@@ -15,6 +15,13 @@ QByteArray quotedParameter(const QString& value)
     return '"' + bytes + '"';
 }
 
+// A boundary no one would type: a fixed word and 128 random bits in hexadecimal.
+QByteArray randomBoundary()
+{
+    return "quillo-boundary-" + QByteArray::number(QRandomGenerator::system()->generate64(), 16) +
+           QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+}
+
 } // namespace
 
 QString UploadRequest::DataVersion(const QString& version)
@@ -93,8 +100,7 @@ UploadRequest::Body UploadRequest::BuildBody() const
     // A boundary that no part holds.
     QByteArray boundary;
     for (;;) {
-        boundary = "quillo-boundary-" + QByteArray::number(QRandomGenerator::system()->generate64(), 16) +
-                   QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+        boundary = m_boundarySource ? m_boundarySource() : randomBoundary();
         bool inUse = false;
         for (const Part& p : parts)
             inUse = inUse || p.body.contains(boundary) || p.headers.contains(boundary);

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
-
+#include <functional>
 
 // The request of one send to the server: a multipart POST to "/cgi/kvx-files.pl" with three headers, the
 // form fields in the order they were added (a field removed and added again goes last) and, for an upload,
@@ -46,6 +46,11 @@ public:
         QByteArray bytes;
     };
     Body BuildBody() const;
+    // Where BuildBody's boundaries come from: it takes them one after another until one appears in no part.
+    // Random by default; a test hands in its own to choose what is proposed. An empty source restores the
+    // default.
+    using BoundarySource = std::function<QByteArray()>;
+    void SetBoundarySource(BoundarySource source) { m_boundarySource = std::move(source); }
     // Sizes for the log: the number of fields and the file's bytes.
     int FileSize() const { return int(m_file.size()); }
 
@@ -54,4 +59,5 @@ private:
     QByteArray m_file;
     QString m_fileName;
     bool m_hasFile = false;
+    BoundarySource m_boundarySource;
 };

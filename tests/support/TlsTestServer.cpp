@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QSslSocket>
+#include <QTest>
 
 struct TlsTestServer::Connection
 {
@@ -13,48 +14,6 @@ struct TlsTestServer::Connection
     QString host;
     int port = 0;
 };
-
-namespace {
-
-QList<TlsTestServer::Part> parseMultipart(const QByteArray& contentType, const QByteArray& body)
-{
-    QList<TlsTestServer::Part> parts;
-    const int b = int(contentType.indexOf("boundary="));
-    if (b < 0)
-        return parts;
-    QByteArray boundary = contentType.mid(b + 9).trimmed();
-    if (boundary.startsWith('"'))
-        boundary = boundary.mid(1, boundary.indexOf('"', 1) - 1);
-    const QByteArray delimiter = "--" + boundary;
-    int pos = int(body.indexOf(delimiter));
-    while (pos >= 0) {
-        pos += int(delimiter.size());
-        if (body.mid(pos, 2) == "--")
-            break;
-        pos += 2; // CR LF after the delimiter
-        const int headEnd = int(body.indexOf("\r\n\r\n", pos));
-        const int next = int(body.indexOf("\r\n" + delimiter, pos));
-        if (headEnd < 0 || next < 0)
-            break;
-        TlsTestServer::Part part;
-        const QByteArray head = body.mid(pos, headEnd - pos);
-        auto param = [&head](const QByteArray& key) {
-            const int k = int(head.indexOf("; " + key + "=\""));
-            if (k < 0)
-                return QString();
-            const int start = k + int(key.size()) + 4;
-            return QString::fromUtf8(head.mid(start, head.indexOf('"', start) - start));
-        };
-        part.name = param("name");
-        part.fileName = param("filename");
-        part.body = body.mid(headEnd + 4, next - headEnd - 4);
-        parts.append(part);
-        pos = next + 2;
-    }
-    return parts;
-}
-
-} // namespace
 
 TlsTestServer::Step TlsTestServer::answer(int status, const QByteArray& body, const QByteArray& location)
 {
@@ -199,7 +158,9 @@ void TlsTestServer::onReadyRead(Connection* c)
             return; // the body is still on its way
         request.body = c->buffer.mid(headEnd + 4, length);
         c->buffer.remove(0, headEnd + 4 + length);
-        request.parts = parseMultipart(request.header("Content-Type"), request.body);
+        if (request.method == "POST" || !request.body.isEmpty())
+            MultipartForm::parse(request.header("Content-Type"), request.body, &request.parts,
+                                 &request.formError);
         serve(c, request);
         if (!c->socket || c->socket->state() != QAbstractSocket::ConnectedState)
             return;
@@ -241,8 +202,15 @@ void TlsTestServer::startTunnel(Connection* c, const QByteArray& head)
 void TlsTestServer::serve(Connection* c, Request request)
 {
     requests.append(request);
-    Step step = m_script.isEmpty() ? answer(500, "no answer scripted") : m_script.takeFirst();
     QSslSocket* socket = c->socket;
+    // A malformed body fails the running test at once, with the reason; the exchange still follows the
+    // script, so the test runs its course instead of waiting on an answer it did not plan for.
+    if (!request.formError.isEmpty()) {
+        const QByteArray why =
+            "The test server received a malformed multipart body: " + request.formError.toUtf8();
+        QTest::qFail(why.constData(), __FILE__, __LINE__);
+    }
+    Step step = m_script.isEmpty() ? answer(500, "no answer scripted") : m_script.takeFirst();
     switch (step.action) {
     case Step::Stall:
         return;

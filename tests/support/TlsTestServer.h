@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MultipartForm.h"
 #include "TestCertificates.h"
 
 #include <QByteArray>
@@ -18,6 +19,8 @@ class QSslSocket;
 // tunnel's TLS itself with a certificate for that host from a certificate authority made at test time, so a
 // client that trusts that authority reaches every host and port here with real server-name checks, and no
 // name is ever looked up. Each request is recorded and answered by the next step of a script.
+// A POST, or any request with a body, must carry a well-formed multipart form (see MultipartForm): one that
+// does not fails the running test, naming the fault.
 class TlsTestServer : public QTcpServer
 {
     Q_OBJECT
@@ -42,12 +45,7 @@ public:
     static Step garbage();
 
     // One part of a multipart form.
-    struct Part
-    {
-        QString name;
-        QString fileName; // empty for a plain field
-        QByteArray body;
-    };
+    using Part = MultipartForm::Part;
     // A request as it arrived.
     struct Request
     {
@@ -58,6 +56,8 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers;
         QByteArray body;
         QList<Part> parts;
+        // Why the body is not a well-formed multipart form, when it must be one; empty when it is.
+        QString formError;
         QByteArray header(const QByteArray& name) const;
         // The field names in order, and a field's value (the first part of that name).
         QStringList partNames() const;
