@@ -39,6 +39,15 @@ void TranscriptionWorld::fill(const QList<QStringList>& rows)
     fillGrid(grid, rows, true);
 }
 
+void TranscriptionWorld::typeRow(int row, const QStringList& cells)
+{
+    while (grid.Rows() <= row)
+        t.AddRow();
+    for (int c = 0; c < cells.size(); ++c)
+        grid.setTextMatrix(row, c + 1, cells[c]);
+    work->SaveRowToWork(row);
+}
+
 QStringList TranscriptionWorld::row(int r) const
 {
     QStringList out;

@@ -19,6 +19,9 @@ public:
     void layOut();
     // Puts rows into the grid from row 2 on (each list: the cells of columns 1..).
     void fill(const QList<QStringList>& rows);
+    // What the data-entry loop does when the cursor leaves a changed row: the cells go into the grid from
+    // column 1 (rows added as needed) and the row goes to the work store.
+    void typeRow(int row, const QStringList& cells);
     // The cells of columns 1..iDataCols of a row.
     QStringList row(int r) const;
     // Every data row from row 2 on.

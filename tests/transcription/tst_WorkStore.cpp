@@ -25,16 +25,6 @@ void startBatch(TranscriptionWorld& w)
     w.work->SaveGridToWork();
 }
 
-// What the data-entry loop does when the cursor leaves a changed row: the row goes to the store.
-void typeRow(TranscriptionWorld& w, int row, const QStringList& cells)
-{
-    while (w.grid.Rows() <= row)
-        w.t.AddRow();
-    for (int c = 0; c < cells.size(); ++c)
-        w.grid.setTextMatrix(row, c + 1, cells[c]);
-    w.work->SaveRowToWork(row);
-}
-
 // A store that hands every call to another; the test stores below change only what they watch.
 class ForwardingStore : public SettingsStore
 {
@@ -114,9 +104,9 @@ void typeBatch(TranscriptionWorld& w)
         if (i == 10)
             continue;
         if (i % 7 == 3)
-            typeRow(w, i + 2, {QStringLiteral("#COMMENT note %1, checked").arg(i)});
+            w.typeRow(i + 2, {QStringLiteral("#COMMENT note %1, checked").arg(i)});
         else
-            typeRow(w, i + 2, {QStringLiteral("SURNAME%1").arg(i), "Mary, Ann", "Leeds", "9b", "12"});
+            w.typeRow(i + 2, {QStringLiteral("SURNAME%1").arg(i), "Mary, Ann", "Leeds", "9b", "12"});
     }
 }
 
@@ -249,8 +239,8 @@ void TestWorkStore::rowsStoredByNumber()
 {
     TranscriptionWorld w;
     startBatch(w);
-    typeRow(w, 2, {"ADAMS", "Mary, Ann", "Leeds", "9b", "12"});
-    typeRow(w, 3, {"+PAGE,13"});
+    w.typeRow(2, {"ADAMS", "Mary, Ann", "Leeds", "9b", "12"});
+    w.typeRow(3, {"+PAGE,13"});
     QString value;
     QVERIFY(w.work->ReadSeqRecord(2, value));
     QCOMPARE(value, QString("2,ADAMS,\"Mary, Ann\",Leeds,9b,12"));
@@ -280,7 +270,7 @@ void TestWorkStore::creditLineStoredAndRecovered()
     w.layOut();
     w.work->StartNewWorkfile();
     w.work->SaveGridToWork();
-    typeRow(w, 2, {"ADAMS", "John", "Leeds", "9b", "12"});
+    w.typeRow(2, {"ADAMS", "John", "Leeds", "9b", "12"});
     QString h5;
     QCOMPARE(w.work->ReadSeqRecord(-5, h5), credit);
 
@@ -299,8 +289,8 @@ void TestWorkStore::specialRowsComeBackExactlyAsTyped()
     TranscriptionWorld w;
     startBatch(w);
     const QString comment = QStringLiteral(" #COMMENT say \"hello\",  world ,x");
-    typeRow(w, 2, {comment});
-    typeRow(w, 3, {"ADAMS", "O\"Neil", "Leeds", "9b", "12"});
+    w.typeRow(2, {comment});
+    w.typeRow(3, {"ADAMS", "O\"Neil", "Leeds", "9b", "12"});
     QString value;
     QVERIFY(w.work->ReadSeqRecord(2, value));
     QCOMPARE(value, "2," + comment);
@@ -315,9 +305,9 @@ void TestWorkStore::everyRowKeyIsRecoveredAcrossAGap()
 {
     TranscriptionWorld w;
     startBatch(w);
-    typeRow(w, 2, {"ADAMS", "John", "Leeds", "9b", "12"});
-    typeRow(w, 3, {"BAKER", "Ann", "Leeds", "9b", "12"});
-    typeRow(w, 5, {"CLARK", "Mary", "Bath", "5c", "12"});
+    w.typeRow(2, {"ADAMS", "John", "Leeds", "9b", "12"});
+    w.typeRow(3, {"BAKER", "Ann", "Leeds", "9b", "12"});
+    w.typeRow(5, {"CLARK", "Mary", "Bath", "5c", "12"});
     QCOMPARE(w.work->RowKeys(), (QList<int>{2, 3, 5}));
 
     w.project.ClearHeader();
@@ -335,7 +325,7 @@ void TestWorkStore::recordWithAWrongNumberIsSkipped()
 {
     TranscriptionWorld w;
     startBatch(w);
-    typeRow(w, 2, {"ADAMS", "John", "Leeds", "9b", "12"});
+    w.typeRow(2, {"ADAMS", "John", "Leeds", "9b", "12"});
     w.journal->setValue(kApp, w.work->SectionName(), "L00003", "7,BAKER,Ann,Leeds,9b,12");
     w.journal->setValue(kApp, w.work->SectionName(), "L00004", "x,BAKER,Ann,Leeds,9b,12");
     w.project.ClearHeader();
@@ -348,7 +338,7 @@ void TestWorkStore::missingHeaderLineFailsAndKeepsTheOpenBatch()
 {
     TranscriptionWorld w;
     startBatch(w);
-    typeRow(w, 2, {"ADAMS", "John", "Leeds", "9b", "12"});
+    w.typeRow(2, {"ADAMS", "John", "Leeds", "9b", "12"});
     w.journal->removeKey(kApp, w.work->SectionName(), "H3");
     w.prompts.answer(Prompter::Ok);
     QVERIFY(!w.t.RestoreWorkfile());
@@ -369,7 +359,7 @@ void TestWorkStore::yearAfter1998IsRefusedAndTheStoreKept()
     StandInAppServices services;
     setAppServices(&services);
     startBatch(w);
-    typeRow(w, 2, {"ADAMS", "John", "Leeds", "9b", "12"});
+    w.typeRow(2, {"ADAMS", "John", "Leeds", "9b", "12"});
     w.journal->setValue(kApp, w.work->SectionName(), "H4", "+F,2001,,,105,F12R3,7-Jan-2024");
     w.prompts.answer(Prompter::Ok);
     QVERIFY(!w.t.RestoreWorkfile());
@@ -390,9 +380,9 @@ void TestWorkStore::killedProgramLosesOnlyTheRowBeingEdited()
     const pid_t child = fork();
     if (child == 0) {
         // The program at work: rows typed and left, a gap, then a row being typed when it is killed.
-        typeRow(w, 2, {"ADAMS", "John", "Leeds", "9b", "12"});
-        typeRow(w, 3, {"#COMMENT a, \"b\""});
-        typeRow(w, 5, {"CLARK", "Mary", "Bath", "5c", "12"});
+        w.typeRow(2, {"ADAMS", "John", "Leeds", "9b", "12"});
+        w.typeRow(3, {"#COMMENT a, \"b\""});
+        w.typeRow(5, {"CLARK", "Mary", "Bath", "5c", "12"});
         w.grid.setRows(7);
         w.grid.setTextMatrix(6, 1, "DAV");
         raise(SIGKILL);
@@ -439,7 +429,7 @@ void TestWorkStore::killedWhileTheStoreIsRewrittenKeepsTheOldCopy()
         TranscriptionWorld w(store.get());
         startBatch(w);
         for (int i = 0; i < typed.size(); ++i)
-            typeRow(w, i + 2, typed[i]);
+            w.typeRow(i + 2, typed[i]);
 
         const pid_t child = fork();
         if (child == 0) {
@@ -548,8 +538,8 @@ void TestWorkStore::toldOnceWhileTheStoreCannotBeWritten()
     JournalSettingsStore store(dir.path());
     TranscriptionWorld w(&store);
     startBatch(w);
-    typeRow(w, 2, {"ADAMS", "John", "Leeds", "9b", "12"});
-    typeRow(w, 3, {"BAKER", "Ann", "Leeds", "9b", "12"});
+    w.typeRow(2, {"ADAMS", "John", "Leeds", "9b", "12"});
+    w.typeRow(3, {"BAKER", "Ann", "Leeds", "9b", "12"});
     QVERIFY(w.work->Writable());
     const auto stored = [&]() {
         JournalSettingsStore peek(dir.path());
@@ -566,8 +556,8 @@ void TestWorkStore::toldOnceWhileTheStoreCannotBeWritten()
     w.prompts.answer(Prompter::Ok);
     {
         FileSizeLimit full(64);
-        typeRow(w, 4, {"CLARK", "Mary", "Bath", "5c", "12"});
-        typeRow(w, 5, {"DAVIS", "Jane", "Bath", "5c", "12"});
+        w.typeRow(4, {"CLARK", "Mary", "Bath", "5c", "12"});
+        w.typeRow(5, {"DAVIS", "Jane", "Bath", "5c", "12"});
         rewriteStore(w);
         w.work->SaveHeaderToWork();
         QVERIFY(!w.work->Writable());
@@ -578,7 +568,7 @@ void TestWorkStore::toldOnceWhileTheStoreCannotBeWritten()
     QCOMPARE(stored(), safe); // the store on disk is the last one written whole
 
     // Room on the disk again: the next row brings the whole store up to date, without a word.
-    typeRow(w, 6, {"EVANS", "Tom", "Bath", "5c", "12"});
+    w.typeRow(6, {"EVANS", "Tom", "Bath", "5c", "12"});
     QVERIFY(w.work->Writable());
     QCOMPARE(w.prompts.prompts().size(), 1);
     QStringList all;
@@ -593,7 +583,7 @@ void TestWorkStore::toldOnceWhileTheStoreCannotBeWritten()
     w.prompts.answer(Prompter::Ok);
     {
         FileSizeLimit full(64);
-        typeRow(w, 7, {"FOX", "Ann", "Bath", "5c", "12"});
+        w.typeRow(7, {"FOX", "Ann", "Bath", "5c", "12"});
     }
     QCOMPARE(w.prompts.prompts().size(), 2);
 }
@@ -602,8 +592,8 @@ void TestWorkStore::hugeRowKeyIsSkippedWithOneMessage()
 {
     TranscriptionWorld w;
     startBatch(w);
-    typeRow(w, 2, {"ADAMS", "John", "Leeds", "9b", "12"});
-    typeRow(w, 3, {"BAKER", "Ann", "Leeds", "9b", "12"});
+    w.typeRow(2, {"ADAMS", "John", "Leeds", "9b", "12"});
+    w.typeRow(3, {"BAKER", "Ann", "Leeds", "9b", "12"});
     const QString section = w.work->SectionName();
     w.journal->setValue(kApp, section, "L50000000", "50000000,CLARK,Mary,Bath,5c,12");
     w.journal->setValue(kApp, section, "L100002", "100002,DAVIS,Jane,Bath,5c,12");
@@ -627,7 +617,7 @@ void TestWorkStore::rowKeysBeforeTheDataRowsAreNotRead()
 {
     TranscriptionWorld w;
     startBatch(w);
-    typeRow(w, 2, {"ADAMS", "John", "Leeds", "9b", "12"});
+    w.typeRow(2, {"ADAMS", "John", "Leeds", "9b", "12"});
     const QString title = w.grid.TextMatrix(0, 1);
     w.journal->setValue(kApp, w.work->SectionName(), "L00000", "0,JUNK,x,y,z,1");
     w.journal->setValue(kApp, w.work->SectionName(), "L00001", "1,+PAGE,99");
@@ -645,8 +635,8 @@ void TestWorkStore::storeInTheIniSettingsStoreToo()
     IniSettingsStore ini(dir.path());
     TranscriptionWorld w(&ini);
     startBatch(w);
-    typeRow(w, 2, {"ADAMS", "Mary, Ann", "Leeds", "9b", "12"});
-    typeRow(w, 3, {"#COMMENT a, \"b\""});
+    w.typeRow(2, {"ADAMS", "Mary, Ann", "Leeds", "9b", "12"});
+    w.typeRow(3, {"#COMMENT a, \"b\""});
     IniSettingsStore reopened(dir.path());
     QCOMPARE(reopened.value(kApp, w.work->SectionName(), "L00002"),
              QString("2,ADAMS,\"Mary, Ann\",Leeds,9b,12"));
@@ -663,7 +653,7 @@ void TestWorkStore::deletedWhenTheObjectGoes()
         JournalSettingsStore store(dir.path());
         TranscriptionWorld w(&store);
         startBatch(w);
-        typeRow(w, 2, {"ADAMS"});
+        w.typeRow(2, {"ADAMS"});
         QVERIFY(w.work->WorkExists());
     }
     JournalSettingsStore store(dir.path());

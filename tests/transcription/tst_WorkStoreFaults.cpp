@@ -36,16 +36,6 @@ void storeBatch(TranscriptionWorld& w, int rows)
     w.work->SaveGridToWork();
 }
 
-// What the data-entry loop does when the cursor leaves a changed row: the row goes to the store.
-void typeRow(TranscriptionWorld& w, int row, const QStringList& cells)
-{
-    while (w.grid.Rows() <= row)
-        w.t.AddRow();
-    for (int c = 0; c < cells.size(); ++c)
-        w.grid.setTextMatrix(row, c + 1, cells[c]);
-    w.work->SaveRowToWork(row);
-}
-
 // The record the store should hold for every grid row.
 QStringList gridRecords(TranscriptionWorld& w)
 {
@@ -139,7 +129,7 @@ void TestWorkStoreFaults::storeFollowsTheNewFileOnceInPlace()
     // longer than the file it replaces.
     {
         FileSizeLimit full(64);
-        typeRow(w, 2, {QStringLiteral("#COMMENT ") + QString(3000, QLatin1Char('x')), "", "", "", ""});
+        w.typeRow(2, {QStringLiteral("#COMMENT ") + QString(3000, QLatin1Char('x')), "", "", "", ""});
     }
     QCOMPARE(w.prompts.prompts().size(), 1);
     {
@@ -149,7 +139,7 @@ void TestWorkStoreFaults::storeFollowsTheNewFileOnceInPlace()
             unlisted = std::make_unique<FolderUnlisted>(dir.path());
         else
             noHandle = std::make_unique<AppendOpenFails>(EMFILE);
-        typeRow(w, 52, {"LAST", "Ann", "Leeds", "9b", "12"});
+        w.typeRow(52, {"LAST", "Ann", "Leeds", "9b", "12"});
         QVERIFY(noHandle == nullptr || noHandle->refused() > 0);
     }
     QVERIFY(!w.work->Writable());
@@ -158,7 +148,7 @@ void TestWorkStoreFaults::storeFollowsTheNewFileOnceInPlace()
     QCOMPARE(recovered(journal), w.rows());
 
     // The next row writes the store whole again, from the new file.
-    typeRow(w, 53, {"LATER", "Ann", "Leeds", "9b", "12"});
+    w.typeRow(53, {"LATER", "Ann", "Leeds", "9b", "12"});
     QVERIFY(w.work->Writable());
     QCOMPARE(readRecords(w), gridRecords(w));
     QCOMPARE(recovered(journal), w.rows());
@@ -228,7 +218,7 @@ void TestWorkStoreFaults::rowsNotReadBackWholeAreWrittenAgain()
     }
 
     // A row typed after the fault: every row is read, and a crash brings every row back.
-    typeRow(w, 22, {"LAST", "Ann", "Leeds", "9b", "12"});
+    w.typeRow(22, {"LAST", "Ann", "Leeds", "9b", "12"});
     QVERIFY(w.work->Writable());
     QCOMPARE(readRecords(w), gridRecords(w));
     QVERIFY(!store.sectionLost(kApp, section));
@@ -237,7 +227,7 @@ void TestWorkStoreFaults::rowsNotReadBackWholeAreWrittenAgain()
 
     // And so after the journal is written whole.
     growJournal(w, store);
-    typeRow(w, 23, {"LATER", "Ann", "Leeds", "9b", "12"});
+    w.typeRow(23, {"LATER", "Ann", "Leeds", "9b", "12"});
     QCOMPARE(readRecords(w), gridRecords(w));
     QCOMPARE(recovered(journal), w.rows());
     QCOMPARE(w.rows().size(), 22);

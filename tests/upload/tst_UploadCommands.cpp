@@ -19,6 +19,17 @@
 
 namespace {
 
+// The results window of a save with findings, left open over the main window with the keyboard.
+frmMessage* showSaveResults(QWidget& main)
+{
+    auto* results = new frmMessage(&main);
+    results->UseForSaveReport();
+    results->show();
+    results->raise();
+    results->activateWindow();
+    return results;
+}
+
 const QList<QStringList> kRows = {{"SMITH", "John", "Leeds", "9b", "123"},
                                   {"SMYTHE", "Ann", "Leeds", "9b", "124"}};
 
@@ -285,11 +296,7 @@ private Q_SLOTS:
         StandInUploadHost host;
         host.owner = &main;
         UploadCommands cmds(w.project, w.t, host, w.network(3000));
-        QPointer<frmMessage> results = new frmMessage(&main);
-        results->UseForSaveReport();
-        results->show();
-        results->raise();
-        results->activateWindow();
+        QPointer<frmMessage> results = showSaveResults(main);
         QVERIFY(QTest::qWaitForWindowActive(results));
         w.prompts.answerCaption(UploadCommands::UploadFileCaption);
         w.prompts.setAcceptAllMessages(true);
@@ -323,11 +330,7 @@ private Q_SLOTS:
         StandInUploadHost host;
         host.owner = &main;
         UploadCommands cmds(w.project, w.t, host, w.network(3000));
-        QPointer<frmMessage> results = new frmMessage(&main);
-        results->UseForSaveReport();
-        results->show();
-        results->raise();
-        results->activateWindow();
+        QPointer<frmMessage> results = showSaveResults(main);
         QVERIFY(QTest::qWaitForWindowActive(results));
         w.prompts.answerCaption(UploadCommands::UploadFileCaption)
             .answer(Prompter::Yes)
