@@ -34,6 +34,14 @@ QString page(const MainWindowWorld& w)
     return path;
 }
 
+// The scan viewer opens 6000 x 6000 twips (400 pixels square) and shows the page at zoom 1.
+void squareViewer(MainWindowWorld& w)
+{
+    w.project.setScanWidth(6000);
+    w.project.setScanHeight(6000);
+    w.project.setZoom(1);
+}
+
 // Shows the test page through the main window's Scan menu; the viewer that opened, if any.
 frmScanView* showScan(MainWindowWorld& w, Form1ScanLink& link)
 {
@@ -53,9 +61,7 @@ private Q_SLOTS:
     void menuKeysAndRuler()
     {
         MainWindowWorld w;
-        w.project.setScanWidth(6000);
-        w.project.setScanHeight(6000);
-        w.project.setZoom(1);
+        squareViewer(w);
         w.project.setAutoMoveRuler(true);
         QVERIFY(w.start({{"ADAMS", "John", "Leeds", "9b", "1"},
                          {"BAKER", "Mary", "Leeds", "9b", "2"},
@@ -118,9 +124,7 @@ private Q_SLOTS:
     void cancellingTheHeaderScanDialogKeepsTheShownScanWorking()
     {
         MainWindowWorld w;
-        w.project.setScanWidth(6000);
-        w.project.setScanHeight(6000);
-        w.project.setZoom(1);
+        squareViewer(w);
         QVERIFY(w.start({{"ADAMS", "John", "Leeds", "9b", "1"}}));
         Form1ScanLink link(*w.form, w.t, w.project);
         frmScanView* v = showScan(w, link);
@@ -149,9 +153,7 @@ private Q_SLOTS:
     void showingTheScanAgainRestoresAMinimisedViewer()
     {
         MainWindowWorld w;
-        w.project.setScanWidth(6000);
-        w.project.setScanHeight(6000);
-        w.project.setZoom(1);
+        squareViewer(w);
         QVERIFY(w.start({{"ADAMS", "John", "Leeds", "9b", "1"}}));
         Form1ScanLink link(*w.form, w.t, w.project);
         QPointer<frmScanView> v = showScan(w, link);
@@ -192,9 +194,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, finished);
         MainWindowWorld w;
-        w.project.setScanWidth(6000);
-        w.project.setScanHeight(6000);
-        w.project.setZoom(1);
+        squareViewer(w);
         QVERIFY(w.start({{"ADAMS", "John", "Leeds", "9b", "1"}}));
         Form1ScanLink link(*w.form, w.t, w.project);
         frmScanView* v = showScan(w, link);
@@ -224,9 +224,7 @@ private Q_SLOTS:
     void rulerAndToolsWaitWhileTheHeaderIsOpen()
     {
         MainWindowWorld w;
-        w.project.setScanWidth(6000);
-        w.project.setScanHeight(6000);
-        w.project.setZoom(1);
+        squareViewer(w);
         QVERIFY(w.start({{"ADAMS", "John", "Leeds", "9b", "1"}}));
         Form1ScanLink link(*w.form, w.t, w.project);
         frmScanView* v = showScan(w, link);

@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <memory>
+
 using namespace EditTest;
 
 // Fonts, pick-list rows, the list editors opened from the Edit menu, and the Help menu, through the window.
@@ -103,6 +105,17 @@ struct ListWorld : MainWindowWorld
         write(project.SuppName(project.iSuppRange()), "Newtown,5b\r\n");
     }
     ~ListWorld() { ResetINI(); }
+    // Reads the forename and district lists from the data folder and hands them to the main window.
+    bool joinLists()
+    {
+        names = std::make_unique<Forenames>(project);
+        districts = std::make_unique<Districts>(project);
+        if (!districts->Read_Districts())
+            return false;
+        form->setForenames(names.get());
+        form->setDistricts(districts.get());
+        return true;
+    }
     void write(const QString& name, const QByteArray& bytes) const
     {
         QFile f(files + QLatin1Char('/') + name);
@@ -115,6 +128,8 @@ struct ListWorld : MainWindowWorld
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QString files;
+    std::unique_ptr<Forenames> names;
+    std::unique_ptr<Districts> districts;
 };
 
 } // namespace
@@ -286,11 +301,7 @@ void TestFontsAndEditors::windowsComeBackWhenAnEditorCloses()
     QFETCH(QString, item);
     QFETCH(QString, editor);
     ListWorld w;
-    Forenames names(w.project);
-    Districts districts(w.project);
-    QVERIFY(districts.Read_Districts());
-    w.form->setForenames(&names);
-    w.form->setDistricts(&districts);
+    QVERIFY(w.joinLists());
     QVERIFY(w.start(kRows));
     QWidget viewer(w.form.get(), Qt::Dialog);
     viewer.setObjectName(QStringLiteral("viewer"));
@@ -320,11 +331,7 @@ void TestFontsAndEditors::windowsComeBackWhenAnEditorCloses()
 void TestFontsAndEditors::editorsRefusedWithACreditRow()
 {
     ListWorld w;
-    Forenames names(w.project);
-    Districts districts(w.project);
-    QVERIFY(districts.Read_Districts());
-    w.form->setForenames(&names);
-    w.form->setDistricts(&districts);
+    QVERIFY(w.joinLists());
     QVERIFY(w.start({kRows[0], {"+CREDIT,A Helper,a@example.org,Thanks"}, kRows[1]}));
     w.prompts.answer(Prompter::Ok).answer(Prompter::Ok);
     trigger(w, "mnuEditDistricts");
