@@ -5,6 +5,7 @@
 #include "Districts.h"
 #include "EditorWidgets.h"
 #include "GridControl.h"
+#include "MenuBarKeys.h"
 #include "Prompter.h"
 #include "Transcription.h"
 #include "clsEvents.h"
@@ -59,6 +60,7 @@ frmDistricts::frmDistricts(Districts& districts, Transcription& transcription, L
     m_byCode = addView("mnuViewByCode", QStringLiteral("List by District Code"));
     m_editsFirst = addView("mnuEditsFirst", QStringLiteral("Show Editables First"));
     m_byName->setChecked(true);
+    KeepKeyboardOffMenuBar(menuBar());
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("clientArea"));

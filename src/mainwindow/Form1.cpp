@@ -15,6 +15,7 @@
 #include "GridControl.h"
 #include "LifeCycle.h"
 #include "ListServices.h"
+#include "MenuBarKeys.h"
 #include "PickList.h"
 #include "PrinterChoice.h"
 #include "Project.h"
@@ -230,6 +231,7 @@ void Form1::buildMenus()
         m_actions.insert(QLatin1String(item.name), a);
     }
     buildEditMenus();
+    KeepKeyboardOffMenuBar(menuBar());
 }
 
 void Form1::menuExit()

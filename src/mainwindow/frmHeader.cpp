@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "CommonRoutines.h"
 #include "HeaderFormHost.h"
+#include "MenuBarKeys.h"
 #include "Project.h"
 #include "ProjectConversions.h"
 #include "Prompter.h"
@@ -449,6 +450,7 @@ void frmHeader::buildMenus()
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     fill(help, std::begin(helpItems), std::end(helpItems));
+    KeepKeyboardOffMenuBar(menuBar());
 
     // Commands that other windows carry out are offered by the host; until it does they stay disabled.
     const struct

@@ -3,6 +3,7 @@
 #include "CommonRoutines.h"
 #include "FileRoutines.h"
 #include "ImageControl.h"
+#include "MenuBarKeys.h"
 #include "Project.h"
 #include "Prompter.h"
 #include "RulerSteps.h"
@@ -153,6 +154,7 @@ void frmScanView::buildMenus()
     m_mnuZoomOut = m_mnuZoom->addAction(QStringLiteral("Zoom Out"), this, [this] { ZoomStep(-1); });
     m_mnuZoomOut->setObjectName(QStringLiteral("mnuZoomOut"));
     m_mnuZoomOut->setShortcut(QKeySequence(Qt::Key_F12));
+    KeepKeyboardOffMenuBar(menuBar());
 }
 
 int frmScanView::ScrollBarWidthPixels() const
