@@ -312,8 +312,8 @@ void JournalSettingsStore::load(Journal& j) const
 
     if (!openForAppend(j))
         return;
-    // The file appended to is the file written from now on. Should it differ from the one just read (changed
-    // in between), the first sync finds its length wrong and writes it whole from the values read.
+    // The file appended to is the file written from now on. Should it have been changed since it was read,
+    // the first sync that finds it other than as long as what was read writes it whole from the values read.
     struct stat st = {};
     if (::fstat(j.fd, &st) == 0)
         identify(j, st);
