@@ -268,12 +268,29 @@ bool JournalSettingsStore::openForAppend(Journal& j) const
     return j.fd >= 0;
 }
 
+bool JournalSettingsStore::isTheFileWritten(const Journal& j, const struct stat& st)
+{
+    return j.identified && st.st_dev == j.device && st.st_ino == j.inode;
+}
+
+void JournalSettingsStore::identify(Journal& j, const struct stat& st)
+{
+    j.identified = true;
+    j.device = st.st_dev;
+    j.inode = st.st_ino;
+}
+
 bool JournalSettingsStore::holdsWhatWasWritten(const Journal& j)
 {
-    struct stat st = {};
-    if (j.fd < 0 || ::fstat(j.fd, &st) != 0)
-        return true; // nothing to tell; a write to it fails on its own
-    return st.st_nlink > 0 && st.st_size >= j.size;
+    if (j.fd < 0)
+        return true; // nothing to append to: the file is written whole in any case
+    // Both the handle appended to and the path must lead to the file written: a file moved away keeps its
+    // handle (and its link), and one renamed over it is a file of its own, of any length.
+    struct stat open = {};
+    struct stat atPath = {};
+    return ::fstat(j.fd, &open) == 0 && isTheFileWritten(j, open) &&
+           ::stat(QFile::encodeName(j.path).constData(), &atPath) == 0 && isTheFileWritten(j, atPath) &&
+           atPath.st_size == j.length;
 }
 
 void JournalSettingsStore::load(Journal& j) const
@@ -295,6 +312,11 @@ void JournalSettingsStore::load(Journal& j) const
 
     if (!openForAppend(j))
         return;
+    // The file appended to is the file written from now on. Should it have been changed since it was read,
+    // the first sync that finds it other than as long as what was read writes it whole from the values read.
+    struct stat st = {};
+    if (::fstat(j.fd, &st) == 0)
+        identify(j, st);
     j.size = data.size();
     if (complete < j.size) {
         if (::ftruncate(j.fd, complete) == 0 && ::fdatasync(j.fd) == 0)
@@ -302,6 +324,7 @@ void JournalSettingsStore::load(Journal& j) const
         else
             j.stale = true;
     }
+    j.length = j.size;
 }
 
 void JournalSettingsStore::append(Journal& j, const QByteArray& line)
@@ -330,15 +353,24 @@ bool JournalSettingsStore::readBack(const Journal& j, const QString& section, Se
     QByteArray data;
     bool whole = true;
     if (j.size > 0) {
+        // The file opened is checked, not its path: only the file the store wrote is read from, and only
+        // while it is as long as the store left it.
         QFile file(j.path);
-        if (!file.open(QIODevice::ReadOnly)) {
+        struct stat st = {};
+        if (!file.open(QIODevice::ReadOnly) || ::fstat(file.handle(), &st) != 0) {
             whole = false;
             error = QString::fromLocal8Bit(std::strerror(errno));
+        } else if (!isTheFileWritten(j, st)) {
+            whole = false;
+            error = QStringLiteral("The file was moved or replaced");
         } else {
             data = file.read(j.size);
-            if (data.size() < j.size) {
+            if (data.size() < j.size || st.st_size < j.length) {
                 whole = false;
                 error = QStringLiteral("The file was cut short");
+            } else if (st.st_size > j.length) {
+                whole = false;
+                error = QStringLiteral("The file was added to");
             }
         }
     }
@@ -398,6 +430,7 @@ bool JournalSettingsStore::appendPending(Journal& j)
         written = false;
     if (written) {
         j.size += bytes;
+        j.length = j.size;
         j.created = false;
         if (j.pendingLines > 1)
             j.lines += 2;
@@ -406,8 +439,13 @@ bool JournalSettingsStore::appendPending(Journal& j)
     // What part of the write reached the file is taken back; should even that fail, it is an unfinished
     // group or line, which opening the journal ignores. Either way the file no longer matches the values
     // in memory: from now on it is written whole.
-    if (::ftruncate(j.fd, j.size) == 0)
+    struct stat st = {};
+    if (::ftruncate(j.fd, j.size) == 0) {
         ::fdatasync(j.fd);
+        j.length = j.size;
+    } else if (::fstat(j.fd, &st) == 0) {
+        j.length = st.st_size;
+    }
     j.stale = true;
     m_lastError = error;
     return false;
@@ -452,12 +490,18 @@ bool JournalSettingsStore::writeWhole(Journal& j)
         return false;
     }
     // The new file is in place, holding every value and every change so far: from here on the store
-    // describes it, whatever fails next.
+    // describes it, whatever fails next. It is the file written from now on (the handle opened again below
+    // is checked against it before each append).
     if (j.fd >= 0)
         ::close(j.fd);
     j.fd = -1;
     j.created = false;
+    struct stat st = {};
+    j.identified = false;
+    if (::stat(QFile::encodeName(j.path).constData(), &st) == 0)
+        identify(j, st);
     j.size = bytes.size();
+    j.length = j.size;
     j.lines = lines;
     j.liveValues = lines;
     j.onDisk = std::move(onDisk);
@@ -578,8 +622,9 @@ bool JournalSettingsStore::sync()
         Journal& j = *entry.second;
         if (j.pending.isEmpty() && !j.stale)
             continue;
-        // A file removed or cut short from outside no longer holds what was written to it: appending to it
-        // would not bring that back, so it is written whole (which needs every section read back whole).
+        // A file removed, moved away, replaced, cut short or grown from outside is not the file written:
+        // appending to it would not bring back what was written, or would land behind bytes the store did
+        // not write, so it is written whole (which needs every section read back whole).
         if (!holdsWhatWasWritten(j))
             j.stale = true;
         // A journal grown well past its live values is written whole instead, with only those.

@@ -4,6 +4,8 @@
 
 #include <map>
 #include <memory>
+#include <sys/stat.h>
+#include <sys/types.h>
 
 // A settings store kept as one journal file per application: every change is appended as one line, so
 // writing a value and syncing costs the same however many values the store holds.
@@ -18,9 +20,15 @@
 // new file is in place, the store goes on from it even when a step after that (flushing its folder, opening
 // it for appending) fails.
 //
+// Before appending to the file or reading a section back from it, the store checks that the file at its path
+// is the very file it wrote: the same file (device and inode) as the one it opened, created or last put in
+// place whole, and exactly as long as what it wrote to it. A file removed, moved away, replaced, cut short
+// or grown from outside is not appended to (the file is written whole instead), and nothing is read back
+// from a file other than the one the store wrote.
+//
 // A section kept in the file only (see beginSectionRewrite) that cannot be read back whole (the file cannot
-// be opened, or was removed or cut short from outside) is reported by sectionLost and stays kept in the file:
-// it is never written whole from what could be read. Written anew, it is whole again.
+// be opened, or is not the file the store wrote, as above) is reported by sectionLost and stays kept in the
+// file: it is never written whole from what could be read. Written anew, it is whole again.
 //
 // Meant for values written often and read rarely, such as the crash-recovery copy of a batch.
 class JournalSettingsStore : public SettingsStore
@@ -65,6 +73,12 @@ private:
         int fd = -1;
         // Bytes of the file that hold completed syncs.
         qint64 size = 0;
+        // The file's length as the store left it: `size`, unless a failed write could not be taken back.
+        qint64 length = 0;
+        // The file the store wrote (device and inode), recorded when it opens, creates or puts it in place.
+        bool identified = false;
+        dev_t device = 0;
+        ino_t inode = 0;
         // The folder entry of a file just created is not yet on the disk.
         bool created = false;
         // The file no longer holds the values in memory (a write failed): the next sync writes it whole.
@@ -99,8 +113,13 @@ private:
     // The section in memory (read back first when it is kept on the disk only); null when it has no values.
     // For a section that cannot be read back whole, what could be read (the section stays on the disk only).
     Section* inMemory(Journal& j, const QString& section) const;
-    // False when the file was removed, or cut shorter than what has been written to it, from outside.
+    // False when the file at the journal's path is not the file the store wrote, or not exactly as long as
+    // what it wrote (removed, moved away, replaced, cut short or grown from outside).
     static bool holdsWhatWasWritten(const Journal& j);
+    // Whether a file's status describes the file the store wrote.
+    static bool isTheFileWritten(const Journal& j, const struct stat& st);
+    // Records the file the store wrote from its status.
+    static void identify(Journal& j, const struct stat& st);
     void append(Journal& j, const QByteArray& line);
     bool appendPending(Journal& j);
     bool writeWhole(Journal& j);

@@ -46,9 +46,9 @@ void clsWorkFile::sync()
         m_failed = false;
         return;
     }
-    // The store could not read back rows it keeps on its disk only (its file removed or cut short from
-    // outside, or not readable just now), so it writes nothing from them: the grid holds every row, so the
-    // store is written anew from it.
+    // The store could not read back rows it keeps on its disk only (its file removed, moved away, replaced,
+    // cut short or grown from outside, or not readable just now), so it writes nothing from them: the grid
+    // holds every row, so the store is written anew from it.
     if (!m_closing && !m_rewriting && store().sectionLost(Application, m_section)) {
         SaveGridToWork();
         return;

@@ -8,12 +8,14 @@
 #include "TestRegistry.h"
 #include "TranscriptionWorld.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -23,7 +25,7 @@ const QString kApp = QStringLiteral("Quillo");
 
 // A batch of rows put into the grid and stored in one rewrite (as after a load or a row inserted), so that
 // the store keeps them in its file only.
-void storeBatch(TranscriptionWorld& w, int rows)
+void storeBatch(TranscriptionWorld& w, int rows, const QString& surname = QStringLiteral("SURNAME"))
 {
     w.header("B", 1890, 1);
     w.layOut();
@@ -31,7 +33,7 @@ void storeBatch(TranscriptionWorld& w, int rows)
     w.work->SaveHeaderToWork();
     QList<QStringList> typed;
     for (int i = 0; i < rows; ++i)
-        typed.append({QStringLiteral("SURNAME%1").arg(i), "Mary", "Leeds", "9b", "12"});
+        typed.append({surname + QString::number(i), "Mary", "Leeds", "9b", "12"});
     w.fill(typed);
     w.work->SaveGridToWork();
 }
@@ -86,6 +88,17 @@ void growJournal(TranscriptionWorld& w, JournalSettingsStore& store)
         store.setValue(kApp, w.work->SectionName(), clsWorkFile::RowKey(2), record);
 }
 
+// The journal another run of the program left in a folder of its own: the same batch, other rows.
+QString journalOfAnotherRun(const QString& folder, int rows, const QString& surname)
+{
+    JournalSettingsStore store(folder);
+    TranscriptionWorld w(&store);
+    w.prompts.setAcceptAllMessages(true);
+    storeBatch(w, rows, surname);
+    w.work->KeepOnRelease();
+    return store.fileName(kApp);
+}
+
 QString systemText(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
@@ -102,6 +115,8 @@ private Q_SLOTS:
     void storeFollowsTheNewFileOnceInPlace();
     void rowsNotReadBackWholeAreWrittenAgain_data();
     void rowsNotReadBackWholeAreWrittenAgain();
+    void journalNotTheFileWrittenIsWrittenAgain_data();
+    void journalNotTheFileWrittenIsWrittenAgain();
 };
 
 void TestWorkStoreFaults::storeFollowsTheNewFileOnceInPlace_data()
@@ -236,6 +251,77 @@ void TestWorkStoreFaults::rowsNotReadBackWholeAreWrittenAgain()
     if (!told.isEmpty())
         QVERIFY2(w.prompts.texts().first().contains(QLatin1Char('(') + told + QLatin1Char(')')),
                  qPrintable(w.prompts.texts().first()));
+    w.work->KeepOnRelease();
+}
+
+void TestWorkStoreFaults::journalNotTheFileWrittenIsWrittenAgain_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("gridRewritten"); // the grid stored whole after the fault
+    QTest::addColumn<int>("typed");          // rows typed after that
+    QTest::addColumn<bool>("compaction");    // and then the journal written whole
+    QTest::newRow("moved to another folder") << "moved" << false << 2 << false;
+    QTest::newRow("replaced by a longer one") << "replaced, longer" << false << 1 << false;
+    QTest::newRow("replaced by one as long") << "replaced, as long" << false << 1 << false;
+    QTest::newRow("grown by a byte") << "grown" << true << 1 << true;
+}
+
+// The journal holding rows kept in it only is moved away (as to the desktop's trash), replaced by the journal
+// of another run (a backup put back, a sync tool; longer, or as long, so that only the file itself tells them
+// apart), or added to, from outside, while the program runs.
+// The store neither appends to a file it did not write nor reads rows from one: the rows count as lost, and
+// the store is written anew from the grid, so that the program reads every row it holds and a crash brings
+// every row back.
+void TestWorkStoreFaults::journalNotTheFileWrittenIsWrittenAgain()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, gridRewritten);
+    QFETCH(int, typed);
+    QFETCH(bool, compaction);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("config"));
+    JournalSettingsStore store(folder);
+    TranscriptionWorld w(&store);
+    w.prompts.setAcceptAllMessages(true);
+    storeBatch(w, 20);
+    const QString journal = store.fileName(kApp);
+    const QString section = w.work->SectionName();
+
+    if (fault == QLatin1String("moved")) {
+        // Another folder of the same file system: the file keeps its handle and its link.
+        const QString trash = dir.filePath(QStringLiteral("Trash"));
+        QVERIFY(QDir().mkpath(trash));
+        QVERIFY(QFile::rename(journal, trash + QStringLiteral("/Quillo.journal")));
+    } else if (fault.startsWith(QLatin1String("replaced"))) {
+        // "FOREIGN" is as long as the batch's own surnames: twenty such rows make a journal of the same
+        // length.
+        const bool asLong = fault.endsWith(QLatin1String("as long"));
+        const QString other =
+            journalOfAnotherRun(dir.filePath(QStringLiteral("other")), asLong ? 20 : 30,
+                                asLong ? QStringLiteral("FOREIGN") : QStringLiteral("OTHER"));
+        const qint64 ours = QFileInfo(journal).size();
+        QVERIFY(asLong ? QFileInfo(other).size() == ours : QFileInfo(other).size() > ours);
+        QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(journal).constData()) == 0);
+    } else {
+        QFile file(journal);
+        QVERIFY(file.open(QIODevice::Append));
+        QCOMPARE(file.write("x"), qint64(1));
+    }
+    if (gridRewritten)
+        w.work->SaveGridToWork();
+    for (int i = 0; i < typed; ++i)
+        w.typeRow(22 + i, {QStringLiteral("LATE%1").arg(i), "Ann", "Leeds", "9b", "12"});
+    if (compaction) {
+        growJournal(w, store);
+        w.work->SaveRowToWork(2); // the row left unchanged
+    }
+
+    QCOMPARE(w.rows().size(), 20 + typed);
+    QCOMPARE(readRecords(w), gridRecords(w));
+    QVERIFY(!store.sectionLost(kApp, section));
+    QCOMPARE(recovered(journal), w.rows());
+    QVERIFY(w.work->Writable());
+    QCOMPARE(w.prompts.prompts().size(), 0);
     w.work->KeepOnRelease();
 }
 
