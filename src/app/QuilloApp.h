@@ -84,6 +84,7 @@ public:
     // Without a version source the upload code's reader is used, over this network set-up.
     void setVersionSource(VersionSource* source) { m_versionSource = source; }
     void setUploadNetwork(const UploadNetwork& network) { m_network = network; }
+    // Without a help viewer the desktop's opens the help pages.
     void setHelpViewer(HelpViewer* viewer) { m_helpViewer = viewer; }
     // Without a scan opener the scan viewer joined to the main window opens scans.
     void setScanOpener(ScanOpener* opener) { m_scanOpener = opener; }
@@ -135,15 +136,18 @@ public:
     // Sets the general box's topic from iCurCol; a column without one keeps the last.
     void SetHelpContext();
     int HelpContext() const { return m_helpContext; }
-    // The help page of a topic (0: the contents), and opening it.
+    // The help page of a topic (0: the contents), and opening it; a page that could not be shown is
+    // reported when the viewer says so, which may be a little later.
     QString HelpPath(int topic) const;
     void ShowHelpTopic(int topic);
     // The message when the desktop cannot open a help page: this text, the page's path, a line break and
-    // the hint.
+    // the hint: the first when there is no opener, the second when the opener ran and failed.
     static inline const QString HelpOpenFailedText = QStringLiteral("Unable to open the help page ");
     static inline const QString HelpOpenFailedHint =
         QStringLiteral("No program to show web pages could be started. On Debian, the package xdg-utils "
                        "provides one.");
+    static inline const QString HelpOpenerFailedHint =
+        QStringLiteral("No program to show web pages was found or could be started.");
 
     // ---- AppServices ----
     void RaiseError(int lErrCode, const QString& sErrTitle, const QString& sErrText) override;
@@ -200,6 +204,9 @@ private:
     void wireWindow();
     void versionAnswered(const QString& version);
     int popup(const QString& text, bool question, int colour);
+    // Shows the message of a help page not shown once no box or modal window is open and no control is
+    // being changed; nothing once the program is ending.
+    void ReportHelpNotShown(const QString& message);
 
     QString m_commandLine;
     std::unique_ptr<IniSettingsStore> m_settings;
@@ -211,6 +218,7 @@ private:
     std::unique_ptr<VersionSource> m_ownVersionSource;
     UploadNetwork m_network;
     HelpViewer* m_helpViewer = nullptr;
+    std::unique_ptr<HelpViewer> m_desktopHelp; // made when help is first asked for without a viewer set
     ScanOpener* m_scanOpener = nullptr;
     std::function<void(int)> m_endHook;
     QList<QPair<QString, QPointer<QAction>>> m_extraItems;

@@ -13,12 +13,18 @@
 #include "Project.h"
 #include "Prompter.h"
 #include "Transcription.h"
+#include "clsEvents.h"
 #include "frmAbout.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
+
+// How often a help failure that must wait looks again whether the program is free to show it.
+constexpr int kBusyRetry = 250; // ms
 
 // The general entry box's topic by column, in the order the columns are compared.
 struct TopicColumn
@@ -69,17 +75,37 @@ QString QuilloApp::HelpPath(int topic) const
 void QuilloApp::ShowHelpTopic(int topic)
 {
     // A topic without its page opens the contents. Without any page there is nothing to show (start-up has
-    // said so already); a page the desktop cannot open, for want of a program that shows web pages, is
-    // reported with its path, so the user can open it by hand.
+    // said so already); a page the desktop cannot show, for want of an opener or of a program that shows
+    // web pages, is reported with its path, so the user can open it by hand.
     QString path = HelpPath(topic);
     if (!FileExists(path))
         path = HelpPath(0);
     if (!FileExists(path))
         return;
-    static DesktopHelpViewer desktop;
-    if (!(m_helpViewer ? m_helpViewer : &desktop)->Open(path))
-        AppMsgBox(HelpOpenFailedText + path + QStringLiteral("\r\n") + HelpOpenFailedHint,
-                  Prompter::Exclamation, AppTitle);
+    if (!m_helpViewer && !m_desktopHelp)
+        m_desktopHelp = std::make_unique<DesktopHelpViewer>();
+    HelpViewer& viewer = m_helpViewer ? *m_helpViewer : *m_desktopHelp;
+    QPointer<QuilloApp> self(this);
+    viewer.Open(path, [self, path](HelpViewer::Failure why) {
+        if (self)
+            self->ReportHelpNotShown(
+                HelpOpenFailedText + path + QStringLiteral("\r\n") +
+                (why == HelpViewer::NoOpener ? HelpOpenFailedHint : HelpOpenerFailedHint));
+    });
+}
+
+void QuilloApp::ReportHelpNotShown(const QString& message)
+{
+    if (m_ended || m_raised)
+        return;
+    // A failure that comes later finds the program anywhere: in another box or modal window (their own
+    // event loops run), or between the two halves of a change made with the control events off. The box
+    // waits for that to be over rather than stack on it or break into it.
+    if (appEvents().NoEvents() || QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        QTimer::singleShot(kBusyRetry, this, [this, message] { ReportHelpNotShown(message); });
+        return;
+    }
+    AppMsgBox(message, Prompter::Exclamation, AppTitle);
 }
 
 void QuilloApp::ShowHelpFile(QWidget*)

@@ -29,15 +29,16 @@ public:
     std::function<void(const QString&)> pending;
 };
 
-// Records the help pages it is asked to open; opens them, or fails as a desktop without a program that
-// shows web pages does.
+// Records the help pages it is asked to open; opens them, or fails at once as a desktop without an opener
+// does.
 class RecordingHelpViewer : public HelpViewer
 {
 public:
-    bool Open(const QString& path) override
+    void Open(const QString& path, FailureHandler failed) override
     {
         opened << path;
-        return opens;
+        if (!opens)
+            failed(NoOpener);
     }
     QStringList opened;
     bool opens = true;

@@ -12,6 +12,7 @@
 #include "Project.h"
 #include "Screen.h"
 #include "ShowStatus.h"
+#include "TestFiles.h"
 #include "Transcription.h"
 #include "clsWorkFile.h"
 #include "frmHeader.h"
@@ -21,8 +22,13 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <memory>
+#include <signal.h>
 
 namespace {
 
@@ -65,6 +71,50 @@ private:
         w.acceptNewHeader(letter, year, qtr);
         w.app().oChangeMonitor->DataSaved();
         return w.app().InDataEntry() && w.app().MainWindow->isVisible();
+    }
+
+    // Asks for help as the user does: "F1" in the general entry box, the Help menu's item
+    // ("mnuQuilloHelp") or the header form's Help Contents ("HelpContents").
+    static bool askForHelp(QuilloApp& a, const QString& way)
+    {
+        Form1& f = *a.MainWindow;
+        if (way == QLatin1String("F1")) {
+            f.activateWindow();
+            if (!QTest::qWaitForWindowActive(&f))
+                return false;
+            f.Set_TextBox();
+            if (!QTest::qWaitFor([&f] { return f.rtb1()->hasFocus() || f.rtb1()->viewport()->hasFocus(); }))
+                return false;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        } else if (way == QLatin1String("mnuQuilloHelp")) {
+            auto* item = f.findChild<QAction*>(way);
+            if (!item)
+                return false;
+            item->trigger();
+        } else {
+            f.Run(HeaderFormHost::HelpContents);
+        }
+        return true;
+    }
+
+    // A help opener in the folder: /bin/sh running the body with the page as $1 and the folder as $dir.
+    static QString writeOpener(const QString& folder, const QByteArray& body)
+    {
+        const QString path = folder + QStringLiteral("/opener");
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) ||
+            f.write("#!/bin/sh\ndir='" + folder.toUtf8() + "'\n" + body + "\n") < 0 || !f.flush())
+            return QString();
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    }
+
+    // Whether the process of the pid written into the file still runs (a reaped one does not).
+    static bool processRuns(const QString& pidFile)
+    {
+        const int pid = QString::fromLatin1(TestFiles::readFile(pidFile)).trimmed().toInt();
+        return pid > 0 && ::kill(pid, 0) == 0;
     }
 
 private Q_SLOTS:
@@ -547,23 +597,10 @@ private Q_SLOTS:
         LifeWorld w;
         QVERIFY(enterDataEntry(w));
         QuilloApp& a = w.app();
-        Form1& f = *a.MainWindow;
         w.help.opens = false;
         w.prompts.clear();
         w.prompts.answer(Prompter::Ok);
-        if (way == QLatin1String("F1")) {
-            f.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&f));
-            f.Set_TextBox();
-            QTRY_VERIFY(f.rtb1()->hasFocus() || f.rtb1()->viewport()->hasFocus());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-        } else if (way == QLatin1String("mnuQuilloHelp")) {
-            auto* item = f.findChild<QAction*>(way);
-            QVERIFY(item);
-            item->trigger();
-        } else {
-            f.Run(HeaderFormHost::HelpContents);
-        }
+        QVERIFY(askForHelp(a, way));
         const QString page = a.HelpPath(topic);
         QCOMPARE(w.help.opened, QStringList{page});
         QCOMPARE(w.prompts.pending(), 0);
@@ -576,6 +613,135 @@ private Q_SLOTS:
         QVERIFY(box.text.contains(QLatin1String("/QuilloSystemFiles/help/")));
         QCOMPARE(box.style & 0x70, int(Prompter::Exclamation));
         QCOMPARE(box.title, QStringLiteral("Quillo"));
+    }
+
+    void helpOpenerThatFailsIsReported_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<QByteArray>("opener"); // the script's body; empty: no opener at that path
+        QTest::addColumn<bool>("installed");    // which hint the box gives
+        const QByteArray noMethod = "printf '%s' \"$1\" > \"$dir/asked\"\n"
+                                    "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3";
+        const QByteArray crash = "printf '%s' \"$1\" > \"$dir/asked\"\nkill -TERM $$";
+        QTest::newRow("F1, no method") << "F1" << int(QuilloApp::htSurname) << noMethod << true;
+        QTest::newRow("Help Contents, no method") << "HelpContents" << 0 << noMethod << true;
+        QTest::newRow("F1, opener crashes") << "F1" << int(QuilloApp::htSurname) << crash << true;
+        QTest::newRow("F1, not installed") << "F1" << int(QuilloApp::htSurname) << QByteArray() << false;
+        QTest::newRow("Help Contents, not installed") << "HelpContents" << 0 << QByteArray() << false;
+    }
+
+    // The desktop's viewer: an opener that runs and fails (xdg-open finding no browser exits with 3), or
+    // none installed, leaves the page unseen, and the user is told so with its path. A missing opener is
+    // known at once; a failing one shortly after.
+    void helpOpenerThatFailsIsReported()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, topic);
+        QFETCH(QByteArray, opener);
+        QFETCH(bool, installed);
+        LifeWorld w;
+        QVERIFY(enterDataEntry(w));
+        QuilloApp& a = w.app();
+        QTemporaryDir scripts;
+        QVERIFY(scripts.isValid());
+        DesktopHelpViewer viewer;
+        viewer.setOpener(installed ? writeOpener(scripts.path(), opener)
+                                   : scripts.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(!viewer.Opener().isEmpty());
+        viewer.setWatchPeriod(60000); // the script fails at once; a slow machine must not hide it
+        a.setHelpViewer(&viewer);
+        w.prompts.clear();
+        w.prompts.answer(Prompter::Ok);
+        QVERIFY(askForHelp(a, way));
+        const QString page = a.HelpPath(topic);
+        if (installed) {
+            QTRY_COMPARE(w.prompts.prompts().size(), 1);
+            QCOMPARE(TestFiles::readFile(scripts.filePath(QStringLiteral("asked"))), page.toUtf8());
+        } else {
+            QCOMPARE(w.prompts.prompts().size(), 1);
+        }
+        QTRY_COMPARE(viewer.RunningOpeners(), 0);
+        QTest::qWait(50);
+        QCOMPARE(w.prompts.prompts().size(), 1);
+        QCOMPARE(w.prompts.pending(), 0);
+        const ScriptedPrompter::Prompt& box = w.prompts.prompts().first();
+        QCOMPARE(box.kind, ScriptedPrompter::Message);
+        QCOMPARE(box.text,
+                 QStringLiteral("Unable to open the help page ") + page + QStringLiteral("\r\n") +
+                     (installed ? QStringLiteral("No program to show web pages was found or could "
+                                                 "be started.")
+                                : QStringLiteral("No program to show web pages could be started. On "
+                                                 "Debian, the package xdg-utils provides one.")));
+        QCOMPARE(box.style & 0x70, int(Prompter::Exclamation));
+        QCOMPARE(box.title, QStringLiteral("Quillo"));
+    }
+
+    void helpOpenerStillRunningIsNotReported_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("exitsBeforeEnd"); // fails after the watch period, or still runs at the end
+        QTest::newRow("F1, fails later") << "F1" << true;
+        QTest::newRow("F1, runs at the end") << "F1" << false;
+        QTest::newRow("Help Contents, fails later") << "HelpContents" << true;
+    }
+
+    // Where the desktop has no opener of its own, xdg-open waits for the browser it started. The program
+    // runs on meanwhile; the browser closed (even with an error) after the watch period is no failure to
+    // show help, and an opener still running when the program ends is ended without a word or a wait.
+    void helpOpenerStillRunningIsNotReported()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, exitsBeforeEnd);
+        LifeWorld w;
+        QVERIFY(enterDataEntry(w));
+        QuilloApp& a = w.app();
+        QTemporaryDir scripts;
+        QVERIFY(scripts.isValid());
+        const QString pid = scripts.filePath(QStringLiteral("pid"));
+        const QString release = scripts.filePath(QStringLiteral("release"));
+        // The browser's stand-in: it runs until released (30 seconds at most), then fails.
+        auto viewer = std::make_unique<DesktopHelpViewer>();
+        viewer->setOpener(writeOpener(scripts.path(),
+                                      "echo $$ > \"$dir/pid\"\n"
+                                      "i=0\n"
+                                      "while [ ! -e \"$dir/release\" ] && [ $i -lt 300 ]; do\n"
+                                      "    sleep 0.1; i=$((i + 1))\n"
+                                      "done\n"
+                                      "exit 3"));
+        viewer->setWatchPeriod(1000);
+        a.setHelpViewer(viewer.get());
+        w.prompts.clear();
+        QVERIFY(askForHelp(a, way));
+        QCOMPARE(viewer->RunningOpeners(), 1);
+        QTRY_VERIFY(processRuns(pid));
+        // The event loop runs while the opener does: a key posted to the general box reaches it.
+        if (way == QLatin1String("F1")) {
+            QWidget* box = QApplication::focusWidget();
+            QVERIFY(box);
+            QCoreApplication::postEvent(
+                box, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+            QCoreApplication::postEvent(
+                box, new QKeyEvent(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+            QTRY_VERIFY(a.MainWindow->rtb1()->Text().contains(QLatin1String("a"), Qt::CaseInsensitive));
+        }
+        bool fired = false;
+        QTimer::singleShot(0, [&fired] { fired = true; });
+        QTRY_VERIFY(fired);
+        QVERIFY(processRuns(pid));
+        // The watch period passes with the opener still running.
+        QTest::qWait(2 * viewer->WatchPeriod());
+        QVERIFY(processRuns(pid));
+        if (exitsBeforeEnd) {
+            TestFiles::writeFile(release, QByteArray());
+            QTRY_COMPARE(viewer->RunningOpeners(), 0);
+            QTest::qWait(300); // a box waiting for the program to be free would come by now
+        } else {
+            viewer.reset();
+            a.setHelpViewer(&w.help);
+            QVERIFY(!processRuns(pid));
+        }
+        QCOMPARE(w.prompts.prompts().size(), 0);
     }
 };
 
