@@ -19,6 +19,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QImageWriter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -130,6 +132,28 @@ void type(frmHeader* form, const char* name, const QString& text)
 }
 
 } // namespace
+
+bool LifeWorld::startDataEntry()
+{
+    if (!startToHeaderForm())
+        return false;
+    acceptNewHeader(QStringLiteral("B"), 1900, 1);
+    Form1* form = app().MainWindow.get();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form))
+        return false;
+    form->Set_TextBox();
+    return QTest::qWaitFor([form] { return QApplication::focusWidget() == form->rtb1(); }, 2000);
+}
+
+QString LifeWorld::writeScanPage()
+{
+    QImage img(300, 3000, QImage::Format_Mono);
+    img.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    img.fill(0);
+    const QString page = home() + QStringLiteral("/page.tif");
+    return QImageWriter(page, "tiff").write(img) ? page : QString();
+}
 
 void LifeWorld::acceptNewHeader(const QString& letter, int year, int qtr)
 {

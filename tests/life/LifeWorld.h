@@ -71,6 +71,12 @@ public:
     bool startToHeaderForm(const QString& commandLine = QString());
     // Fills a complete header into the project and accepts it as the header form's OK would.
     void acceptNewHeader(const QString& letter = QStringLiteral("B"), int year = 1900, int qtr = 1);
+    // Starts the run into data entry on a new batch (births 1900, March quarter): the main window active and
+    // its general entry box over the first cell, taking the keys.
+    bool startDataEntry();
+    // Writes a blank one-page scan (300 x 3000 pixels, black and white TIFF) into the home folder as
+    // "page.tif" and gives its path; empty when it could not be written.
+    static QString writeScanPage();
     // Types rows (columns from 1) into the grid from row 2 and stores them in the work store.
     void putRows(const QList<QStringList>& rows);
     QStringList row(int r) const;

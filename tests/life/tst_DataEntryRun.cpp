@@ -19,7 +19,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QImageWriter>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -31,26 +30,11 @@ class tst_DataEntryRun : public QObject
 {
     Q_OBJECT
 
-private:
-    // Starts a run to the header form and accepts a new batch; the window takes the keys.
-    bool startNewBatch(LifeWorld& w)
-    {
-        if (!w.startToHeaderForm())
-            return false;
-        w.acceptNewHeader(QStringLiteral("B"), 1900, 1);
-        Form1* form = w.app().MainWindow.get();
-        form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form))
-            return false;
-        form->Set_TextBox();
-        return QApplication::focusWidget() != nullptr;
-    }
-
 private Q_SLOTS:
     void startsIntoDataEntryOnANewBatch()
     {
         LifeWorld w;
-        QVERIFY(startNewBatch(w));
+        QVERIFY(w.startDataEntry());
         Form1* form = w.app().MainWindow.get();
         QCOMPARE(lCurRow, 2);
         QCOMPARE(iCurCol, 1);
@@ -65,7 +49,7 @@ private Q_SLOTS:
     void theFirstEntryIntoAListColumnKeepsTheKeys()
     {
         LifeWorld w;
-        QVERIFY(startNewBatch(w));
+        QVERIFY(w.startDataEntry());
         Form1* form = w.app().MainWindow.get();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("o'brien-smith"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -91,7 +75,7 @@ private Q_SLOTS:
     void thePickListStaysAboveTheMainWindow()
     {
         LifeWorld w;
-        QVERIFY(startNewBatch(w));
+        QVERIFY(w.startDataEntry());
         Form1* form = w.app().MainWindow.get();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("smith"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -114,14 +98,11 @@ private Q_SLOTS:
     void theScanViewerComesUpAboveTheMainWindow()
     {
         LifeWorld w;
-        QVERIFY(startNewBatch(w));
+        QVERIFY(w.startDataEntry());
         QuilloApp& a = w.app();
         Form1* form = a.MainWindow.get();
-        QImage img(300, 3000, QImage::Format_Mono);
-        img.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-        img.fill(0);
-        const QString page = LifeWorld::home() + QStringLiteral("/page.tif");
-        QVERIFY(QImageWriter(page, "tiff").write(img));
+        const QString page = LifeWorld::writeScanPage();
+        QVERIFY(!page.isEmpty());
         w.prompts.answerPath(page);
         a.MenuItem(QStringLiteral("mnuShowScanImage"))->trigger();
         QPointer<frmScanView> view = a.oScanLink->commands().ScanView();
@@ -148,12 +129,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("fromQtr");
         QTest::addColumn<int>("toYear");
         QTest::addColumn<int>("toQtr");
-        QTest::newRow("Mother added") << "B" << "mnuMother" << 1911 << 2 << 1911 << 3;
-        QTest::newRow("Mother removed") << "B" << "mnuMother" << 1911 << 3 << 1911 << 2;
-        QTest::newRow("Spouse added") << "M" << "mnuSpouse" << 1911 << 4 << 1912 << 1;
-        QTest::newRow("Spouse removed") << "M" << "mnuSpouse" << 1912 << 1 << 1911 << 4;
-        QTest::newRow("DoB added") << "D" << "mnuDoB" << 1969 << 1 << 1969 << 2;
-        QTest::newRow("DoB removed") << "D" << "mnuDoB" << 1969 << 2 << 1969 << 1;
+        QTest::newRow("Mother added") << "B"
+                                      << "mnuMother" << 1911 << 2 << 1911 << 3;
+        QTest::newRow("Mother removed") << "B"
+                                        << "mnuMother" << 1911 << 3 << 1911 << 2;
+        QTest::newRow("Spouse added") << "M"
+                                      << "mnuSpouse" << 1911 << 4 << 1912 << 1;
+        QTest::newRow("Spouse removed") << "M"
+                                        << "mnuSpouse" << 1912 << 1 << 1911 << 4;
+        QTest::newRow("DoB added") << "D"
+                                   << "mnuDoB" << 1969 << 1 << 1969 << 2;
+        QTest::newRow("DoB removed") << "D"
+                                     << "mnuDoB" << 1969 << 2 << 1969 << 1;
     }
     void columnCaseMenusFollowTheHeader()
     {
@@ -170,7 +157,7 @@ private Q_SLOTS:
         Form1* form = a.MainWindow.get();
         const Transcription& t = *a.oTranscription;
         const auto column = [&] {
-            return menu == QLatin1String("mnuMother") ? t.colMother
+            return menu == QLatin1String("mnuMother")   ? t.colMother
                    : menu == QLatin1String("mnuSpouse") ? t.colSpouse
                                                         : t.colDoB;
         };
@@ -216,7 +203,7 @@ private Q_SLOTS:
     void closingAsksToSaveAndEndsCleanly()
     {
         LifeWorld w;
-        QVERIFY(startNewBatch(w));
+        QVERIFY(w.startDataEntry());
         Form1* form = w.app().MainWindow.get();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("smith"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -240,7 +227,7 @@ private Q_SLOTS:
     void aKilledRunsRowsComeBack()
     {
         LifeWorld w;
-        QVERIFY(startNewBatch(w));
+        QVERIFY(w.startDataEntry());
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("smith"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("John"));
@@ -284,7 +271,7 @@ private Q_SLOTS:
         QFETCH(QString, answer);
         QFETCH(bool, closed);
         LifeWorld w;
-        QVERIFY(startNewBatch(w));
+        QVERIFY(w.startDataEntry());
         QuilloApp& a = w.app();
         Form1* form = a.MainWindow.get();
         w.putRows({{"GREEN", "Ada", "Leeds,9b"}});
@@ -304,11 +291,8 @@ private Q_SLOTS:
         form->ProposeRecentFile(other);
 
         // A scan opened through the Scan Viewer menu, as a user opens one.
-        QImage img(300, 3000, QImage::Format_Mono);
-        img.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-        img.fill(0);
-        const QString page = LifeWorld::home() + QStringLiteral("/page.tif");
-        QVERIFY(QImageWriter(page, "tiff").write(img));
+        const QString page = LifeWorld::writeScanPage();
+        QVERIFY(!page.isEmpty());
         QAction* show = a.MenuItem(QStringLiteral("mnuShowScanImage"));
         QVERIFY(show && a.oScanLink);
         w.prompts.clear();

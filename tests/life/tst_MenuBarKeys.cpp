@@ -14,14 +14,15 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QImageWriter>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -58,20 +59,6 @@ class tst_MenuBarKeys : public QObject
     Q_OBJECT
 
 private:
-    // Starts a run into data entry on a new batch, the surname box taking the keys.
-    static bool startNewBatch(LifeWorld& w)
-    {
-        if (!w.startToHeaderForm())
-            return false;
-        w.acceptNewHeader(QStringLiteral("B"), 1900, 1);
-        Form1* form = w.app().MainWindow.get();
-        form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form))
-            return false;
-        form->Set_TextBox();
-        return QTest::qWaitFor([form] { return QApplication::focusWidget() == form->rtb1(); }, 2000);
-    }
-
     static bool takeKeys(QWidget* window, QWidget* field)
     {
         window->activateWindow();
@@ -124,85 +111,91 @@ private Q_SLOTS:
         QFETCH(QString, window);
         QFETCH(QString, way);
         LifeWorld w;
+        // The window, the field it types into, the menu the mouse or its letter opens, what is typed next
+        // (empty: Down three times) and what that should have done.
+        QMainWindow* shown = nullptr;
+        QWidget* field = nullptr;
+        QMenu* menu = nullptr;
+        Qt::Key letter = Qt::Key_V;
+        QString keys;
+        std::function<void()> check;
+        QPointer<frmDistricts> editor;
         if (window == QLatin1String("header form")) {
             // A new batch's header: "f" would open File, "o" its Open command (a file dialog).
             QVERIFY(w.startToHeaderForm());
             frmHeader* header = w.app().myFrmHeader();
             auto* comments = header->findChild<QLineEdit*>(QStringLiteral("tbComments"));
-            QVERIFY(takeKeys(header, comments));
-            w.prompts.clear();
-            wayIn(way, header->menuBar(), header->findChild<QMenu*>(QStringLiteral("mnuFile")), Qt::Key_F);
-            if (QTest::currentTestFailed())
-                return;
-            typeKeys(QStringLiteral("folk"));
-            QCOMPARE(comments->text().toLower(), QStringLiteral("folk"));
-            QVERIFY(!QApplication::activePopupWidget());
-            QVERIFY(header->isVisible());
-            QCOMPARE(w.prompts.prompts().size(), 0);
-            w.kill();
-            return;
+            shown = header;
+            field = comments;
+            menu = header->findChild<QMenu*>(QStringLiteral("mnuFile"));
+            letter = Qt::Key_F;
+            keys = QStringLiteral("folk");
+            check = [comments] { QCOMPARE(comments->text().toLower(), QStringLiteral("folk")); };
+        } else {
+            QVERIFY(w.startDataEntry());
+            QuilloApp& a = w.app();
+            Form1* form = a.MainWindow.get();
+            if (window == QLatin1String("main window")) {
+                // "e" would open Edit and "d" run Edit Districts, hiding this window behind the list's
+                // editor.
+                shown = form;
+                field = form->rtb1();
+                menu = form->menu(QStringLiteral("mnuEdit"));
+                letter = Qt::Key_E;
+                keys = QStringLiteral("eddy");
+                check = [form] {
+                    QCOMPARE(form->rtb1()->Text().trimmed().toLower(), QStringLiteral("eddy"));
+                    QVERIFY(!form->DistrictEditor());
+                };
+            } else if (window == QLatin1String("district editor")) {
+                // A new district typed in: "v" would open View, and the rest of the word would be lost in
+                // it.
+                a.MenuItem(QStringLiteral("mnuEditDistricts"))->trigger();
+                editor = form->DistrictEditor();
+                QVERIFY(editor);
+                QVERIFY(QTest::qWaitForWindowActive(editor));
+                QTest::mouseClick(editor->cmdAddNew(), Qt::LeftButton);
+                QLineEdit* edit = editor->tbEdit();
+                shown = editor;
+                field = edit;
+                menu = editor->findChild<QMenu*>(QStringLiteral("mnuView"));
+                keys = QStringLiteral("view");
+                check = [edit] { QCOMPARE(edit->text().toLower(), QStringLiteral("view")); };
+            } else {
+                // The picture scrolls with the arrow keys; a menu bar holding the keyboard would open View
+                // with Down instead.
+                const QString page = LifeWorld::writeScanPage();
+                QVERIFY(!page.isEmpty());
+                w.prompts.answerPath(page);
+                a.MenuItem(QStringLiteral("mnuShowScanImage"))->trigger();
+                QPointer<frmScanView> view = a.oScanLink->commands().ScanView();
+                QVERIFY(view && view->isVisible());
+                auto* picture = view->findChild<ImageControl*>();
+                QVERIFY(picture);
+                shown = view;
+                field = picture;
+                menu = view->findChild<QMenu*>(QStringLiteral("mnuView"));
+                const int top = picture->verticalScrollBar()->value();
+                check = [picture, top] { QVERIFY(picture->verticalScrollBar()->value() > top); };
+            }
         }
 
-        QVERIFY(startNewBatch(w));
-        QuilloApp& a = w.app();
-        Form1* form = a.MainWindow.get();
-        if (window == QLatin1String("main window")) {
-            // "e" would open Edit and "d" run Edit Districts, hiding this window behind the list's editor.
-            w.prompts.clear();
-            wayIn(way, form->menuBar(), form->menu(QStringLiteral("mnuEdit")), Qt::Key_E);
-            if (QTest::currentTestFailed())
-                return;
-            typeKeys(QStringLiteral("eddy"));
-            QCOMPARE(form->rtb1()->Text().trimmed().toLower(), QStringLiteral("eddy"));
-            QVERIFY(!QApplication::activePopupWidget());
-            QVERIFY(!form->DistrictEditor());
-            QVERIFY(form->isVisible());
-        } else if (window == QLatin1String("district editor")) {
-            // A new district typed in: "v" would open View, and the rest of the word would be lost in it.
-            a.MenuItem(QStringLiteral("mnuEditDistricts"))->trigger();
-            QPointer<frmDistricts> editor = form->DistrictEditor();
-            QVERIFY(editor);
-            QVERIFY(QTest::qWaitForWindowActive(editor));
-            QTest::mouseClick(editor->cmdAddNew(), Qt::LeftButton);
-            QLineEdit* edit = editor->tbEdit();
-            QVERIFY(takeKeys(editor, edit));
-            w.prompts.clear();
-            wayIn(way, editor->menuBar(), editor->findChild<QMenu*>(QStringLiteral("mnuView")), Qt::Key_V);
-            if (QTest::currentTestFailed())
-                return;
-            typeKeys(QStringLiteral("view"));
-            QCOMPARE(edit->text().toLower(), QStringLiteral("view"));
-            QVERIFY(!QApplication::activePopupWidget());
-            QVERIFY(editor->isVisible());
-            QCOMPARE(w.prompts.prompts().size(), 0);
-            delete editor;
-            w.kill();
+        QVERIFY(takeKeys(shown, field));
+        w.prompts.clear();
+        wayIn(way, shown->menuBar(), menu, letter);
+        if (QTest::currentTestFailed())
             return;
-        } else {
-            // The picture scrolls with the arrow keys; a menu bar holding the keyboard would open View with
-            // Down instead.
-            QImage img(300, 3000, QImage::Format_Mono);
-            img.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-            img.fill(0);
-            const QString page = LifeWorld::home() + QStringLiteral("/page.tif");
-            QVERIFY(QImageWriter(page, "tiff").write(img));
-            w.prompts.answerPath(page);
-            a.MenuItem(QStringLiteral("mnuShowScanImage"))->trigger();
-            QPointer<frmScanView> view = a.oScanLink->commands().ScanView();
-            QVERIFY(view && view->isVisible());
-            auto* picture = view->findChild<ImageControl*>();
-            QVERIFY(picture);
-            QVERIFY(takeKeys(view, picture));
-            w.prompts.clear();
-            const int top = picture->verticalScrollBar()->value();
-            wayIn(way, view->menuBar(), view->findChild<QMenu*>(QStringLiteral("mnuView")), Qt::Key_V);
-            if (QTest::currentTestFailed())
-                return;
+        if (keys.isEmpty())
             pressKey(Qt::Key_Down, 3);
-            QVERIFY(!QApplication::activePopupWidget());
-            QVERIFY(picture->verticalScrollBar()->value() > top);
-        }
+        else
+            typeKeys(keys);
+        check();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(shown->isVisible());
         QCOMPARE(w.prompts.prompts().size(), 0);
+        delete editor;
         w.kill();
     }
 
@@ -210,7 +203,7 @@ private Q_SLOTS:
     void menusStillOpenByTheirLetters()
     {
         LifeWorld w;
-        QVERIFY(startNewBatch(w));
+        QVERIFY(w.startDataEntry());
         QuilloApp& a = w.app();
         Form1* form = a.MainWindow.get();
         QTest::keyClick(form->rtb1(), Qt::Key_E, Qt::AltModifier);

@@ -25,7 +25,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImageWriter>
 #include <QMenu>
 #include <QMenuBar>
 #include <QNetworkAccessManager>
@@ -484,10 +483,7 @@ private Q_SLOTS:
         w.putRows({{"GREEN", "Ada", "Leeds,9b"}});
         w.prompts.setAcceptAllMessages(true);
         QVERIFY(first.oTranscription->SaveData(false, -10, QString()));
-        QImage img(300, 3000, QImage::Format_Mono);
-        img.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-        img.fill(0);
-        QVERIFY(QImageWriter(LifeWorld::home() + QStringLiteral("/page.tif"), "tiff").write(img));
+        QVERIFY(!LifeWorld::writeScanPage().isEmpty());
         first.oProject->setScanPath(LifeWorld::home());
         first.oProject->setScanFile(QStringLiteral("page.tif"));
         w.prompts.setAcceptAllMessages(false);
@@ -527,11 +523,8 @@ private Q_SLOTS:
         auto* item = header->findChild<QAction*>(QStringLiteral("mnuViewScan"));
         QVERIFY(item && item->isEnabled());
         QCOMPARE(item->text(), QStringLiteral("Show Scan Image"));
-        QImage img(300, 3000, QImage::Format_Mono);
-        img.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-        img.fill(0);
-        const QString page = LifeWorld::home() + QStringLiteral("/page.tif");
-        QVERIFY(QImageWriter(page, "tiff").write(img));
+        const QString page = LifeWorld::writeScanPage();
+        QVERIFY(!page.isEmpty());
 
         // The picture dialog cancelled: no viewer, the item still offers to show one.
         w.prompts.clear();

@@ -44,14 +44,8 @@ private:
         w.network.manager = server.manager();
         w.network.tls = server.tls();
         w.network.transferTimeoutMs = 3000;
-        if (!w.startToHeaderForm())
+        if (!w.startDataEntry())
             return false;
-        w.acceptNewHeader(QStringLiteral("B"), 1900, 1);
-        Form1* form = w.app().MainWindow.get();
-        form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form))
-            return false;
-        form->Set_TextBox();
         // The header's volume format agrees with the tests' volumes.
         if (matchVolumes)
             w.app().oProject->setivnf(w.app().oDistricts->CodeFormat(QStringLiteral("9b")));
